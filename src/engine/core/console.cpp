@@ -1,0 +1,47 @@
+#include "engine/core/console.h"
+
+#include <set>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "engine/core/per_game.h"
+
+namespace vorl {
+namespace {
+
+struct ConsoleState {
+    Console::Sink sink;
+    std::set<std::string, std::less<>> reported;
+    std::vector<std::string> faults;
+};
+
+}  // namespace
+
+void Console::Write(LogLevel level, std::string_view line) {
+    if (const Sink& sink = PerGame<ConsoleState>().sink) sink(level, line);
+}
+
+void Console::Alert(std::string_view line) {
+    Write(LogLevel::Error, line);
+    if (!PerGame<ConsoleState>().sink) fmt::print(stderr, "vorl: {}\n", line);
+}
+
+void Console::Report(std::string_view fault) {
+    auto& state = PerGame<ConsoleState>();
+    if (!state.reported.emplace(fault).second) return;
+    state.faults.emplace_back(fault);
+    Alert(fault);
+}
+
+std::vector<std::string> Console::TakeFaults() {
+    auto& state = PerGame<ConsoleState>();
+    state.reported.clear();
+    return std::exchange(state.faults, {});
+}
+
+void Console::setSink(Sink sink) {
+    PerGame<ConsoleState>().sink = std::move(sink);
+}
+
+}  // namespace vorl

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vorl {
+
+enum class LogLevel { Info, Warning, Error };
+
+/// The platform log, and the list of the game's own faults.
+class Console {
+public:
+    using Sink = std::function<void(LogLevel, std::string_view)>;
+
+    /// One line of the game's trace. Even at error level it is not a fault.
+    static void Write(LogLevel level, std::string_view line);
+
+    /// Something that the player or the developer must hear of, but that is not a bug: a failed
+    /// save, a malformed settings file. It is logged, and shown on standard error.
+    static void Alert(std::string_view line);
+
+    /// A bug: an exception, or a missing text, sprite, glyph or clip. The game goes on, but it
+    /// fails a test or a playtest. Each message is raised as an alert once.
+    static void Report(std::string_view fault);
+
+    /// The faults reported since the last call.
+    static std::vector<std::string> TakeFaults();
+
+    /// Where lines go. With a sink nothing is shown on standard error; without one the trace is
+    /// dropped.
+    static void setSink(Sink sink);
+};
+
+/// Runs game code so that an exception ends only that code.
+template <class Callback>
+void Guarded(Callback&& callback) {
+    try {
+        callback();
+    } catch (const std::exception& error) {
+        Console::Report(std::string("Exception: ") + error.what());
+    }
+}
+
+}  // namespace vorl

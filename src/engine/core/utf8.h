@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vorl {
+
+/// A malformed byte reads as U+FFFD.
+std::u32string DecodeUtf8(std::string_view text);
+std::string EncodeUtf8(std::u32string_view text);
+
+std::string ToUpper(std::string_view text);
+
+}  // namespace vorl

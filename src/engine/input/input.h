@@ -1,0 +1,59 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace vorl {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int fingerId = 0;
+    TouchPhase phase = TouchPhase::Began;
+    /// In screen pixels from the lower left corner.
+    Vec2 position{0};
+};
+
+/// This frame's touches and back key. A finger shows at most one phase a frame, so even the
+/// quickest flick is seen to begin, move and end.
+class Input {
+public:
+    static Input& current();
+
+    static std::span<const Touch> touches() { return current().touches_; }
+    /// True for one frame. False while the game is suspended for a card, which reads
+    /// `cardBackPressed`.
+    static bool backPressed();
+    static bool cardBackPressed();
+
+    /// While off, a second finger is ignored until the first has lifted.
+    static void setMultiTouchEnabled(bool enabled) { current().multiTouch_ = enabled; }
+
+    // What the window or a test feeds in. It shows from the next frame on.
+
+    void Press(int fingerId, Vec2 position);
+    void Move(int fingerId, Vec2 position);
+    void Release(int fingerId, Vec2 position);
+    void CancelTouches();
+    void PressBack() { backQueued_ = true; }
+
+    /// Whether something fed in has yet to show.
+    bool pending() const { return backQueued_ || !queue_.empty(); }
+
+    void BeginFrame();
+
+private:
+    /// False when the report must wait for a later frame.
+    bool Apply(const Touch& report);
+
+    std::vector<Touch> touches_;
+    std::vector<Touch> queue_;
+    bool backQueued_ = false;
+    bool back_ = false;
+    bool backForCard_ = false;
+    bool multiTouch_ = true;
+};
+
+}  // namespace vorl

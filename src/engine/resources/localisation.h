@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vorl {
+
+/// One text table for each language, of which one is current.
+class Localisation {
+public:
+    /// Such as "en", the first one, or "zh-CHT".
+    static const std::string& language();
+    /// False, and no change, when there is no such table.
+    static bool SetLanguage(std::string_view code);
+
+    static bool HasKey(std::string_view key);
+    /// Empty for a key that the current table lacks.
+    static std::string GetText(std::string_view key);
+};
+
+}  // namespace vorl

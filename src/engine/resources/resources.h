@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/resources/sprite.h"
+
+namespace vorl {
+
+class AudioClip;
+struct Font;
+
+/// The baked assets, by name. Each is read on first use and stays until the game ends. A missing
+/// sprite or clip is reported as a fault; the caller gets something harmless.
+class Resources {
+public:
+    /// The first frame of that name. Never null.
+    static const Sprite* GetSprite(std::string_view name);
+    /// Never empty.
+    static Frames GetFrames(std::string_view name);
+    static bool HasSprite(std::string_view name);
+    /// Plain white, on the atlas, so that flat colour batches with everything else.
+    static const Sprite* white();
+
+    static const Font& font();
+
+    /// Null when missing.
+    static const AudioClip* GetClip(std::string_view name);
+
+    /// A file below the assets folder, such as "Maps/stages.bytes"; nothing when it is not there.
+    static std::optional<std::vector<std::uint8_t>> ReadFile(std::string_view path);
+};
+
+}  // namespace vorl

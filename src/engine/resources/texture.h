@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/core/handle.h"
+
+namespace vorl {
+
+struct Pixel {
+    std::uint8_t r = 0;
+    std::uint8_t g = 0;
+    std::uint8_t b = 0;
+    std::uint8_t a = 0;
+
+    bool operator==(const Pixel&) const = default;
+};
+
+/// A picture in memory, top row first. Texture coordinates run from (0, 0) at its lower left corner
+/// to (1, 1). The screen keeps its own copy, and renews it when `revision` changes.
+class Texture : public Tracked {
+public:
+    /// Fully transparent.
+    Texture(int width, int height) : width_(width), height_(height), pixels_(area()) {}
+
+    /// From the bytes of a PNG or JPEG file; null when they are neither.
+    static std::shared_ptr<Texture> Decode(std::span<const std::uint8_t> bytes);
+    /// The bytes of a PNG file.
+    std::vector<std::uint8_t> EncodePng() const;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    std::span<const Pixel> pixels() const { return pixels_; }
+    Pixel pixel(int x, int yFromTop) const { return pixels_.at(yFromTop * width_ + x); }
+    std::span<Pixel> EditPixels() {
+        ++revision_;
+        return pixels_;
+    }
+    int revision() const { return revision_; }
+
+    std::string name;
+
+private:
+    std::size_t area() const { return static_cast<std::size_t>(width_) * height_; }
+
+    int width_;
+    int height_;
+    std::vector<Pixel> pixels_;
+    int revision_ = 0;
+};
+
+}  // namespace vorl

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace vorl {
+
+/// The key/value store that holds all of the player's progress. Reads see writes at once; the
+/// writes of one frame reach the disk together or not at all.
+class Preferences {
+public:
+    /// Opens the store in `dataDir`. Throws, with a line fit for the player, when the folder cannot
+    /// be written or another game is using it. A store that was never opened lives in memory.
+    static void Open(const std::filesystem::path& dataDir);
+    /// The engine calls this at each frame's end. What fails is kept and tried again.
+    static void Commit();
+
+    // A key that is absent, or holds another kind of value, reads as the fallback.
+    static int GetInt(std::string_view key, int fallback = 0);
+    static float GetFloat(std::string_view key, float fallback = 0);
+    static std::string GetString(std::string_view key, std::string_view fallback = {});
+
+    static void SetInt(std::string_view key, int value);
+    static void SetFloat(std::string_view key, float value);
+    static void SetString(std::string_view key, std::string_view value);
+
+    static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+};
+
+}  // namespace vorl

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <typeinfo>
+
+namespace vorl {
+
+/// The name of a type as the source spells it, without its namespaces.
+std::string ShortTypeName(const std::type_info& type);
+
+template <class T>
+std::string TypeName() {
+    return ShortTypeName(typeid(T));
+}
+
+}  // namespace vorl
