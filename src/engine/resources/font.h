@@ -17,7 +17,7 @@ struct Glyph {
 /// Measures are in ems: multiply by the font size.
 struct Font {
     const Texture* texture = nullptr;
-    float lineHeight = 1.5f;
+    float lineHeight = 1.6f;
     /// Lines are centred on their capitals.
     float capHeight = 0.875f;
     std::unordered_map<char32_t, Glyph> glyphs;

@@ -14,7 +14,7 @@ public:
     static bool SetLanguage(std::string_view code);
 
     static bool HasKey(std::string_view key);
-    /// Empty for a key that the current table lacks.
+    /// A key that the current table lacks is reported as a fault, and its text is empty.
     static std::string GetText(std::string_view key);
 };
 

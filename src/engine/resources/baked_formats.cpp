@@ -1,0 +1,62 @@
+#include "engine/resources/baked_formats.h"
+
+namespace vorl {
+namespace {
+
+template <class Map>
+void WriteEntries(ByteWriter& writer, const Map& map) {
+    writer.Write(static_cast<std::uint32_t>(map.size()));
+    for (const auto& [key, value] : map) {
+        writer.WriteList(key);
+        writer.WriteList(value);
+    }
+}
+
+template <class Map>
+Map ReadEntries(ByteReader& reader) {
+    Map map;
+    for (auto count = reader.Read<std::uint32_t>(); count > 0; --count) {
+        auto key = reader.ReadList<std::string>();
+        map.emplace_hint(map.end(), std::move(key), reader.ReadList<typename Map::mapped_type>());
+    }
+    return map;
+}
+
+}  // namespace
+
+Bytes BakedAtlas::Encode() const {
+    ByteWriter writer;
+    writer.Write(width);
+    writer.Write(height);
+    writer.WriteList(pixels);
+    WriteEntries(writer, sprites);
+    writer.WriteList(glyphs);
+    return std::move(writer.bytes);
+}
+
+BakedAtlas BakedAtlas::Decode(std::span<const std::uint8_t> bytes) {
+    ByteReader reader(bytes);
+    BakedAtlas atlas;
+    atlas.width = reader.Read<int>();
+    atlas.height = reader.Read<int>();
+    atlas.pixels = reader.ReadList<decltype(pixels)>();
+    if (atlas.width <= 0 || std::ssize(atlas.pixels) != std::int64_t{atlas.width} * atlas.height) {
+        throw std::runtime_error("the picture's size is wrong");
+    }
+    atlas.sprites = ReadEntries<decltype(sprites)>(reader);
+    atlas.glyphs = reader.ReadList<decltype(glyphs)>();
+    return atlas;
+}
+
+Bytes EncodeTextTable(const TextTable& table) {
+    ByteWriter writer;
+    WriteEntries(writer, table);
+    return std::move(writer.bytes);
+}
+
+TextTable DecodeTextTable(std::span<const std::uint8_t> bytes) {
+    ByteReader reader(bytes);
+    return ReadEntries<TextTable>(reader);
+}
+
+}  // namespace vorl

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/resources/byte_stream.h"
+#include "engine/resources/sprite.h"
+#include "engine/resources/texture.h"
+
+namespace vorl {
+
+// What the baker writes and the engine reads. The decoders throw on a damaged file.
+
+/// A rectangle of the atlas, in pixels from its top left corner.
+struct AtlasRegion {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+struct BakedFrame {
+    AtlasRegion region;
+    Vec2 pivot{0.5f};
+    Sprite::Border border;
+};
+
+/// Measures are in the glyph's own pixels, from the pen on the baseline.
+struct BakedGlyph {
+    char32_t code = 0;
+    AtlasRegion region;
+    int left = 0;
+    int bottom = 0;
+    int advance = 0;
+    int pixelsPerEm = 1;
+};
+
+/// Every sprite and glyph of the game, on one picture.
+struct BakedAtlas {
+    static constexpr std::string_view kFile = "atlas.bin";
+    /// The one sprite that the baker adds by itself.
+    static constexpr std::string_view kWhiteSprite = "white";
+
+    int width = 0;
+    int height = 0;
+    std::vector<Pixel> pixels;
+    std::map<std::string, std::vector<BakedFrame>> sprites;
+    std::vector<BakedGlyph> glyphs;
+
+    Bytes Encode() const;
+    static BakedAtlas Decode(std::span<const std::uint8_t> bytes);
+};
+
+/// One language's texts, by key.
+using TextTable = std::map<std::string, std::string, std::less<>>;
+
+Bytes EncodeTextTable(const TextTable& table);
+TextTable DecodeTextTable(std::span<const std::uint8_t> bytes);
+
+}  // namespace vorl

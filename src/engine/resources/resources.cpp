@@ -1,0 +1,120 @@
+#include "engine/resources/resources.h"
+
+#include <fmt/format.h>
+
+#include "engine/audio/wav.h"
+#include "engine/core/console.h"
+#include "engine/host/device.h"
+#include "engine/resources/baked_formats.h"
+#include "engine/resources/files.h"
+#include "engine/resources/font.h"
+
+namespace vorl {
+namespace {
+
+/// Without a readable atlas the game still has its white pixel.
+BakedAtlas LoadAtlas() {
+    try {
+        if (const auto bytes = Resources::ReadFile(BakedAtlas::kFile)) {
+            return BakedAtlas::Decode(*bytes);
+        }
+        Console::Report(fmt::format("Missing asset: {}", BakedAtlas::kFile));
+    } catch (const std::runtime_error& error) {
+        Console::Report(fmt::format("Damaged asset {}: {}", BakedAtlas::kFile, error.what()));
+    }
+    BakedAtlas blank{.width = 1, .height = 1, .pixels = {{255, 255, 255, 255}}};
+    blank.sprites[std::string(BakedAtlas::kWhiteSprite)] = {{.region = {0, 0, 1, 1}}};
+    return blank;
+}
+
+struct Atlas {
+    explicit Atlas(const BakedAtlas& baked = LoadAtlas()) : texture(baked.width, baked.height) {
+        texture.name = "atlas";
+        std::ranges::copy(baked.pixels, texture.EditPixels().begin());
+        for (const auto& [name, frames] : baked.sprites) {
+            std::vector<Sprite>& made = sprites[name];
+            for (const BakedFrame& frame : frames) made.push_back(MakeSprite(frame));
+        }
+        font.texture = &texture;
+        for (const BakedGlyph& glyph : baked.glyphs) font.glyphs[glyph.code] = MakeGlyph(glyph);
+        white = &sprites.at(std::string(BakedAtlas::kWhiteSprite)).at(0);
+    }
+
+    Rect ToUv(const AtlasRegion& region) const {
+        const Vec2 whole(texture.width(), texture.height());
+        const Vec2 corner = Vec2(region.x, texture.height() - region.y - region.height) / whole;
+        const Vec2 size = Vec2(region.width, region.height) / whole;
+        return {corner.x, corner.y, size.x, size.y};
+    }
+
+    Sprite MakeSprite(const BakedFrame& frame) const {
+        return {&texture, ToUv(frame.region), Vec2(frame.region.width, frame.region.height),
+                frame.pivot, frame.border};
+    }
+
+    Glyph MakeGlyph(const BakedGlyph& glyph) const {
+        const auto ems = [&](int pixels) {
+            return static_cast<float>(pixels) / static_cast<float>(glyph.pixelsPerEm);
+        };
+        const Rect bounds{ems(glyph.left), ems(glyph.bottom), ems(glyph.region.width),
+                          ems(glyph.region.height)};
+        return {bounds, ToUv(glyph.region), ems(glyph.advance)};
+    }
+
+    Texture texture;
+    std::map<std::string, std::vector<Sprite>, std::less<>> sprites;
+    Font font;
+    const Sprite* white = nullptr;
+};
+
+/// A clip that could not be read is remembered too, so that the disk is asked once.
+struct Clips {
+    std::map<std::string, std::optional<AudioClip>, std::less<>> byName;
+};
+
+std::optional<AudioClip> LoadClip(std::string_view name) {
+    const auto bytes = Resources::ReadFile(fmt::format("sounds/{}.wav", name));
+    auto clip = bytes ? DecodeWav(*bytes) : std::nullopt;
+    if (clip) clip->name = name;
+    return clip;
+}
+
+}  // namespace
+
+const Sprite* Resources::GetSprite(std::string_view name) {
+    return GetFrames(name).data();
+}
+
+Frames Resources::GetFrames(std::string_view name) {
+    const auto& sprites = PerGame<Atlas>().sprites;
+    if (const auto found = sprites.find(name); found != sprites.end()) return found->second;
+    Console::Report(fmt::format("Missing sprite: {}", name));
+    return {white(), 1};
+}
+
+bool Resources::HasSprite(std::string_view name) {
+    return PerGame<Atlas>().sprites.contains(name);
+}
+
+const Sprite* Resources::white() {
+    return PerGame<Atlas>().white;
+}
+
+const Font& Resources::font() {
+    return PerGame<Atlas>().font;
+}
+
+const AudioClip* Resources::GetClip(std::string_view name) {
+    auto& clips = PerGame<Clips>().byName;
+    auto found = clips.find(name);
+    if (found == clips.end()) found = clips.emplace(name, LoadClip(name)).first;
+    if (const auto& clip = found->second) return &*clip;
+    Console::Report(fmt::format("Missing clip: {}", name));
+    return nullptr;
+}
+
+std::optional<std::vector<std::uint8_t>> Resources::ReadFile(std::string_view path) {
+    return ReadBytes(Device::current().assetsDir / path);
+}
+
+}  // namespace vorl

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "bake/picture.h"
+
+namespace vorl {
+
+/// Measures are in the glyph's own pixels, from the pen on the baseline.
+struct GlyphArt {
+    Picture picture;
+    int left = 0;
+    int bottom = 0;
+    int advance = 0;
+    int pixelsPerEm = 8;
+};
+
+using GlyphSet = std::map<char32_t, GlyphArt>;
+
+/// The glyphs that .font files draw, and every accented letter that can be put together from them.
+/// Those of `text` that belong to none of the drawn alphabets come from the fallback font.
+GlyphSet ReadFont(std::span<const Source> sources, std::u32string text);
+
+}  // namespace vorl

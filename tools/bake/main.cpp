@@ -1,0 +1,88 @@
+#include <algorithm>
+#include <cstdlib>
+
+#include <fmt/format.h>
+
+#include "bake/atlas_packer.h"
+#include "bake/contact_sheet.h"
+#include "bake/text_table.h"
+#include "engine/core/utf8.h"
+#include "engine/resources/files.h"
+
+namespace vorl {
+namespace {
+
+constexpr std::string_view kUsage = R"(usage: bake KIND OUTPUT SOURCE...
+  atlas  FILE      .art, .font and .json files: the sprites, and the glyphs that the texts need
+  sheet  FILE.png  .art files, and a .font for captions: a contact sheet to look at
+  texts  FOLDER    .json files: a table for each language
+  sounds FOLDER    .sound and .tune files: a WAV file for each clip
+)";
+
+/// One run of the baker.
+struct Job {
+    std::vector<Source> Read(std::string_view extension) const {
+        std::vector<Source> sources;
+        for (const auto& file : files) {
+            if (file.extension() == extension) sources.push_back(Source::Read(file));
+        }
+        return sources;
+    }
+
+    std::filesystem::path output;
+    std::vector<std::filesystem::path> files;
+};
+
+void Save(const std::filesystem::path& file, const Bytes& bytes) {
+    std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
+    WriteBytes(file, bytes);
+}
+
+void BakeAtlas(const Job& job) {
+    std::string shown;
+    for (const Source& source : job.Read(".json")) {
+        for (const auto& [key, text] : ReadTextTable(source)) shown += text + ToUpper(text);
+    }
+    const GlyphSet glyphs = ReadFont(job.Read(".font"), DecodeUtf8(shown));
+    Save(job.output, PackAtlas(ReadArt(job.Read(".art")), glyphs).Encode());
+}
+
+void BakeSheet(const Job& job) {
+    if (job.output.extension() != ".png")
+        throw std::runtime_error("the output must be a .png file");
+    const Picture sheet =
+        DrawContactSheet(ReadArt(job.Read(".art")), ReadFont(job.Read(".font"), {}));
+    Texture texture(sheet.width, sheet.height);
+    std::ranges::copy(sheet.pixels, texture.EditPixels().begin());
+    Save(job.output, texture.EncodePng());
+}
+
+void BakeTexts(const Job& job) {
+    for (const Source& source : job.Read(".json")) {
+        Save(job.output / source.path.filename().replace_extension(".bin"),
+             EncodeTextTable(ReadTextTable(source)));
+    }
+}
+
+int Run(std::span<char*> arguments) {
+    const std::map<std::string_view, void (*)(const Job&)> kinds{
+        {"atlas", BakeAtlas}, {"sheet", BakeSheet}, {"texts", BakeTexts}};
+    if (arguments.size() < 2 || !kinds.contains(arguments[0])) {
+        fmt::print(stderr, "{}", kUsage);
+        return EXIT_FAILURE;
+    }
+    kinds.at(arguments[0])({arguments[1], {arguments.begin() + 2, arguments.end()}});
+    return EXIT_SUCCESS;
+}
+
+}  // namespace
+}  // namespace vorl
+
+int main(int argc, char** argv) {
+    try {
+        return vorl::Run({argv + 1, argv + argc});
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
