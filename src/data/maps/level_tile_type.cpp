@@ -1,0 +1,144 @@
+#include "data/maps/level_tile_type.h"
+
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+#include <utility>
+
+namespace vorl {
+namespace {
+
+using enum LevelTileType;
+
+/// The editor's tile sheet is twelve wide, and a numbered family runs down one of its columns.
+constexpr int kSheetRow = 12;
+constexpr int kMaxMonkeys = 3;
+
+constexpr std::array<std::pair<LevelTileType, LevelTileType>, 6> kMirrorPairs{{
+    {TramplinDR, TramplinDL},
+    {TramplinUR, TramplinUL},
+    {CannonLeft, CannonRight},
+    {BatRight, BatLeft},
+    {PlatformRight, PlatformLeft},
+    {BonusTeethRight, BonusTeethLeft},
+}};
+
+bool IsOneOf(LevelTileType tile, std::initializer_list<LevelTileType> set) {
+    return std::ranges::find(set, tile) != set.end();
+}
+
+int NumberInFamily(LevelTileType tile, LevelTileType first, int count, int stride) {
+    const int offset = static_cast<int>(tile) - static_cast<int>(first);
+    const bool member = offset >= 0 && offset % stride == 0 && offset / stride < count;
+    return member ? offset / stride + 1 : 0;
+}
+
+}  // namespace
+
+bool IsTileWall(LevelTileType tile) {
+    return IsOneOf(tile, {Wall, WallEmpty, Spikes, MSpikes, BonusWall});
+}
+
+bool IsTileWall(std::uint8_t code) {
+    return IsTileWall(static_cast<LevelTileType>(code));
+}
+
+bool IsTilePortal(LevelTileType tile) {
+    return PortalNumber(tile) > 0;
+}
+
+bool IsTileLightBallOrTrigger(LevelTileType tile) {
+    return LightBallNumber(tile) > 0 || LightBallTriggerNumber(tile) > 0;
+}
+
+bool IsTilePlatform(LevelTileType tile) {
+    return IsOneOf(tile, {PlatformRight, PlatformLeft, PlatformUp, PlatformDown});
+}
+
+bool IsTileBat(LevelTileType tile) {
+    return IsOneOf(tile, {BatRight, BatLeft, BatUp, BatDown});
+}
+
+bool IsTileCannon(LevelTileType tile) {
+    return IsOneOf(tile, {CannonLeft, CannonRight, CannonUp, CannonDown});
+}
+
+bool IsTileTramplin(LevelTileType tile) {
+    return IsOneOf(tile, {TramplinDR, TramplinDL, TramplinUR, TramplinUL});
+}
+
+bool IsTileTeeth(LevelTileType tile) {
+    return IsOneOf(tile, {BonusTeethRight, BonusTeethLeft});
+}
+
+bool IsTileRotor(LevelTileType tile) {
+    return IsOneOf(tile, {RotationCW, RotationCCW});
+}
+
+bool IsTileRotorPart(LevelTileType tile) {
+    if (IsTilePortal(tile)) return PortalNumber(tile) < kPortalNumbers;
+    return IsOneOf(tile, {Wall, Spikes}) || IsTileTramplin(tile) || IsTileCannon(tile);
+}
+
+int PortalNumber(LevelTileType tile) {
+    return std::max(NumberInFamily(tile, PortalH1, kPortalNumbers, 1),
+                    NumberInFamily(tile, PortalV1, kPortalNumbers, 1));
+}
+
+int LightBallNumber(LevelTileType tile) {
+    return NumberInFamily(tile, LightBall1, kLightBallNumbers, kSheetRow);
+}
+
+int LightBallTriggerNumber(LevelTileType tile) {
+    return NumberInFamily(tile, LightBallTrigger1, kLightBallNumbers, kSheetRow);
+}
+
+int SnakeEnterNumber(LevelTileType tile) {
+    return NumberInFamily(tile, SnakeEnter1, kSnakeNumbers, kSheetRow);
+}
+
+int SnakeExitNumber(LevelTileType tile) {
+    return NumberInFamily(tile, SnakeExit1, kSnakeNumbers, kSheetRow);
+}
+
+int SnakeTriggerNumber(LevelTileType tile) {
+    return NumberInFamily(tile, SnakeTrigger1, kSnakeNumbers, kSheetRow);
+}
+
+int MonkeysTriggerCount(LevelTileType tile) {
+    return NumberInFamily(tile, MonkeysTrigger1, kMaxMonkeys, 1);
+}
+
+glm::ivec2 TileDirection(LevelTileType tile) {
+    if (IsOneOf(tile, {CannonRight, BatRight, PlatformRight})) return {1, 0};
+    if (IsOneOf(tile, {CannonLeft, BatLeft, PlatformLeft})) return {-1, 0};
+    if (IsOneOf(tile, {CannonUp, BatUp, PlatformUp})) return {0, 1};
+    if (IsOneOf(tile, {CannonDown, BatDown, PlatformDown})) return {0, -1};
+    if (IsOneOf(tile, {TramplinUR, BonusTeethRight})) return {1, 1};
+    if (IsOneOf(tile, {TramplinUL, BonusTeethLeft})) return {-1, 1};
+    if (tile == TramplinDR) return {1, -1};
+    if (tile == TramplinDL) return {-1, -1};
+    return {0, 0};
+}
+
+LevelTileType MirroredTile(LevelTileType tile) {
+    for (const auto& [one, other] : kMirrorPairs) {
+        if (tile == one) return other;
+        if (tile == other) return one;
+    }
+    return tile;
+}
+
+void MirrorTiles(Tiles& tiles, int width) {
+    for (auto row = tiles.begin(); width > 0 && tiles.end() - row >= width; row += width) {
+        std::reverse(row, row + width);
+        std::transform(row, row + width, row, MirroredTile);
+    }
+}
+
+LevelTileType TileWithoutEnemy(LevelTileType tile) {
+    if (IsTileCannon(tile) || IsOneOf(tile, {Spikes, MSpikes, Fish})) return Wall;
+    return IsTileBat(tile) ? None : tile;
+}
+
+}  // namespace vorl
