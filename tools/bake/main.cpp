@@ -5,7 +5,9 @@
 
 #include "bake/atlas_packer.h"
 #include "bake/contact_sheet.h"
+#include "bake/scores.h"
 #include "bake/text_table.h"
+#include "engine/audio/wav.h"
 #include "engine/core/utf8.h"
 #include "engine/resources/files.h"
 
@@ -64,9 +66,17 @@ void BakeTexts(const Job& job) {
     }
 }
 
+void BakeSounds(const Job& job) {
+    std::vector<Source> sources = job.Read(".sound");
+    std::ranges::move(job.Read(".tune"), std::back_inserter(sources));
+    for (const Score& score : ReadScores(sources)) {
+        Save(job.output / (score.name + ".wav"), EncodeWav(Synthesise(score)));
+    }
+}
+
 int Run(std::span<char*> arguments) {
     const std::map<std::string_view, void (*)(const Job&)> kinds{
-        {"atlas", BakeAtlas}, {"sheet", BakeSheet}, {"texts", BakeTexts}};
+        {"atlas", BakeAtlas}, {"sheet", BakeSheet}, {"texts", BakeTexts}, {"sounds", BakeSounds}};
     if (arguments.size() < 2 || !kinds.contains(arguments[0])) {
         fmt::print(stderr, "{}", kUsage);
         return EXIT_FAILURE;
