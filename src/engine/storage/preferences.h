@@ -15,6 +15,9 @@ public:
     static void Open(const std::filesystem::path& dataDir);
     /// The engine calls this at each frame's end. What fails is kept and tried again.
     static void Commit();
+    /// Folds the journal of commits into the file. That takes milliseconds, so it is left to the
+    /// game to call at a quiet moment; opening and closing do it too.
+    static void Checkpoint();
 
     // A key that is absent, or holds another kind of value, reads as the fallback.
     static int GetInt(std::string_view key, int fallback = 0);

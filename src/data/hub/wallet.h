@@ -1,0 +1,44 @@
+#pragma once
+
+#include "data/r_settings.h"
+#include "data/saved.h"
+#include "engine/core/event.h"
+
+namespace vorl {
+
+/// Coins, shields and the rewards that pay them. What the tutorial earns is kept in memory until it
+/// is complete.
+class Wallet {
+public:
+    static inline Event<> OnCoinsChanged;
+
+    int coinsCount() const;
+    /// The one way to change coins. False, with no change, when the saved balance cannot pay.
+    bool ChangeCoinsCountBy(int value, bool updateCoinsLabels);
+
+    int pwShieldsCount() const { return Saved::kShields.Get(); }
+    void setPwShieldsCount(int count) { Saved::kShields.Set(count); }
+    int tutorShields() const { return tutorShields_; }
+    void setTutorShields(int count) { tutorShields_ = count; }
+    /// Where the shops stop selling; prizes may go past it.
+    int pwShieldsCountMax() const { return RSettings::GetInt(RSettings::ShieldsCountMax); }
+    int pwShieldCost() const { return RSettings::GetInt(RSettings::ShieldCost); }
+    float pwShieldEffect() const { return RSettings::GetFloat(RSettings::ShieldDuration); }
+    float pwShieldCooldown() const { return RSettings::GetFloat(RSettings::ShieldCooldown); }
+
+    int allDotsReward() const { return RSettings::GetInt(RSettings::AllDotsReward); }
+    int videoReward() const { return RSettings::GetInt(RSettings::VideoAdReward); }
+    /// In UTC days, counted from the first read. 0 until the clock is ready.
+    int daysFromLastDailyReward();
+    void ResetDailyReward();
+
+private:
+    friend class TutorialProgress;
+
+    void BankTutorialEarnings();
+
+    int tutorCoins_ = 0;
+    int tutorShields_ = 0;
+};
+
+}  // namespace vorl

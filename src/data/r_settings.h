@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "data/remote/r_settings_keys.h"
+
+namespace vorl {
+
+/// The game's tunable numbers. Every lookup asks the remote-settings service, and falls back on a
+/// built-in default, or on 0 or the empty text for a key that has none.
+class RSettings : public RSettingsKeys {
+public:
+    static int GetInt(Key key);
+    static bool GetBool(Key key) { return GetInt(key) != 0; }
+    /// A key with an int default only is read with that.
+    static float GetFloat(Key key);
+    static std::string GetString(Key key);
+
+    // Entry `index` of a blank-separated list. A negative index reads the first entry; one past the
+    // end reads the last when clamped, else 0 or the empty text. A malformed number throws.
+    static int GetInt(Key key, int index, bool clampIndex);
+    static float GetFloat(Key key, int index, bool clampIndex);
+    static std::string GetString(Key key, int index, bool clampIndex);
+
+    /// A prefix key followed by a number, such as "MaskFeatures3".
+    static std::string Numbered(Key prefix, int number);
+
+    /// Runs by itself at the first lookup.
+    static void InitDefaults();
+    static void InitDictionaries();
+
+    // A key takes one default of each kind; a second throws.
+    static void SetDefault(Key key, int value);
+    static void SetDefault(Key key, bool value) { SetDefault(key, value ? 1 : 0); }
+    static void SetDefault(Key key, float value);
+    static void SetDefault(Key key, double value) { SetDefault(key, static_cast<float>(value)); }
+    static void SetDefault(Key key, std::string_view value);
+    /// Without this a literal would be taken for a bool.
+    static void SetDefault(Key key, const char* value) { SetDefault(key, std::string_view(value)); }
+};
+
+}  // namespace vorl

@@ -1,0 +1,133 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "engine/storage/preferences.h"
+#include "framework/core/string_ext.h"
+
+namespace vorl {
+
+/// One typed entry of the preferences. A bool is stored as 1 or 0, a 64-bit number as decimal text.
+template <class T>
+struct SavedValue {
+    static constexpr bool kIsText = std::is_same_v<T, std::string>;
+    using Value = std::conditional_t<kIsText, std::string_view, T>;
+
+    std::string_view key;
+    Value fallback{};
+
+    T Get() const {
+        if constexpr (kIsText) {
+            return Preferences::GetString(key, fallback);
+        } else if constexpr (std::is_same_v<T, std::int64_t>) {
+            return StringExt::ToLong(Preferences::GetString(key, std::to_string(fallback)));
+        } else if constexpr (std::is_same_v<T, bool>) {
+            return Preferences::GetInt(key, fallback) == 1;
+        } else {
+            return Preferences::GetInt(key, fallback);
+        }
+    }
+
+    void Set(Value value) const {
+        if constexpr (kIsText) {
+            Preferences::SetString(key, value);
+        } else if constexpr (std::is_same_v<T, std::int64_t>) {
+            Preferences::SetString(key, std::to_string(value));
+        } else {
+            Preferences::SetInt(key, value);
+        }
+    }
+
+    bool exists() const { return Preferences::HasKey(key); }
+};
+
+/// Ints whose keys are a prefix followed by a number.
+struct SavedFamily {
+    std::string_view prefix;
+
+    std::string KeyOf(int number) const { return std::string(prefix) + std::to_string(number); }
+    int Get(int number) const { return Preferences::GetInt(KeyOf(number)); }
+    void Set(int number, int value) const { Preferences::SetInt(KeyOf(number), value); }
+};
+
+/// The save format: everything that `DataManager` keeps. In a text, entries are separated by blanks
+/// and an entry's fields by colons.
+struct Saved {
+    using Int = SavedValue<int>;
+    using Flag = SavedValue<bool>;
+    using Text = SavedValue<std::string>;
+
+    // Settings
+    static constexpr Text kAppVersion{"vorl.apvrs"};
+    static constexpr Text kDeviceId{"vorl.kdid", "null"};
+    static constexpr Text kLanguage{"vorl.kcln"};
+    static constexpr Flag kMuteMusic{"vorl.kmm"};
+    static constexpr Flag kMuteSound{"vorl.kms"};
+    static constexpr Int kTapticOff{"vorl.ktenb"};
+    static constexpr Flag kDeactivateRec{"vorl.kdr", true};
+    static constexpr Flag kGameServicesCanceled{"vorl.kpgc"};
+
+    // Progress
+    static constexpr Int kTutorialStage{"vorl.ktst"};
+    static constexpr Int kGamesPlayed{"vorl.kgmp"};
+    static constexpr Int kBestScore{"vorl.kbs"};
+    static constexpr SavedValue<std::int64_t> kAllScore{"vorl.kas"};
+    static constexpr Int kMaxZone{"vorl.kmz"};
+    /// For each open stage its stars, and ":1" once its all-dots prize is taken.
+    static constexpr Text kStoryStages{"vorl.kstst"};
+    /// Both hold missions as type:level:progress.
+    static constexpr Text kMissionsInProgress{"vorl.kmipg"};
+    static constexpr Text kCompletedMissions{"vorl.kmcmp"};
+
+    // Possessions
+    static constexpr Int kCoins{"vorl.kcc"};
+    static constexpr Int kShields{"vorl.kpsh"};
+    static constexpr Int kCoinAddictLevel{"vorl.kpcl", 1};
+    static constexpr Int kFreezeLevel{"vorl.kpfl", 1};
+    static constexpr Int kMagnetLevel{"vorl.kpml", 1};
+    static constexpr Int kScoreBoosterLevel{"vorl.kpbl", 1};
+    static constexpr SavedFamily kMaskState{"vorl.kmsv"};
+    static constexpr Int kActiveMask{"vorl.kami"};
+    static constexpr Int kMasksToUnlock{"vorl.kmtu"};
+
+    // Timed gifts
+    static constexpr Int kDailyRewardDay{"vorl.ksrd"};
+    static constexpr Int kFreeSpins{"vorl.kfs"};
+    static constexpr Int kRoulettePlays{"vorl.krpct"};
+
+    // The names of the clock's timers
+    static constexpr std::string_view kSpinTimer = kFreeSpins.key;
+    static constexpr std::string_view kEnergyTimer = "vorl.kenc";
+    static constexpr std::string_view kAskNotificationTimer = "AskNotificationDelay";
+
+    // Prompts
+    static constexpr Flag kRateUsDone{"vorl.krusd"};
+    static constexpr Int kOutOfEnergyCount{"vorl.kooec"};
+    static constexpr Flag kNotificationsOn{"vorl.knon"};
+    static constexpr Int kNotificationsAsked{"vorl.knakd"};
+    static constexpr Int kNeverAskNotification{"vorl.kdan"};
+
+    // Ads
+    static constexpr Int kSkippedInterstitials{"vorl.kisv"};
+    static constexpr Int kDailyVideoViews{"vorl.kdvv"};
+    static constexpr Text kDailyVideoDate{"vorl.kdst"};
+    static constexpr Flag kVideoViewed{"vorl.kvvo"};
+    static constexpr Int kFreeChestsOpened{"vorl.kfco"};
+    static constexpr Flag kFreeChest1Opened{"vorl.kfc1o"};
+    static constexpr Flag kFreeChest2Opened{"vorl.kfc2o"};
+
+    // Purchases and offers
+    static constexpr Flag kNoAds{"vorl.krnap"};
+    static constexpr Flag kDoubleCoins{"vorl.krdcp"};
+    static constexpr Flag kBuyingOffer{"vorl.ksopu"};
+    static constexpr Int kLocalOfferIndex{"vorl.kloi"};
+    static constexpr Int kLocalOfferStart{"vorl.klots"};
+    static constexpr Int kLocalOfferLength{"vorl.klotl"};
+    /// By the offer's start time.
+    static constexpr SavedFamily kOfferState{"vorl.ksopr"};
+};
+
+}  // namespace vorl

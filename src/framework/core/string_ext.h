@@ -1,0 +1,66 @@
+#pragma once
+
+#include <charconv>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace vorl {
+
+/// Forgiving readers: they pick the digits out of whatever surrounds them. A minus sign counts only
+/// before the first digit, a text without digits reads as 0, and overflow wraps around.
+class StringExt {
+public:
+    static int ToInt(std::string_view value) { return static_cast<int>(ToLong(value)); }
+    static std::int64_t ToLong(std::string_view value);
+    static std::uint8_t ToByte(std::string_view value) {
+        return static_cast<std::uint8_t>(ToLong(value));
+    }
+    /// The first "." or "," is the decimal separator.
+    static float ToFloat(std::string_view value);
+    /// From "x,y"; what is missing is 0.
+    static Vec2 ToVector2(std::string_view value);
+
+    /// As 32 lower-case hexadecimal digits.
+    static std::string Md5Sum(std::string_view strToEncrypt);
+    /// The signature on the text's "timestamp" line, if it is the digest of the other lines between
+    /// two copies of `fixedText`, the setting that marks texts as ours. "#" starts a comment line.
+    static std::optional<std::string> VerifySignature(std::string_view text,
+                                                      std::string_view fixedText);
+};
+
+class StringExtension {
+public:
+    static constexpr char ASCII_NL = '\n';
+    static constexpr char ASCII_WS = ' ';
+
+    /// Cuts every run of four or more digits short: 1500 is "1.5k", 123456789 is "123M".
+    static std::string GetShortNumberForm(std::string_view s);
+
+    static std::string RemoveChars(std::string_view s, char removeChar);
+    static std::string RemoveCharsNewline(std::string_view s) { return RemoveChars(s, ASCII_NL); }
+    static std::string RemoveCharsWhiteSpace(std::string_view s) {
+        return RemoveChars(s, ASCII_WS);
+    }
+    /// Line feeds stay.
+    static std::string RemoveCharsControl(std::string_view s);
+};
+
+/// Empty parts are kept, so there is always at least one.
+std::vector<std::string> Split(std::string_view text, char separator);
+
+/// The strict reader: nothing unless the whole text is one number of that type.
+template <class Number>
+std::optional<Number> ParseNumber(std::string_view text) {
+    Number number{};
+    const char* const end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, number);
+    if (result.ec != std::errc() || result.ptr != end) return std::nullopt;
+    return number;
+}
+
+}  // namespace vorl
