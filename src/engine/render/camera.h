@@ -31,6 +31,8 @@ public:
     /// Screen points are pixels from the lower left corner.
     Vec2 ScreenToWorld(Vec2 point) const;
     Vec2 WorldToScreen(Vec2 point) const;
+    /// The upright box around what the camera sees.
+    Rect visibleArea() const;
 
 protected:
     void OnWake() override;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/color.h"
 #include "engine/core/math.h"
 #include "engine/render/renderer.h"
@@ -38,12 +40,32 @@ public:
 
     void Play();
     /// Stops emitting; what is in the air flies on.
-    void Stop();
+    void Stop() { playing_ = false; }
     /// Stops, and removes every particle.
     void Clear();
-    int particleCount() const;
+    int particleCount() const { return static_cast<int>(particles_.size()); }
 
     void Draw(DrawList& list) const override;
+
+protected:
+    void OnDisable() override;
+
+private:
+    struct Particle {
+        Vec2 position{0};
+        Vec2 velocity{0};
+        float scale = 1;
+        float age = 0;
+        float lifetime = 0;
+    };
+
+    void OnLateFrame() override;
+    void Emit(int count);
+
+    std::vector<Particle> particles_;
+    /// The fraction of a particle that `rate` has yet to emit.
+    float owed_ = 0;
+    bool playing_ = false;
 };
 
 }  // namespace vorl

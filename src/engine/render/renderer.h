@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+
+#include "engine/core/math.h"
 #include "engine/scene/component.h"
 
 namespace vorl {
@@ -15,10 +18,20 @@ public:
 
     /// Adds triangles at the object's `drawnPose`.
     virtual void Draw(DrawList& list) const = 0;
+    /// A quick test that spares the sorting and drawing of what is far from the world area.
+    virtual bool MayShowIn(const Rect& /*area*/) const { return true; }
+
+    /// Draws every live renderer that may show in the area, in order.
+    static void DrawAll(DrawList& list, const Rect& area);
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    /// Where this renderer stands among the live ones, and how many became live before it.
+    std::size_t slot_ = 0;
+    std::uint64_t serial_ = 0;
 };
 
 }  // namespace vorl

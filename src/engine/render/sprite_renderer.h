@@ -6,6 +6,9 @@
 
 namespace vorl {
 
+/// Adds a sprite at its size in the world, with its pivot at the pose.
+void DrawSprite(DrawList& list, const Sprite& sprite, const Pose& pose, Color color);
+
 /// One sprite, with its pivot on the object.
 class SpriteRenderer : public Renderer {
 public:
@@ -20,6 +23,7 @@ public:
     bool flipY = false;
 
     void Draw(DrawList& list) const override;
+    bool MayShowIn(const Rect& area) const override;
 };
 
 }  // namespace vorl

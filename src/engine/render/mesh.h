@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/core/math.h"
+
+namespace vorl {
+
+/// An upright box.
+struct Bounds {
+    Vec3 center{0};
+    Vec3 size{0};
+
+    Vec3 min() const { return center - size / 2.0f; }
+    Vec3 max() const { return center + size / 2.0f; }
+
+    bool operator==(const Bounds&) const = default;
+};
+
+/// Triangles in an object's own space, shared by `std::shared_ptr`. The picture is flat and unlit,
+/// so drawing reads only x and y of `vertices`, `colors` (white where missing) and `uv`.
+struct Mesh {
+    std::string name;
+    std::vector<Vec3> vertices;
+    std::vector<Color> colors;
+    std::vector<Vec2> uv;
+    std::vector<Vec2> uv2;
+    std::vector<Vec3> normals;
+    std::vector<glm::vec4> tangents;
+    /// One list of triangles, three indices each, for each material slot.
+    std::vector<std::vector<int>> subMeshes;
+    Bounds bounds;
+    /// Whether code may read the data back, to remap or combine it.
+    bool isReadable = true;
+
+    int vertexCount() const { return static_cast<int>(vertices.size()); }
+
+    /// Those of all sub-meshes.
+    std::vector<int> triangles() const;
+    /// Makes them the only sub-mesh.
+    void setTriangles(std::vector<int> indices) { subMeshes = {std::move(indices)}; }
+
+    /// Keeps only the name and `isReadable`.
+    void Clear() { *this = {.name = name, .isReadable = isReadable}; }
+    void RecalculateBounds();
+    void RecalculateNormals();
+};
+
+}  // namespace vorl

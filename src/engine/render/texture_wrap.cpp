@@ -1,0 +1,62 @@
+#include "engine/render/texture_wrap.h"
+
+#include <stdexcept>
+
+namespace vorl {
+namespace {
+
+constexpr float kMostRepeats = 4096;
+
+using Polygon = std::vector<Vertex>;
+
+/// The part whose texture coordinate lies above (`side` 1) or below (-1) the limit.
+Polygon Cut(const Polygon& polygon, int axis, float limit, float side) {
+    Polygon kept;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Vertex& a = polygon[i];
+        const Vertex& b = polygon[(i + 1) % polygon.size()];
+        const float from = (a.uv[axis] - limit) * side;
+        const float to = (b.uv[axis] - limit) * side;
+        if (from >= 0) kept.push_back(a);
+        if (from * to >= 0) continue;
+        const float t = from / (from - to);
+        kept.push_back({glm::mix(a.position, b.position, t), glm::mix(a.uv, b.uv, t),
+                        Lerp(a.color, b.color, t)});
+    }
+    return kept;
+}
+
+/// Adds the triangles of the part that lies on the copy of the texture at `cell`.
+void AddCell(Polygon polygon, Vec2 cell, std::vector<Vertex>& triangles) {
+    for (const int axis : {0, 1}) {
+        polygon = Cut(Cut(polygon, axis, cell[axis], 1), axis, cell[axis] + 1, -1);
+    }
+    for (Vertex& vertex : polygon) vertex.uv -= cell;
+    for (std::size_t i = 2; i < polygon.size(); ++i) {
+        triangles.insert(triangles.end(), {polygon[0], polygon[i - 1], polygon[i]});
+    }
+}
+
+}  // namespace
+
+std::vector<Vertex> WrapTexture(std::span<const Vertex> triangles) {
+    std::vector<Vertex> wrapped;
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        const Polygon corners{triangles[i], triangles[i + 1], triangles[i + 2]};
+        const Vec2 low = glm::min(corners[0].uv, glm::min(corners[1].uv, corners[2].uv));
+        const Vec2 high = glm::max(corners[0].uv, glm::max(corners[1].uv, corners[2].uv));
+        const Vec2 first = glm::floor(low);
+        const Vec2 cells = glm::max(glm::ceil(high) - first, 1.0f);
+        if (!(cells.x * cells.y <= kMostRepeats)) {
+            throw std::invalid_argument("a texture repeats too often over one triangle");
+        }
+        for (int y = 0; y < static_cast<int>(cells.y); ++y) {
+            for (int x = 0; x < static_cast<int>(cells.x); ++x) {
+                AddCell(corners, first + Vec2(x, y), wrapped);
+            }
+        }
+    }
+    return wrapped;
+}
+
+}  // namespace vorl

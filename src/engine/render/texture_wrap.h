@@ -1,0 +1,14 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/render/draw_list.h"
+
+namespace vorl {
+
+/// The screen cannot repeat a texture, so this cuts triangles (three vertices each) along the
+/// texture's edges into ones whose coordinates stay between 0 and 1.
+std::vector<Vertex> WrapTexture(std::span<const Vertex> triangles);
+
+}  // namespace vorl
