@@ -9,6 +9,9 @@ namespace vorl {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
+/// The finger that keys draw their gestures with. The UI does not feel it.
+inline constexpr int kKeyboardFinger = -2;
+
 struct Touch {
     int fingerId = 0;
     TouchPhase phase = TouchPhase::Began;

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/graphic.h"
+
+namespace vorl {
+
+/// Lines of text in the game's font. In the late layout pass it gives its rectangle the size of its
+/// content, which the object's components hear of through `OnRectResized`.
+class Text : public Graphic {
+public:
+    /// How the lines stand to each other.
+    enum class Alignment { Left, Center, Right };
+
+    const std::string& text() const { return text_; }
+    void setText(std::string text);
+
+    /// The em, in canvas units.
+    float fontSize() const { return style_.fontSize; }
+    void setFontSize(float size);
+    /// A factor on the font's line height.
+    float lineSpacing() const { return style_.lineSpacing; }
+    void setLineSpacing(float spacing);
+    Alignment alignment() const { return style_.alignment; }
+    void setAlignment(Alignment alignment);
+    /// Longer lines break at blanks, or between ideographs. 0 is no limit.
+    void setWrapWidth(float width);
+
+    /// Runs a pending layout at once, for an owner that needs the size before the late pass.
+    void LayOutNow();
+
+    void Draw(DrawList& list) const override;
+
+private:
+    struct Style {
+        float fontSize = 8;
+        float lineSpacing = 1;
+        float wrapWidth = 0;
+        Alignment alignment = Alignment::Center;
+    };
+    struct PlacedGlyph {
+        /// From the centre of the text.
+        Rect bounds;
+        Rect uv;
+    };
+
+    void OnLateFrame() override { LayOutNow(); }
+
+    std::string text_;
+    Style style_;
+    std::vector<PlacedGlyph> glyphs_;
+    bool stale_ = true;
+};
+
+}  // namespace vorl
