@@ -65,6 +65,7 @@ void AudioDevice::SaveRecording(const std::filesystem::path& file) {
 
 void AudioDevice::setSuspended(bool suspended) {
     auto& audio = PerGame<AudioState>();
+    if (audio.suspended == suspended) return;
     audio.suspended = suspended;
     // At once, since a minimised game may run no further frame.
     if (audio.mixer) audio.mixer->Follow(suspended);

@@ -1,0 +1,96 @@
+#include "engine/resources/resources.h"
+
+#include "engine/core/console.h"
+#include "engine/resources/baked_formats.h"
+#include "engine/resources/files.h"
+#include "engine/resources/font.h"
+#include "engine/resources/localisation.h"
+#include "support/engine_fixture.h"
+
+namespace vorl {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class ResourcesTest : public EngineTest {
+protected:
+    std::filesystem::path UseEmptyAssets() {
+        const auto folder = UseDataDir();
+        Device::current().assetsDir = folder;
+        return folder;
+    }
+};
+
+TEST_F(ResourcesTest, WhatIsMissingIsReportedOnceAndReplaced) {
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(Resources::GetSprite("no/sprite"), Resources::white());
+        EXPECT_EQ(Resources::GetClip("no/clip"), nullptr);
+        EXPECT_EQ(&Resources::font().GetGlyph(U'ก'), &Resources::font().GetGlyph(U'?'));
+        EXPECT_EQ(Localisation::GetText("no.text"), "");
+    }
+    EXPECT_THAT(Console::TakeFaults(), ElementsAre(HasSubstr("no/sprite"), HasSubstr("no/clip"),
+                                                   HasSubstr("U+0E01"), HasSubstr("no.text")));
+}
+
+TEST_F(ResourcesTest, DamagedFilesAreReportedAndHarmless) {
+    const Bytes atlas = Resources::ReadFile("atlas.bin").value();
+    const Bytes clip = Resources::ReadFile("sounds/jump.wav").value();
+    const auto folder = UseEmptyAssets();
+    std::filesystem::create_directory(folder / "sounds");
+    WriteBytes(folder / "atlas.bin", std::span(atlas).first(atlas.size() - 1));
+    WriteBytes(folder / "sounds/jump.wav", std::span(clip).first(clip.size() - 2));
+
+    EXPECT_NE(Resources::white()->texture, nullptr);
+    EXPECT_EQ(Resources::GetClip("jump"), nullptr);
+    EXPECT_THAT(Console::TakeFaults(), ElementsAre(HasSubstr("atlas.bin"), HasSubstr("jump")));
+}
+
+TEST_F(ResourcesTest, GlyphsStandUprightOnTheSpritesTexture) {
+    const Font& font = Resources::font();
+    ASSERT_EQ(font.texture, Resources::white()->texture);
+    const Glyph& letter = font.GetGlyph(U'L');
+    const auto inked = [&](Vec2 part) {
+        const Vec2 uv = letter.uv.min() + letter.uv.size() * part;
+        const glm::ivec2 at(Vec2(uv.x, 1 - uv.y) *
+                            Vec2(font.texture->width(), font.texture->height()));
+        return font.texture->pixel(at.x, at.y).a != 0;
+    };
+    EXPECT_TRUE(inked({0.95f, 0.05f}));
+    EXPECT_FALSE(inked({0.95f, 0.95f}));
+    EXPECT_EQ(letter.bounds.max().y, font.capHeight);
+
+    EXPECT_LT(font.GetGlyph(U'Ç').bounds.y, 0);
+    EXPECT_GT(font.GetGlyph(U'É').bounds.max().y, font.capHeight);
+    EXPECT_EQ(font.GetGlyph(U'語').advance, 1);
+}
+
+TEST_F(ResourcesTest, TextsFollowTheLanguageAndAnUnknownOneChangesNothing) {
+    const auto folder = UseEmptyAssets() / "text";
+    std::filesystem::create_directory(folder);
+    WriteBytes(folder / "en.bin", EncodeTextTable({{"play", "Play"}}));
+    WriteBytes(folder / "ru.bin", EncodeTextTable({{"play", "Играть"}, {"coins.5", "монет"}}));
+
+    EXPECT_EQ(Localisation::GetText("play"), "Play");
+    EXPECT_FALSE(Localisation::HasKey("coins.5"));
+    EXPECT_TRUE(Localisation::SetLanguage("ru"));
+    EXPECT_FALSE(Localisation::SetLanguage("xx"));
+    EXPECT_EQ(Localisation::language(), "ru");
+    EXPECT_EQ(Localisation::GetText("play"), "Играть");
+    EXPECT_TRUE(Localisation::HasKey("coins.5"));
+}
+
+TEST(TextureTest, APngRoundTripsAndOtherBytesDecodeToNothing) {
+    Texture texture(3, 2);
+    texture.EditPixels()[5] = {1, 2, 3, 4};
+    const Bytes png = texture.EncodePng();
+
+    const auto decoded = Texture::Decode(png);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->pixel(2, 1), (Pixel{1, 2, 3, 4}));
+    EXPECT_FALSE(Texture::Decode(std::span(png).first(png.size() / 2)));
+    EXPECT_FALSE(Texture::Decode({}));
+}
+
+}  // namespace
+}  // namespace vorl
