@@ -1,14 +1,12 @@
 #include "bake/atlas_packer.h"
 
 #include <algorithm>
-#include <bit>
 
 #include <fmt/format.h>
 
 namespace vorl {
 namespace {
 
-// Sides are powers of two, so that texture coordinates are exact.
 constexpr int kWidth = 1024;
 constexpr int kGreatestHeight = 4096;
 constexpr int kMargin = 1;
@@ -77,7 +75,7 @@ BakedAtlas PackAtlas(std::span<const SpriteArt> sprites, const GlyphSet& glyphs)
     }
 
     atlas.width = kWidth;
-    atlas.height = static_cast<int>(std::bit_ceil<unsigned>(Arrange(placements)));
+    atlas.height = Arrange(placements);
     if (atlas.height > kGreatestHeight) {
         throw std::runtime_error(fmt::format("the atlas outgrows {}x{}", kWidth, kGreatestHeight));
     }

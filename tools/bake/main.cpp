@@ -54,9 +54,7 @@ void BakeSheet(const Job& job) {
         throw std::runtime_error("the output must be a .png file");
     const Picture sheet =
         DrawContactSheet(ReadArt(job.Read(".art")), ReadFont(job.Read(".font"), {}));
-    Texture texture(sheet.width, sheet.height);
-    std::ranges::copy(sheet.pixels, texture.EditPixels().begin());
-    Save(job.output, texture.EncodePng());
+    Save(job.output, Texture(sheet.width, sheet.height, sheet.pixels).EncodePng());
 }
 
 void BakeTexts(const Job& job) {

@@ -28,9 +28,9 @@ BakedAtlas LoadAtlas() {
 }
 
 struct Atlas {
-    explicit Atlas(const BakedAtlas& baked = LoadAtlas()) : texture(baked.width, baked.height) {
+    explicit Atlas(BakedAtlas baked = LoadAtlas())
+        : texture(baked.width, baked.height, std::move(baked.pixels)) {
         texture.name = "atlas";
-        std::ranges::copy(baked.pixels, texture.EditPixels().begin());
         for (const auto& [name, frames] : baked.sprites) {
             std::vector<Sprite>& made = sprites[name];
             for (const BakedFrame& frame : frames) made.push_back(MakeSprite(frame));

@@ -25,6 +25,10 @@ class Texture : public Tracked {
 public:
     /// Fully transparent.
     Texture(int width, int height) : width_(width), height_(height), pixels_(area()) {}
+    Texture(int width, int height, std::vector<Pixel> pixels)
+        : width_(width), height_(height), pixels_(std::move(pixels)) {
+        pixels_.resize(area());
+    }
 
     /// From the bytes of a PNG or JPEG file; null when they are neither.
     static std::shared_ptr<Texture> Decode(std::span<const std::uint8_t> bytes);
