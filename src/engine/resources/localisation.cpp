@@ -36,8 +36,10 @@ const std::string& Localisation::language() {
 
 bool Localisation::SetLanguage(std::string_view code) {
     auto table = LoadTable(code);
-    if (table) PerGame<CurrentLanguage>() = {std::string(code), std::move(*table)};
-    return table.has_value();
+    if (!table) return false;
+    PerGame<CurrentLanguage>() = {std::string(code), std::move(*table)};
+    changed.Raise();
+    return true;
 }
 
 bool Localisation::HasKey(std::string_view key) {

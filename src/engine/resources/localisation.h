@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/event.h"
+
 namespace vorl {
 
 /// One text table for each language, of which one is current.
@@ -12,6 +14,8 @@ public:
     static const std::string& language();
     /// False, and no change, when there is no such table.
     static bool SetLanguage(std::string_view code);
+    /// Raised by `SetLanguage`.
+    static inline Event<> changed;
 
     static bool HasKey(std::string_view key);
     /// A key that the current table lacks is reported as a fault, and its text is empty.

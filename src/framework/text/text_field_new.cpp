@@ -1,0 +1,111 @@
+#include "framework/text/text_field_new.h"
+
+#include <array>
+#include <cmath>
+
+#include "engine/core/utf8.h"
+#include "engine/resources/localisation.h"
+#include "engine/ui/image.h"
+
+namespace vorl {
+namespace {
+
+constexpr float kSmallFontSize = 8;
+constexpr std::array kPresetFactors{1.0f, 1.5f, 2.0f};
+constexpr float kUsualLineSpacing = 0.64f;
+constexpr float kLineSpacingStep = 0.08f;
+/// The room above and below a line, in font pixels.
+constexpr float kLeading = 4;
+
+}  // namespace
+
+void TextFieldNew::setTextKey(std::string key) {
+    if (key == textKey_) return;
+    textKey_ = std::move(key);
+    UpdateText();
+}
+
+void TextFieldNew::SetParams(TextArgs args) {
+    args_ = std::move(args);
+    UpdateText();
+}
+
+void TextFieldNew::setText(const std::string& text) {
+    if (text == this->text()) return;
+    textKey_.clear();
+    textComponent->setText(ToUpper(text));
+}
+
+void TextFieldNew::setColor(Color color) {
+    color_ = color;
+    textComponent->color = color;
+}
+
+void TextFieldNew::setBgColor(Color color) {
+    bgColor_ = color;
+    if (auto* image = object().Find<Image>()) image->color = color;
+}
+
+void TextFieldNew::UpdateText() {
+    if (textKey_.empty()) return;
+    if (!Localisation::HasKey(textKey_)) {
+        Console::Report("Wrong key: " + textKey_);
+        return;
+    }
+    const std::string text = LocalisedText(textKey_, args_);
+    if (!text.empty()) textComponent->setText(ToUpper(text));
+}
+
+void TextFieldNew::UpdateSize() {
+    const Vec2 size = textComponent->object().rect().sizeDelta() + Vec2(sParam_, 0);
+    const float scale = maxWidth > 0 && size.x > maxWidth ? maxWidth / size.x : 1;
+    ScaleText(scale);
+    object().rect().setSizeDelta(size * scale);
+    if (textFieldDidResized) textFieldDidResized(*this);
+}
+
+void TextFieldNew::UpdateScale(float scale) {
+    const Vec2 size = textComponent->object().rect().sizeDelta() + Vec2(1, -kLeading) * sParam_;
+    ScaleText(scale);
+    object().rect().setSizeDelta(size * scale);
+}
+
+/// Every glyph ends in a blank pixel column; half a pixel to the right centres the ink.
+void TextFieldNew::ScaleText(float scale) {
+    textComponent->object().setLocalScale(Vec2(scale));
+    textComponent->object().rect().setAnchoredPosition({scale * sParam_ / 2, 0});
+}
+
+void TextFieldNew::OnWake() {
+    if (textOpacityFromBg) bgImage_ = object().Find<Image>();
+    if (aligment <= TextAligment::Right) {
+        textComponent->setAlignment(static_cast<Text::Alignment>(aligment));
+    }
+    if (const auto preset = static_cast<std::size_t>(fontSize); preset < kPresetFactors.size()) {
+        sParam_ = kPresetFactors[preset];
+    }
+    setBgColor(bgColor_);
+    setColor(color_);
+    textComponent->setFontSize(std::trunc(sParam_ * kSmallFontSize));
+    textComponent->setLineSpacing(kUsualLineSpacing + lineSpacing * kLineSpacingStep);
+}
+
+void TextFieldNew::OnEnable() {
+    UpdateText();
+    ListenWhileEnabled(Localisation::changed, [this] { UpdateText(); });
+}
+
+void TextFieldNew::OnFrame() {
+    if (updateColorEveryFrame && color_ != prevColor_) textComponent->color = prevColor_ = color_;
+    if (bgImage_ && bgImage_->color != prevColor_) {
+        prevColor_ = bgImage_->color;
+        textComponent->color = color_.WithAlpha(prevColor_.a);
+    }
+}
+
+void TextFieldListener::OnRectResized() {
+    const SceneObject* parent = object().parent();
+    if (auto* label = parent ? parent->Find<TextFieldNew>() : nullptr) label->UpdateSize();
+}
+
+}  // namespace vorl

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/ui/text.h"
+#include "framework/text/format_text.h"
+
+namespace vorl {
+
+class Image;
+class TextFieldNew;
+
+/// 8, 12, 16 and 6 canvas units.
+enum class TextFontSize : std::uint8_t { Small, Medium, Big, SuperSmall };
+enum class TextAligment : std::uint8_t { Left, Center, Right };
+
+using TextFieldResizedCallback = std::function<void(TextFieldNew&)>;
+
+/// The label of every screen: the text of a key in the current language, or a literal text, in
+/// upper case. Its rectangle fits its text. `AddLabel` builds one.
+class TextFieldNew : public Component {
+public:
+    /// The text element, on a child that also carries a `TextFieldListener`.
+    Handle<Text> textComponent;
+    TextFontSize fontSize = TextFontSize::Small;
+    TextAligment aligment = TextAligment::Center;
+    /// A wider text is scaled down to this. 0 is no limit.
+    float maxWidth = 0;
+    /// Steps of 0.08 above the usual spacing.
+    float lineSpacing = 0;
+    bool updateColorEveryFrame = false;
+    /// The text's alpha follows that of the image on the label's own object.
+    bool textOpacityFromBg = false;
+    TextFieldResizedCallback textFieldDidResized;
+
+    const std::string& textKey() const { return textKey_; }
+    void setTextKey(std::string key);
+    void SetParams(TextArgs args);
+
+    /// What is shown. Writing anything else drops the key.
+    const std::string& text() const { return textComponent->text(); }
+    void setText(const std::string& text);
+    void setNumber(std::int64_t number) { setText(std::to_string(number)); }
+
+    Color color() const { return color_; }
+    void setColor(Color color);
+    /// Of the image on the label's own object, when there is one.
+    Color bgColor() const { return bgColor_; }
+    void setBgColor(Color color);
+
+    float textScale() const { return textComponent->object().localScale().x; }
+    void setTextScale(float scale) { UpdateScale(scale); }
+    float width() const { return object().rect().width(); }
+
+    /// Shows the key's text again.
+    void UpdateText();
+    /// Fits the rectangle to the text and calls `textFieldDidResized`.
+    void UpdateSize();
+    /// Gives the text a scale of the owner's choice, as when several labels share one.
+    void UpdateScale(float scale);
+
+protected:
+    void OnWake() override;
+    void OnEnable() override;
+
+private:
+    void OnFrame() override;
+
+    void ScaleText(float scale);
+
+    std::string textKey_ = "text";
+    TextArgs args_;
+    Color color_;
+    Color bgColor_ = kClear;
+    Color prevColor_;
+    Handle<Image> bgImage_;
+    /// The size preset's factor, which is also the width of one pixel of the font.
+    float sParam_ = 0.75f;
+};
+
+/// Tells the label on the parent object that the text has a new size.
+class TextFieldListener : public Component {
+protected:
+    void OnRectResized() override;
+};
+
+}  // namespace vorl

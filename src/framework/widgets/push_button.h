@@ -1,0 +1,69 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/ui/button.h"
+#include "framework/widgets/widgets.h"
+
+namespace vorl {
+
+struct ButtonSpec;
+
+/// A screen or popup that hears of every press-down on the push buttons below it, to play the
+/// sound.
+class ButtonHost {
+public:
+    virtual ~ButtonHost() = default;
+    virtual void BtnDown() = 0;
+};
+
+/// The game's button: a face that sinks when pressed and greys when it is not interactable, with an
+/// icon and a caption that stay centred as a pair. `AddButton` builds one.
+class PushButton : public Button {
+public:
+    /// The touch target.
+    Handle<Image> face;
+    /// Sinks with the face. Further pictures and labels go under it.
+    Handle<SceneObject> content;
+    /// Either may be empty.
+    Handle<Image> icon;
+    Handle<TextFieldNew> caption;
+
+    void setColor(Color color);
+    /// Shows another sprite at its own size; an empty name hides the icon.
+    void setIcon(std::string_view sprite);
+    /// Interactable and catching touches, or neither.
+    void setUsable(bool usable);
+
+    void OnPointerDown() override;
+
+private:
+    friend PushButton& AddButton(SceneObject& parent, std::string name, const ButtonSpec& spec);
+
+    void CenterCaptionBesideIcon();
+    void UpdateLook();
+
+    Color color_;
+    bool flat_ = false;
+};
+
+struct ButtonSpec {
+    Vec2 position{0};
+    Vec2 size{110, 22};
+    /// The caption: a localisation key, or else a literal `text`.
+    std::string key;
+    std::string text;
+    /// A sprite name.
+    std::string icon;
+    Color color = theme::kGold;
+    /// Without a face: the icon and the caption themselves take the colour.
+    bool flat = false;
+    Vec2 anchor = anchor::kCenter;
+    std::function<void()> onClick;
+};
+
+PushButton& AddButton(SceneObject& parent, std::string name, const ButtonSpec& spec);
+
+}  // namespace vorl

@@ -1,0 +1,66 @@
+#include "framework/animation/animator2d.h"
+
+#include "support/engine_fixture.h"
+
+namespace vorl {
+namespace {
+
+using Animator2dTest = EngineTest;
+
+Routine Set(bool* flag) {
+    *flag = true;
+    co_return;
+}
+
+TEST_F(Animator2dTest, CurvesGiveTheShareOfTheWayThatIsLeft) {
+    struct Case {
+        Easing easing;
+        float remaining;
+        float left;
+    };
+    for (const Case& c :
+         {Case{Easing::linear, 0.3f, 0.3f}, Case{Easing::easeIn, 0.25f, 0.4375f},
+          Case{Easing::easeOut, 0.5f, 0.25f}, Case{Easing::easeInOut, 0.25f, 0.125f},
+          Case{Easing::easeInOut, 0.75f, 0.875f},
+          Case{{Ease::EaseOut, Graph::Sqrt, 2}, 0.75f, 0.5f},
+          Case{{Ease::EaseOut, Graph::Circle, 2}, 0.6f, 0.2f},
+          Case{{Ease::EaseInOut, Graph::Sqrt, 2}, 0.625f, 0.75f}}) {
+        EXPECT_NEAR(Animator2d::ProgressFactorWithTime(c.remaining, c.easing), c.left, 1e-6);
+    }
+}
+
+TEST_F(Animator2dTest, EndsExactlyOnTheTargetAndFinishesAFrameLater) {
+    frameTime = 0.0625;
+    RunFrames();
+    SceneObject& object = SceneObject::Create("object");
+    bool finished = false;
+    Animate(object).MoveTo({8, 0}, 0.25f, Easing::linear, Set(&finished));
+    EXPECT_EQ(object.localPosition().x, 2);
+    RunFrames(3);
+    EXPECT_EQ(object.localPosition().x, 8);
+    EXPECT_FALSE(finished);
+    RunFrames();
+    EXPECT_TRUE(finished);
+}
+
+TEST_F(Animator2dTest, StoppingKeepsTheValueAndMisuseIsHarmless) {
+    SceneObject& object = SceneObject::Create("object");
+    Animator2d& animator = Animate(object);
+    EXPECT_EQ(animator.FadeTo(0, 1), -1);
+    EXPECT_EQ(animator.ResizeTo({1, 1}, 1), -1);
+    EXPECT_EQ(animator.ResizeBy({1, 1}, 1), -1);
+    EXPECT_EQ(log.back(), "ResizeBy is usable for UI objects only");
+    animator.StopAnimation(99);
+
+    bool finished = false;
+    const int id = animator.ScaleTo(3, 1, Easing::linear, Set(&finished));
+    EXPECT_EQ(id, 1);
+    RunFor(0.5);
+    animator.StopAnimation(id);
+    RunFor(1);
+    EXPECT_NEAR(object.localScale().y, 2, 0.05);
+    EXPECT_FALSE(finished);
+}
+
+}  // namespace
+}  // namespace vorl

@@ -1,0 +1,72 @@
+#include "framework/text/text_field_new.h"
+
+#include "engine/resources/localisation.h"
+#include "framework/widgets/push_button.h"
+#include "support/engine_fixture.h"
+
+namespace vorl {
+namespace {
+
+using testing::ElementsAre;
+
+class TextFieldNewTest : public EngineTest {
+protected:
+    SceneObject& root = SceneObject::Create("root");
+};
+
+TEST(FormatText, FillsPadsAndLeavesWhatItCannotFill) {
+    EXPECT_EQ(FormatText("{1} of {0}", {3, "one"}), "one of 3");
+    EXPECT_EQ(FormatText("{0:D2}:{1:00} {2}", {4, 5, 1.5f}), "04:05 1.5");
+    EXPECT_EQ(FormatText("{{0}} {3} {x} {0", {1}), "{0} {3} {x} {0");
+}
+
+TEST_F(TextFieldNewTest, FollowsTheLanguageUntilItIsGivenALiteralText) {
+    auto& label = AddLabel(root, "label", {.key = "str.stageValue"});
+    label.SetParams({7});
+    EXPECT_EQ(label.text(), "STAGE 7");
+
+    root.setActive(false);
+    Localisation::SetLanguage("ru");
+    root.setActive(true);
+    EXPECT_EQ(label.text(), "УРОВЕНЬ 7");
+
+    label.setText("straße");
+    Localisation::SetLanguage("en");
+    EXPECT_EQ(label.text(), "STRASSE");
+
+    label.setTextKey("str.nothing");
+    EXPECT_EQ(label.text(), "STRASSE");
+    EXPECT_THAT(Console::TakeFaults(), ElementsAre("Wrong key: str.nothing"));
+}
+
+TEST_F(TextFieldNewTest, ShrinksToItsLimitAndReportsOnlyRealChanges) {
+    auto& label = AddLabel(root, "label", {.text = "abc", .maxWidth = 40});
+    label.textOpacityFromBg = true;
+    int resizes = 0;
+    label.textFieldDidResized = [&](TextFieldNew&) { ++resizes; };
+    RunFrames(3);
+    EXPECT_EQ(resizes, 1);
+    EXPECT_EQ(label.textScale(), 1);
+
+    label.setText("abc abc abc abc");
+    RunFrames(3);
+    EXPECT_EQ(resizes, 2);
+    EXPECT_FLOAT_EQ(label.width(), 40);
+    EXPECT_LT(label.textScale(), 0.6f);
+}
+
+TEST_F(TextFieldNewTest, AButtonKeepsItsCaptionAndIconCentredAndInside) {
+    auto& button = AddButton(root, "button",
+                             {.size = {60, 20}, .text = "a long caption", .icon = "ui/icon_video"});
+    const auto boundsOf = [](const Component& part) { return part.object().rect().worldBounds(); };
+    RunFrames();
+    EXPECT_FLOAT_EQ(boundsOf(*button.icon).x, -26);
+    EXPECT_FLOAT_EQ(boundsOf(*button.caption).x, boundsOf(*button.icon).max().x + 4);
+    EXPECT_FLOAT_EQ(boundsOf(*button.caption).max().x, 26);
+
+    button.setIcon("");
+    EXPECT_NEAR(boundsOf(*button.caption).center().x, 0, 1e-4);
+}
+
+}  // namespace
+}  // namespace vorl
