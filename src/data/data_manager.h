@@ -20,6 +20,7 @@
 #include "data/hub/tutorial_progress.h"
 #include "data/hub/wallet.h"
 #include "data/maps/map_library.h"
+#include "data/maps/tile_size.h"
 #include "framework/core/singleton.h"
 
 namespace vorl {
@@ -50,7 +51,7 @@ class DataManager final : public Singleton<DataManager>,
                           public Reminders {
 public:
     /// The side of a map tile, in world units.
-    static constexpr float tileSize = 0.12f;
+    static constexpr float tileSize = kTileSize;
 #ifdef NDEBUG
     static constexpr bool debugBuild = false;
 #else

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/scene/scene_object.h"
+#include "level/run/run_part.h"
+
+namespace vorl {
+
+class PlayerController;
+
+/// How a run ends, or goes on: the checkpoint, death, the revive and the exit.
+class Ending : public RunPart {
+public:
+    using RunPart::RunPart;
+
+    bool usedRevive() const { return usedRevive_; }
+
+    void SavePrevPosition(PlayerController& pk) const;
+
+    void ProcessPlayerDeath(SceneObject* killer);
+    void ShowSaveDialog() const;
+    void ShowDefeatPopup() const;
+    void SaveGame();
+    Routine ResetLavaAndResurectPlayer();
+
+    void ProcessStageCompleted();
+    void StageCompleted();
+
+    void SaveGameResults();
+    void ProcessScorePosting(bool /*success*/) {}
+
+private:
+    void StopPlay() const;
+    void ClearHazardsAroundHero();
+
+    Handle<SceneObject> playerKiller_;
+    bool usedRevive_ = false;
+    bool booked_ = false;
+};
+
+}  // namespace vorl
