@@ -40,10 +40,11 @@ TEST_F(ContentTest, EveryLanguageHasTheSameKeysAndPlaceholders) {
         }
         for (const auto& [key, text] : table) {
             SCOPED_TRACE(code + " " + key);
-            // A ".5" key switches the plural rule to the Russian one.
-            const bool manyForm = key.ends_with(".5");
+            // A ".5" key switches the plural rule to the Russian one, unless it is part of a list.
+            const std::string stem = key.substr(0, key.size() - 1);
+            const bool manyForm = key.ends_with(".5") && !english.contains(stem + "4");
             EXPECT_TRUE(!manyForm || code == "ru");
-            const auto model = english.find(manyForm ? key.substr(0, key.size() - 1) + "2" : key);
+            const auto model = english.find(manyForm ? stem + "2" : key);
             ASSERT_NE(model, english.end());
             EXPECT_EQ(Placeholders(text), Placeholders(model->second));
         }
