@@ -12,6 +12,7 @@ namespace {
 
 struct ConsoleState {
     Console::Sink sink;
+    bool showAlerts = true;
     std::set<std::string, std::less<>> reported;
     std::vector<std::string> faults;
 };
@@ -24,7 +25,7 @@ void Console::Write(LogLevel level, std::string_view line) {
 
 void Console::Alert(std::string_view line) {
     Write(LogLevel::Error, line);
-    if (!PerGame<ConsoleState>().sink) fmt::print(stderr, "vorl: {}\n", line);
+    if (PerGame<ConsoleState>().showAlerts) fmt::print(stderr, "vorl: {}\n", line);
 }
 
 void Console::Report(std::string_view fault) {
@@ -40,8 +41,10 @@ std::vector<std::string> Console::TakeFaults() {
     return std::exchange(state.faults, {});
 }
 
-void Console::setSink(Sink sink) {
-    PerGame<ConsoleState>().sink = std::move(sink);
+void Console::setSink(Sink sink, bool showAlerts) {
+    auto& state = PerGame<ConsoleState>();
+    state.showAlerts = showAlerts || !sink;
+    state.sink = std::move(sink);
 }
 
 }  // namespace vorl

@@ -29,9 +29,9 @@ public:
     /// The faults reported since the last call.
     static std::vector<std::string> TakeFaults();
 
-    /// Where lines go. With a sink nothing is shown on standard error; without one the trace is
-    /// dropped.
-    static void setSink(Sink sink);
+    /// Where lines go; without a sink the trace is dropped. With one, alerts are shown on standard
+    /// error only if `showAlerts` is set.
+    static void setSink(Sink sink, bool showAlerts = false);
 };
 
 /// Runs game code so that an exception ends only that code.

@@ -36,6 +36,15 @@ void Engine::Start(std::vector<Template> scenes) {
     World::current().LoadScene(0);
 }
 
+void Engine::setForeground(bool foreground) {
+    if (std::exchange(foreground_, foreground) == foreground) return;
+    Device::current().foregroundChanged.Raise(foreground);
+    if (foreground) return;
+    Input::current().CancelTouches();
+    AudioDevice::setSuspended(true);
+    Preferences::Commit();
+}
+
 void Engine::RunFrame(double seconds) {
     World& world = World::current();
     world.BeginFrame(seconds);

@@ -25,6 +25,11 @@ public:
     /// Runs one frame that lasts `seconds`, in the order that docs/architecture.md gives.
     void RunFrame(double seconds);
 
+    bool foreground() const { return foreground_; }
+    /// Tells the game. Going to the background also lifts every finger, holds the sound and saves;
+    /// run no frame until the game is back.
+    void setForeground(bool foreground);
+
     /// The last frame's picture.
     const DrawList& drawList() const { return drawList_; }
     /// Drawing changes no game state, so a tool that does not look can do without it.
@@ -32,6 +37,7 @@ public:
 
 private:
     DrawList drawList_;
+    bool foreground_ = true;
 };
 
 }  // namespace vorl

@@ -10,7 +10,7 @@ namespace vorl {
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 /// The finger that keys draw their gestures with. The UI does not feel it.
-inline constexpr int kKeyboardFinger = -2;
+inline constexpr int kKeyboardFinger = 1000;
 
 struct Touch {
     int fingerId = 0;

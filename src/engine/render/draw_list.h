@@ -33,6 +33,10 @@ public:
         std::optional<Rect> clip;
         std::size_t firstIndex = 0;
         std::size_t indexCount = 0;
+
+        bool visible() const {
+            return (texture || !textured) && (!clip || clip->width * clip->height > 0);
+        }
     };
 
     /// Starts a new frame.

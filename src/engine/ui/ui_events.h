@@ -39,6 +39,9 @@ public:
     /// affected, and neither is a card that suspends the game.
     bool enabled = true;
 
+    /// Whether a press would get through now.
+    bool open() const;
+
     /// The handler that a press at this point of canvas space would reach, gate aside, or null.
     static PointerHandler* HandlerAt(Vec2 point);
 
@@ -55,7 +58,6 @@ private:
         bool dragging = false;
     };
 
-    bool open() const;
     void Begin(int fingerId, Vec2 point);
     static void Follow(Press& press, Vec2 point);
     static void End(Press& press, bool mayClick);

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "engine/host/device.h"
+
+namespace vorl {
+
+// What the real machine has to say. `game` is the name of the game's folders.
+
+/// The real clock, time zone, language and browser, with no folders yet.
+Device RealDevice();
+
+/// Beside the program's folder in a build tree, or under `share/` once installed. Throws when they
+/// are in neither place.
+std::filesystem::path FindAssetsDir(std::string_view game);
+
+/// In the user's XDG data folder. Throws when the user has no home.
+std::filesystem::path DefaultDataDir(std::string_view game);
+
+/// The English name of the language of a locale such as "de_DE.UTF-8"; "English" when unknown.
+std::string LanguageOfLocale(std::string_view locale);
+
+/// Whether it is an http or https address, free of blanks and control characters.
+bool IsWebAddress(std::string_view url);
+
+}  // namespace vorl

@@ -1,0 +1,119 @@
+#include "engine/host/painter.h"
+
+#include <SDL2/SDL_render.h>
+
+#include "engine/render/screenshot.h"
+
+namespace vorl {
+namespace {
+
+constexpr int kPixelBits = 8 * sizeof(Pixel);
+
+int Pitch(const Texture& texture) {
+    return texture.width() * static_cast<int>(sizeof(Pixel));
+}
+
+SDL_Color ToSdl(Color color) {
+    const auto channel = [](float value) {
+        return static_cast<Uint8>(std::lrint(Clamp01(value) * 255));
+    };
+    return {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
+}
+
+SDL_BlendMode ToSdl(BlendMode blend) {
+    switch (blend) {
+        case BlendMode::Additive: return SDL_BLENDMODE_ADD;
+        case BlendMode::Multiply: return SDL_BLENDMODE_MOD;
+        default: return SDL_BLENDMODE_BLEND;
+    }
+}
+
+// SDL counts y, and v, from the top.
+
+SDL_Rect ToSdl(const Rect& rect, float screenHeight) {
+    const glm::ivec4 box(rect.x, screenHeight - rect.max().y, rect.width, rect.height);
+    return {box[0], box[1], box[2], box[3]};
+}
+
+SDL_Vertex ToSdl(const Vertex& vertex, float screenHeight) {
+    return {{vertex.position.x, screenHeight - vertex.position.y},
+            ToSdl(vertex.color),
+            {Clamp01(vertex.uv.x), Clamp01(1 - vertex.uv.y)}};
+}
+
+}  // namespace
+
+Painter::Painter(SdlPtr<SDL_Renderer> renderer) : renderer_(std::move(renderer)) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_.get(), &info);
+    accelerated_ = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+}
+
+void Painter::Paint(const DrawList& list, glm::ivec2 corner) {
+    std::erase_if(uploads_, [](const Upload& upload) {
+        return !upload.source || upload.source->revision() != upload.revision;
+    });
+
+    SDL_Renderer* target = renderer_.get();
+    SDL_RenderSetClipRect(target, nullptr);
+    SDL_SetRenderDrawColor(target, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(target);
+
+    const glm::ivec2 size = list.screenSize();
+    const SDL_Rect picture{corner.x, corner.y, size.x, size.y};
+    SDL_RenderSetViewport(target, &picture);
+    if (!accelerated_) {
+        SDL_RenderCopy(target, CopyOf(*Screenshot(list)), nullptr, nullptr);
+        return;
+    }
+
+    const SDL_Color background = ToSdl(list.background());
+    SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(target, background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
+    SDL_RenderFillRect(target, nullptr);
+
+    for (const DrawList::Batch& batch : list.batches()) PaintBatch(list, batch);
+}
+
+void Painter::PaintBatch(const DrawList& list, const DrawList::Batch& batch) {
+    if (!batch.visible()) return;
+    const float height = list.screenSize().y;
+
+    SDL_Texture* texture = batch.textured ? CopyOf(*batch.texture) : nullptr;
+    if (texture) SDL_SetTextureBlendMode(texture, ToSdl(batch.blend));
+    SDL_SetRenderDrawBlendMode(renderer_.get(), ToSdl(batch.blend));
+
+    const SDL_Rect clip = ToSdl(batch.clip.value_or(Rect()), height);
+    SDL_RenderSetClipRect(renderer_.get(), batch.clip ? &clip : nullptr);
+
+    std::vector<SDL_Vertex> vertices;
+    vertices.reserve(batch.indexCount);
+    for (const int index : list.indices().subspan(batch.firstIndex, batch.indexCount)) {
+        vertices.push_back(ToSdl(list.vertices()[index], height));
+    }
+    SDL_RenderGeometry(renderer_.get(), texture, vertices.data(), static_cast<int>(vertices.size()),
+                       nullptr, 0);
+}
+
+SDL_Texture* Painter::CopyOf(const Texture& texture) {
+    for (const Upload& upload : uploads_) {
+        if (upload.source == &texture) return upload.copy.get();
+    }
+    auto copy =
+        Adopt(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                texture.width(), texture.height()),
+              "create a texture");
+    SDL_UpdateTexture(copy.get(), nullptr, texture.pixels().data(), Pitch(texture));
+    SDL_SetTextureScaleMode(copy.get(), SDL_ScaleModeNearest);
+    uploads_.push_back({&texture, texture.revision(), std::move(copy)});
+    return uploads_.back().copy.get();
+}
+
+SdlPtr<SDL_Surface> SurfaceOver(Texture& texture) {
+    return Adopt(SDL_CreateRGBSurfaceWithFormatFrom(texture.EditPixels().data(), texture.width(),
+                                                    texture.height(), kPixelBits, Pitch(texture),
+                                                    SDL_PIXELFORMAT_RGBA32),
+                 "create a surface");
+}
+
+}  // namespace vorl

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/host/sdl.h"
+#include "engine/render/draw_list.h"
+
+namespace vorl {
+
+/// Turns draw lists into calls on an SDL renderer, and keeps the renderer's copies of textures.
+class Painter {
+public:
+    explicit Painter(SdlPtr<SDL_Renderer> renderer);
+
+    SDL_Renderer& renderer() const { return *renderer_; }
+
+    /// Paints the picture with its top left corner at `corner`, in pixels from the target's own,
+    /// and black around it.
+    void Paint(const DrawList& list, glm::ivec2 corner);
+
+    /// For when the graphics device has lost them.
+    void ForgetTextures() { uploads_.clear(); }
+
+private:
+    struct Upload {
+        Handle<const Texture> source;
+        int revision = 0;
+        SdlPtr<SDL_Texture> copy;
+    };
+
+    void PaintBatch(const DrawList& list, const DrawList::Batch& batch);
+    SDL_Texture* CopyOf(const Texture& texture);
+
+    SdlPtr<SDL_Renderer> renderer_;
+    std::vector<Upload> uploads_;
+    /// Without a graphics card the picture is a `Screenshot`.
+    bool accelerated_ = false;
+};
+
+/// A surface that shares the texture's pixels, and must not outlive it.
+SdlPtr<SDL_Surface> SurfaceOver(Texture& texture);
+
+}  // namespace vorl

@@ -1,0 +1,112 @@
+#include "engine/host/window.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include <SDL2/SDL.h>
+
+#include "engine/host/screen_size.h"
+#include "engine/render/screenshot.h"
+
+namespace vorl {
+namespace {
+
+constexpr int kLeastSide = 90;
+/// The share of a small desktop that a new window may take; the rest is for its title bar.
+constexpr float kDesktopShare = 0.94f;
+
+/// Left to itself, SDL ends up with a driver that shows nothing, and reports success.
+std::string VisibleDrivers() {
+    std::string drivers;
+    if (std::getenv("DISPLAY")) drivers += "x11,";
+    if (std::getenv("WAYLAND_DISPLAY")) drivers += "wayland,";
+    return drivers + "kmsdrm";
+}
+
+SdlPtr<SDL_Window> OpenWindow(const WindowOptions& options) {
+    Vec2 size = options.size;
+    if (SDL_Rect desktop; SDL_GetDisplayUsableBounds(0, &desktop) == 0) {
+        const Vec2 room = Vec2(desktop.w, desktop.h) / size;
+        if (const float fit = std::min(room.x, room.y); fit < 1) size *= fit * kDesktopShare;
+    }
+    const glm::ivec2 sides = glm::round(size);
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    auto window = Adopt(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                         SDL_WINDOWPOS_CENTERED, sides.x, sides.y, flags),
+                        "open a window");
+    SDL_SetWindowMinimumSize(window.get(), kLeastSide, kLeastSide);
+    return window;
+}
+
+SdlPtr<SDL_Renderer> OpenRenderer(SDL_Window* window) {
+    SDL_Renderer* synchronised = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+    return Adopt(synchronised ? synchronised : SDL_CreateRenderer(window, -1, 0),
+                 "draw in the window");
+}
+
+}  // namespace
+
+Window::Video::Video() {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, VisibleDrivers().c_str());
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        SDL_Quit();
+        throw std::runtime_error("cannot open a window: there is no display");
+    }
+    // Otherwise an input method would take the letter keys.
+    SDL_StopTextInput();
+}
+
+Window::Video::~Video() {
+    SDL_Quit();
+}
+
+Window::Window(const WindowOptions& options)
+    : aspect_(options.size.x / options.size.y),
+      window_(OpenWindow(options)),
+      painter_(OpenRenderer(window_.get())) {}
+
+void Window::setIcon(const Sprite& icon) {
+    DrawList list;
+    list.Clear(icon.size, kBlack);
+    list.AddQuad(icon.texture, {}, Rect::FromCorners({0, 0}, icon.size), icon.uv, kWhite);
+    SDL_SetWindowIcon(window_.get(), SurfaceOver(*Screenshot(list)).get());
+}
+
+Rect Window::picture() const {
+    return Letterbox(pixelSize(), aspect_);
+}
+
+Vec2 Window::size() const {
+    glm::ivec2 size{1};
+    SDL_GetWindowSize(window_.get(), &size.x, &size.y);
+    return size;
+}
+
+Vec2 Window::pixelSize() const {
+    glm::ivec2 size{1};
+    SDL_GetRendererOutputSize(&painter_.renderer(), &size.x, &size.y);
+    return size;
+}
+
+Vec2 Window::ToPicture(Vec2 point) const {
+    const Rect area = picture();
+    const Vec2 inside = point * pixelSize() / size() - area.min();
+    return {inside.x, area.height - inside.y};
+}
+
+int Window::refreshRate() const {
+    SDL_DisplayMode mode{};
+    SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_.get()), &mode);
+    return mode.refresh_rate;
+}
+
+void Window::Show(const DrawList& list) {
+    painter_.Paint(list, picture().min());
+    SDL_RenderPresent(&painter_.renderer());
+}
+
+}  // namespace vorl

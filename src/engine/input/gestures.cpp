@@ -1,0 +1,33 @@
+#include "engine/input/gestures.h"
+
+#include "engine/host/device.h"
+#include "engine/input/input.h"
+
+namespace vorl {
+namespace {
+
+/// As a share of the screen's height: much further than the camera travels in a frame.
+constexpr float kSwipeLength = 0.2f;
+
+Vec2 ScreenCenter() {
+    return Device::current().screenSize / 2.0f;
+}
+
+}  // namespace
+
+void QueueSwipe(Vec2 direction) {
+    const Vec2 end = ScreenCenter() + direction * kSwipeLength * Device::current().screenSize.y;
+    Input& input = Input::current();
+    input.Press(kKeyboardFinger, ScreenCenter());
+    input.Move(kKeyboardFinger, end);
+    input.Release(kKeyboardFinger, end);
+}
+
+void QueueDoubleTap() {
+    for (int tap = 0; tap < 2; ++tap) {
+        Input::current().Press(kKeyboardFinger, ScreenCenter());
+        Input::current().Release(kKeyboardFinger, ScreenCenter());
+    }
+}
+
+}  // namespace vorl

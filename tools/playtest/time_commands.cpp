@@ -1,0 +1,59 @@
+#include <fmt/format.h>
+
+#include "playtest/command.h"
+#include "playtest/objects.h"
+
+namespace vorl {
+namespace {
+
+void PassTime(Playtest& game, const Arguments& arguments) {
+    game.Wait(arguments.Seconds(0));
+}
+
+void AwaitPresence(Playtest& game, const Arguments& arguments, bool present) {
+    const double patience = arguments.size() > 1 ? arguments.Seconds(1) : Playtest::kPatience;
+    if (game.WaitUntil([&] { return FindByPath(arguments[0]).empty() != present; }, patience)) {
+        return;
+    }
+    throw PlaytestError(fmt::format("{} there after {} s", present ? "not" : "still", patience));
+}
+
+void Until(Playtest& game, const Arguments& arguments) {
+    AwaitPresence(game, arguments, true);
+}
+
+void Gone(Playtest& game, const Arguments& arguments) {
+    AwaitPresence(game, arguments, false);
+}
+
+void SkipClock(Playtest& game, const Arguments& arguments) {
+    game.SkipClock(arguments.Number(0));
+}
+
+void Minimise(Playtest& game, const Arguments& arguments) {
+    const double seconds = arguments.Seconds(0);
+    game.Begin();
+    game.engine().setForeground(false);
+    game.SkipClock(seconds);
+    game.engine().setForeground(true);
+    game.RunFrames();
+}
+
+void Restart(Playtest& game, const Arguments& /*arguments*/) {
+    game.Restart();
+}
+
+}  // namespace
+
+Commands TimeCommands() {
+    return {
+        {"wait S", "Let S seconds pass", PassTime},
+        {"until NAME [S]", "Wait for the object, 30 s at most by default", Until},
+        {"gone NAME [S]", "Wait until there is no such object", Gone},
+        {"skip-clock S", "Move the device's clock, without running a frame", SkipClock},
+        {"minimise S", "Send the game to the background for S seconds", Minimise},
+        {"restart", "Quit, and start again on the same data", Restart},
+    };
+}
+
+}  // namespace vorl
