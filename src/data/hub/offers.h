@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "data/saved.h"
 #include "engine/core/event.h"
 
@@ -52,10 +54,12 @@ private:
     Offer GlobalOffer() const;
     Offer LocalOffer() const;
     Offer CurrentOffer();
+    /// The local offer that a screen can be showing: the one that has started, else `expired_`.
+    std::optional<Offer> ShownLocalOffer() const;
     void EndOffer(const Offer& offer);
 
-    /// A local offer has expired and been moved on from, but the screens have not been told.
-    bool expiryUnannounced_ = false;
+    /// A local offer that the cycle has moved on from, though the screens have not been told.
+    std::optional<Offer> expired_;
 };
 
 }  // namespace vorl

@@ -4,23 +4,14 @@
 #include <string>
 
 #include "data/hub/offers.h"
-#include "data/r_settings.h"
 #include "data/saved.h"
 #include "engine/core/event.h"
+#include "services/store/products.h"
 
 namespace vorl {
 
-/// The store's products. A local offer is sold as the pack of its index, bought as an offer.
-struct IapIndex {
-    static constexpr int Pack0 = 0;
-    static constexpr int Pack5 = 5;
-    static constexpr int DoubleCoins = 6;
-    static constexpr int NoAds = 7;
-    static constexpr int SpecialOffer = 8;
-    static constexpr int Count = 9;
-};
-
-/// Buying with real money, and what that has bought.
+/// Buying with real money, and what that has bought. Products go by `IapIndex`; a local offer is
+/// sold as the pack of its `offerIndex`, bought as an offer.
 class Purchases {
 public:
     /// With the product, after it has been granted.
@@ -54,7 +45,7 @@ public:
     int rcPackOfCoinsValue5() const { return PackOfCoinsValue(5); }
 
 protected:
-    void ListenToStore();
+    void OpenStore();
 
 private:
     struct Order {

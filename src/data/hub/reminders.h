@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,13 @@ namespace vorl {
 /// Keeps the local notifications in line with the player's timers.
 class Reminders {
 public:
+    struct Reminder {
+        std::int64_t fireAfterSec = 0;
+        std::string text;
+        std::string tag;
+        std::vector<int> repetitions;
+    };
+
     static inline Event<bool> OnNotificationChanged;
 
     /// The player's switch.
@@ -33,6 +41,8 @@ public:
     void ScheduleLocalOfferNotifications();
     /// Energy is always full.
     void ScheduleFullEnergyNotifications() {}
+    /// What the platform has been handed since they were last cancelled.
+    const std::vector<Reminder>& scheduledReminders() const { return scheduled_; }
 
     /// The seconds after which a notification is repeated.
     std::vector<int> NotificationRepetitions(RSettings::Key nrKey) const;
@@ -53,6 +63,10 @@ public:
 
 private:
     using R = RSettings;
+
+    void Schedule(const Reminder& reminder);
+
+    std::vector<Reminder> scheduled_;
 };
 
 }  // namespace vorl

@@ -1,12 +1,12 @@
 #include <fmt/format.h>
 
 #include "data/r_settings.h"
+#include "services/services.h"
 
 namespace vorl {
 namespace {
 
 constexpr std::string_view kStoreLinkScheme = "market";
-constexpr std::string_view kApplicationId = "org.vorl.game";
 
 using R = RSettings;
 
@@ -181,8 +181,8 @@ void SetLinkDefaults() {
     R::SetDefault(R::ShareScoreUrlA, "");
     R::SetDefault(R::RateUsUrl, "");
     R::SetDefault(R::RateUsUrlIOS, "");
-    R::SetDefault(R::RateUsUrlAndroid,
-                  fmt::format("{}://details?id={}", kStoreLinkScheme, kApplicationId));
+    R::SetDefault(R::RateUsUrlAndroid, fmt::format("{}://details?id={}", kStoreLinkScheme,
+                                                   Services::current().settings.applicationId));
     R::SetDefault(R::RateViaUrl, false);
     R::SetDefault(R::RateUsMap, "0 0 1 0 1 0 0 1 0 0 0 1 0 0 0 1 0 0 0 1");
     R::SetDefault(R::RateUsLevels, "5 20 60");

@@ -16,6 +16,9 @@ namespace vorl {
 struct Device {
     static Device& current() { return PerGame<Device>(); }
 
+    /// The version of the running program.
+    std::string appVersion = "0";
+
     /// Whole seconds since 1970.
     std::function<std::int64_t()> utcNow = [] { return std::int64_t{0}; };
     /// Seconds that local time is ahead of UTC.

@@ -26,6 +26,9 @@ public:
     virtual void Show(AdFormat format, const std::string& adUnitId,
                       const std::string& placement) = 0;
 
+    /// A tablet gets a flatter banner.
+    virtual bool IsTablet() const { return false; }
+
     // The banner and the MREC are views. They start hidden; a banner loads and refreshes by itself.
 
     virtual void CreateView(AdFormat format, const std::string& adUnitId, AdPosition position) = 0;

@@ -6,7 +6,9 @@
 namespace vorl {
 
 /// The game passes products around as these numbers.
-enum class IapIndex { Pack0, Pack1, Pack2, Pack3, Pack4, Pack5, DoubleCoins, NoAds, SpecialOffer };
+struct IapIndex {
+    enum : int { Pack0, Pack1, Pack2, Pack3, Pack4, Pack5, DoubleCoins, NoAds, SpecialOffer };
+};
 
 struct Product {
     /// Its name at the store, after the application's identifier.

@@ -1,0 +1,81 @@
+#include "data/data_manager.h"
+
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "data/time_manager.h"
+#include "engine/host/device.h"
+#include "framework/core/log.h"
+#include "services/ads/advertising_manager.h"
+#include "services/analytics/analytics_manager.h"
+#include "services/native/native_wrappers.h"
+#include "services/native/plugin_manager.h"
+#include "services/native/taptic_manager.h"
+
+namespace vorl {
+namespace {
+
+constexpr float kNotificationsDelayAfterFocus = 0.5f;
+
+}  // namespace
+
+void DataManager::Initialize() {
+    if (std::exchange(initialized_, true)) return;
+    object().KeepAcrossScenes();
+
+    Log::Red("Initialize DataManager");
+    Log::Red(fmt::format("currentLanguage: {}", ApplyLanguage()));
+
+    if (completeStages > 0) {
+        setTutorialStage(TutorialStage::Complete);
+        OpenStages(completeStages);
+    }
+    NativeNotifications::ResetAppIconBadge();
+    if (!TapticManager::HasVibrator()) setTapticEnabled(false);
+    setAppVersion(Device::current().appVersion);
+    if (!tutorialComplete()) RestartTutorial();
+
+    Listen(TimeManager::Instance()->OnTimeManagerUpdated,
+           [this](TimeManager& clock) { OnTimeManagerReady(clock); });
+    Listen(Device::current().foregroundChanged, [this](bool focus) { OnApplicationFocus(focus); });
+    ListenToAds();
+    OpenStore();
+    StartRoutine(FetchInterstitialDelay());
+    StartRoutine(ShowBannerRepeat());
+}
+
+void DataManager::InitServices() {
+    Log::Red("DataManager: InitSevices");
+    AnalyticsManager::Instance()->Initialize();
+    AdvertisingManager::Instance()->Initialize(!rcNoAdsPurchased());
+    PluginManager::Instance()->AuthenticatePlayer();
+    TimeManager::Instance()->UpdateNow();
+}
+
+void DataManager::UpdateIntValueWithKey(std::string_view pKey, std::string_view sKey) {
+    Preferences::SetInt(pKey, RSettings::GetInt(sKey));
+}
+
+void DataManager::UpdateFloatValueWithKey(std::string_view pKey, std::string_view sKey) {
+    Preferences::SetFloat(pKey, RSettings::GetFloat(sKey));
+}
+
+void DataManager::UpdateStringValueWithKey(std::string_view pKey, std::string_view sKey) {
+    Preferences::SetString(pKey, RSettings::GetString(sKey));
+}
+
+void DataManager::SettingsUpdatedFromServer() {
+    Log::Green("SettingsUpdatedFromServer");
+}
+
+void DataManager::OnApplicationFocus(bool focus) {
+    processNotificationsTimer_ = focus ? kNotificationsDelayAfterFocus : 0;
+    Log::Black(fmt::format("ApplicationFocus: OnApplicationFocus: {}", focus));
+}
+
+void DataManager::OnApplicationEnteredBackground(bool result) {
+    if (result) timestampBackground_ = static_cast<double>(Device::current().utcNow());
+}
+
+}  // namespace vorl

@@ -1,0 +1,45 @@
+#include "data/hub/player_scores.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "data/hub/lists.h"
+#include "services/analytics/analytics_keys.h"
+#include "services/native/plugin_manager.h"
+
+namespace vorl {
+
+void PlayerScores::setAllScore(std::int64_t score) {
+    const int oldLevel = playerLevel();
+    Saved::kAllScore.Set(score);
+    if (playerLevel() > oldLevel) {
+        PluginManager::LogAnalyticsEvent(AnalyticsKeys::reached_level,
+                                         {fmt::format("{:04}", playerLevel())});
+    }
+}
+
+const std::vector<std::int64_t>& PlayerScores::levelTargets() const {
+    if (levelTargets_.empty()) {
+        for (const std::string& entry : RemoteEntries(RSettings::LevelsTargets)) {
+            levelTargets_.push_back(StringExt::ToLong(entry));
+        }
+    }
+    return levelTargets_;
+}
+
+int PlayerScores::CalculateLevelWithAllScore(std::int64_t aScore) const {
+    int level = playerMaxLevel();
+    while (level > 1 && levelTargets()[level - 1] > aScore) --level;
+    return level;
+}
+
+float PlayerScores::NextLevelProgressOnLevel(int level, std::int64_t aScore) const {
+    if (level >= playerMaxLevel()) return 1;
+    const std::int64_t from = levelTargets().at(level - 1);
+    const std::int64_t to = levelTargets().at(level);
+    if (aScore >= to) return 1;
+    return aScore <= from ? 0 : static_cast<float>(aScore - from) / static_cast<float>(to - from);
+}
+
+}  // namespace vorl

@@ -1,0 +1,62 @@
+#include "data/hub/wallet.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "data/data_manager.h"
+#include "data/time_manager.h"
+#include "framework/core/log.h"
+
+namespace vorl {
+namespace {
+
+int SaturatingSum(int a, int b) {
+    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{a} + b, INT_MIN, INT_MAX));
+}
+
+}  // namespace
+
+int Wallet::coinsCount() const {
+    return SaturatingSum(Saved::kCoins.Get(), tutorCoins_);
+}
+
+bool Wallet::ChangeCoinsCountBy(int value, bool updateCoinsLabels) {
+    const int balance = SaturatingSum(Saved::kCoins.Get(), value);
+    if (value < 0 && balance < 0) return false;
+    if (!HubOf(*this).tutorialComplete()) {
+        tutorCoins_ = SaturatingSum(tutorCoins_, value);
+    } else if (value != 0) {
+        Saved::kCoins.Set(balance);
+    }
+    if (updateCoinsLabels) OnCoinsChanged.Raise();
+    return true;
+}
+
+void Wallet::BankTutorialEarnings() {
+    ChangeCoinsCountBy(std::exchange(tutorCoins_, 0), true);
+    setPwShieldsCount(pwShieldsCount() + std::exchange(tutorShields_, 0));
+}
+
+int Wallet::daysFromLastDailyReward() {
+    const TimeManager& clock = *TimeManager::Instance();
+    if (!clock.IsReady()) return 0;
+    const int today = clock.CurrentDay();
+    // A stamp of another kind than int must not read as 1970, and pay for every day since.
+    const int stamp = Preferences::GetInt(Saved::kDailyRewardDay.key, today);
+    Saved::kDailyRewardDay.Set(stamp);
+    Log::Error(fmt::format("today: {}", today));
+    Log::Error(fmt::format("daystamp: {}", stamp));
+    return stamp < today ? today - stamp : 0;
+}
+
+void Wallet::ResetDailyReward() {
+    const int today = TimeManager::Instance()->CurrentDay();
+    Log::Black(fmt::format("ResetDailyReward: {}", today));
+    Saved::kDailyRewardDay.Set(today);
+}
+
+}  // namespace vorl

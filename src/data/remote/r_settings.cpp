@@ -1,0 +1,112 @@
+#include "data/r_settings.h"
+
+#include <map>
+#include <optional>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "data/hub/lists.h"
+#include "engine/core/per_game.h"
+#include "services/remote/remote_settings.h"
+#include "services/services.h"
+
+namespace vorl {
+namespace {
+
+template <class T>
+using Table = std::map<std::string, T, std::less<>>;
+
+struct Defaults {
+    Table<int> iDefault;
+    Table<float> fDefault;
+    Table<std::string> sDefault;
+    bool built = false;
+};
+
+Defaults& defaults() {
+    auto& tables = PerGame<Defaults>();
+    if (!tables.built) RSettings::InitDefaults();
+    return tables;
+}
+
+template <class T>
+T Lookup(const Table<T>& table, std::string_view key, const T& fallback = {}) {
+    const auto found = table.find(key);
+    return found == table.end() ? fallback : found->second;
+}
+
+template <class T>
+void Add(Table<T>& table, std::string_view key, T value) {
+    if (!table.emplace(key, std::move(value)).second) {
+        throw std::logic_error(fmt::format("the setting {} has two defaults", key));
+    }
+}
+
+std::optional<std::string> ListEntry(std::string_view key, int index, bool clampIndex) {
+    if (!defaults().sDefault.contains(key)) return std::nullopt;
+    const std::string list = RSettings::GetString(key);
+    if (list.empty()) return std::nullopt;
+    const auto entries = Entries(list);
+    if (!clampIndex && index >= std::ssize(entries)) return std::nullopt;
+    return Clamped(entries, index);
+}
+
+template <class Number>
+Number ListNumber(std::string_view key, int index, bool clampIndex) {
+    const auto entry = ListEntry(key, index, clampIndex);
+    if (!entry) return 0;
+    if (const auto number = ParseNumber<Number>(*entry)) return *number;
+    throw std::runtime_error(
+        fmt::format("the setting {} holds \"{}\", which is no number", key, *entry));
+}
+
+}  // namespace
+
+int RSettings::GetInt(Key key) {
+    return Services::current().remoteSettings->GetInt(key, Lookup(defaults().iDefault, key));
+}
+
+float RSettings::GetFloat(Key key) {
+    const auto intDefault = static_cast<float>(Lookup(defaults().iDefault, key));
+    return Services::current().remoteSettings->GetFloat(
+        key, Lookup(defaults().fDefault, key, intDefault));
+}
+
+std::string RSettings::GetString(Key key) {
+    return Services::current().remoteSettings->GetString(key, Lookup(defaults().sDefault, key));
+}
+
+int RSettings::GetInt(Key key, int index, bool clampIndex) {
+    return ListNumber<int>(key, index, clampIndex);
+}
+
+float RSettings::GetFloat(Key key, int index, bool clampIndex) {
+    return ListNumber<float>(key, index, clampIndex);
+}
+
+std::string RSettings::GetString(Key key, int index, bool clampIndex) {
+    return ListEntry(key, index, clampIndex).value_or("");
+}
+
+std::string RSettings::Numbered(Key prefix, int number) {
+    return fmt::format("{}{}", prefix, number);
+}
+
+void RSettings::InitDictionaries() {
+    PerGame<Defaults>() = {.built = true};
+}
+
+void RSettings::SetDefault(Key key, int value) {
+    Add(defaults().iDefault, key, value);
+}
+
+void RSettings::SetDefault(Key key, float value) {
+    Add(defaults().fDefault, key, value);
+}
+
+void RSettings::SetDefault(Key key, std::string_view value) {
+    Add(defaults().sDefault, key, std::string(value));
+}
+
+}  // namespace vorl
