@@ -17,9 +17,13 @@ namespace {
 constexpr std::string_view kUsage = R"(usage: bake KIND OUTPUT SOURCE...
   atlas  FILE      .art, .font and .json files: the sprites, and the glyphs that the texts need
   sheet  FILE.png  .art files, and a .font for captions: a contact sheet to look at
+  icon   FILE.png  .art files: the sprite app/icon, enlarged for the desktop
   texts  FOLDER    .json files: a table for each language
   sounds FOLDER    .sound and .tune files: a WAV file for each clip
 )";
+
+constexpr std::string_view kIconSprite = "app/icon";
+constexpr int kIconSide = 256;
 
 /// One run of the baker.
 struct Job {
@@ -57,6 +61,20 @@ void BakeSheet(const Job& job) {
     Save(job.output, Texture(sheet.width, sheet.height, sheet.pixels).EncodePng());
 }
 
+void BakeIcon(const Job& job) {
+    const std::vector<SpriteArt> sprites = ReadArt(job.Read(".art"));
+    const auto sprite = std::ranges::find(sprites, kIconSprite, &SpriteArt::name);
+    if (sprite == sprites.end()) throw std::runtime_error(fmt::format("no sprite {}", kIconSprite));
+    const Picture& icon = sprite->frames.front();
+    Texture texture(kIconSide, kIconSide);
+    for (int i = 0; Pixel & pixel : texture.EditPixels()) {
+        pixel = icon.at(i % kIconSide * icon.width / kIconSide,
+                        i / kIconSide * icon.height / kIconSide);
+        ++i;
+    }
+    Save(job.output, texture.EncodePng());
+}
+
 void BakeTexts(const Job& job) {
     for (const Source& source : job.Read(".json")) {
         Save(job.output / source.path.filename().replace_extension(".bin"),
@@ -73,8 +91,11 @@ void BakeSounds(const Job& job) {
 }
 
 int Run(std::span<char*> arguments) {
-    const std::map<std::string_view, void (*)(const Job&)> kinds{
-        {"atlas", BakeAtlas}, {"sheet", BakeSheet}, {"texts", BakeTexts}, {"sounds", BakeSounds}};
+    const std::map<std::string_view, void (*)(const Job&)> kinds{{"atlas", BakeAtlas},
+                                                                 {"sheet", BakeSheet},
+                                                                 {"icon", BakeIcon},
+                                                                 {"texts", BakeTexts},
+                                                                 {"sounds", BakeSounds}};
     if (arguments.size() < 2 || !kinds.contains(arguments[0])) {
         fmt::print(stderr, "{}", kUsage);
         return EXIT_FAILURE;

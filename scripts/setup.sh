@@ -1,0 +1,57 @@
+# shellcheck shell=bash
+# What ./play and ./check share: the Debian packages, and building. Source it from the project's root.
+
+# shellcheck disable=SC2034
+PLAY_PACKAGES=(
+    g++ cmake ninja-build
+    libsdl2-dev libsdl2-image-dev libopenal-dev libbox2d-dev libsqlite3-dev libmbedtls-dev
+    libglm-dev libpugixml-dev libfreetype-dev libutf8proc-dev libfmt-dev libcli11-dev fonts-unifont
+)
+# shellcheck disable=SC2034
+CHECK_PACKAGES=(
+    "${PLAY_PACKAGES[@]}"
+    libgtest-dev libgmock-dev libbenchmark-dev clang-format clang-tidy python3 shellcheck
+    ccache mold xvfb xauth xdotool
+)
+
+die() {
+    echo "$(basename "$0"): $*" >&2
+    exit 1
+}
+
+# install_missing PACKAGE...
+install_missing() {
+    if ! command -v dpkg-query > /dev/null; then
+        echo "This is not Debian, so nothing is installed. Needed are: $*" >&2
+        return
+    fi
+
+    local package missing=() as_root=()
+    for package in "$@"; do
+        [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2> /dev/null) == installed* ]] ||
+            missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+
+    if ((EUID != 0)); then
+        command -v sudo > /dev/null || die "there is no sudo; as root, install: ${missing[*]}"
+        as_root=(sudo)
+    fi
+    echo "Installing ${missing[*]}" >&2
+    local apt=("${as_root[@]}" env DEBIAN_FRONTEND=noninteractive
+               apt-get -qq -o DPkg::Lock::Timeout=300)
+    # One dead source fails the update, though the others may have all that is needed.
+    "${apt[@]}" update >&2 || true
+    "${apt[@]}" install -y --no-install-recommends "${missing[@]}" >&2 ||
+        die "cannot install the packages"
+}
+
+# build PRESET FOLDER [TARGET...]
+build() {
+    local preset=$1 folder=$2
+    shift 2
+    if [[ ! -f $folder/build.ninja ]]; then
+        cmake --preset "$preset" --log-level=WARNING > /dev/null || return
+    fi
+    ninja -C "$folder" -j "$(nproc)" "$@"
+}
