@@ -41,6 +41,8 @@ Playtest::Playtest(PlaytestOptions options)
 }
 
 Playtest::~Playtest() {
+    // The sound that led up to a failure is worth keeping too.
+    if (!recording_.empty()) Guarded([this] { AudioDevice::SaveRecording(recording_); });
     engine_.reset();
     RemoveTemporaryData();
 }

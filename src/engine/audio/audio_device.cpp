@@ -1,5 +1,8 @@
 #include "engine/audio/audio_device.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cmath>
 
 #include "engine/audio/mixer.h"
@@ -9,6 +12,25 @@
 
 namespace vorl {
 namespace {
+
+/// Drops what is written to standard error for as long as it lives.
+class Hush {
+public:
+    Hush() {
+        const int nowhere = open("/dev/null", O_WRONLY);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    ~Hush() {
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+    Hush(const Hush&) = delete;
+    Hush& operator=(const Hush&) = delete;
+
+private:
+    int saved_ = dup(STDERR_FILENO);
+};
 
 struct Recording {
     AudioClip clip;
@@ -45,6 +67,8 @@ std::shared_ptr<Voice> Voice::Create() {
 }
 
 bool AudioDevice::OpenHardware() {
+    // Without a card the sound libraries print a page of complaints.
+    const Hush hush;
     return PerGame<AudioState>().Connect(Mixer::OpenHardware);
 }
 
