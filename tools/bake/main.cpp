@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "bake/atlas_packer.h"
+#include "bake/collage.h"
 #include "bake/contact_sheet.h"
 #include "bake/scores.h"
 #include "bake/text_table.h"
@@ -58,7 +59,7 @@ void BakeSheet(const Job& job) {
         throw std::runtime_error("the output must be a .png file");
     const Picture sheet =
         DrawContactSheet(ReadArt(job.Read(".art")), ReadFont(job.Read(".font"), {}));
-    Save(job.output, Texture(sheet.width, sheet.height, sheet.pixels).EncodePng());
+    Save(job.output, EncodePng(sheet));
 }
 
 void BakeIcon(const Job& job) {

@@ -2,8 +2,11 @@
 
 #include <fmt/format.h>
 
+#include "bake/collage.h"
 #include "data/maps/map_document.h"
 #include "data/maps/map_library.h"
+#include "engine/resources/files.h"
+#include "mapbake/map_painter.h"
 #include "mapbake/map_sources.h"
 
 namespace vorl {
@@ -38,6 +41,7 @@ void WriteDocuments(const std::vector<MapSource>& maps, const fs::path& editor) 
 
 void Bake(const fs::path& assets, const fs::path& project, const fs::path& output) {
     WriteDocuments(ReadMapFolder(assets / "maps"), project / "Editor");
+    WriteBytes(project / "Editor/tiles.png", EncodePng(MapPainter(assets).DrawTileSheet()));
 
     // The project has no resources of its own, so loading takes the game's authoring path.
     const MapFolders folders{project, project};

@@ -1,0 +1,48 @@
+#include "mapcheck/grid.h"
+
+#include <algorithm>
+
+namespace vorl {
+
+using enum LevelTileType;
+
+bool IsSolid(LevelTileType tile) {
+    return IsTileWall(tile) || IsTileCannon(tile) || IsTileRotor(tile) || tile == Fish ||
+           SnakeEnterNumber(tile) > 0 || SnakeExitNumber(tile) > 0;
+}
+
+bool IsPickup(LevelTileType tile) {
+    return tile == Dot || tile == Coin || tile == Star || SnakeTriggerNumber(tile) > 0 ||
+           MonkeysTriggerCount(tile) > 0;
+}
+
+std::vector<Cell> FindCells(const StageInfo& map, LevelTileType type) {
+    return FindCells(map, [type](LevelTileType tile) { return tile == type; });
+}
+
+std::vector<Cell> FindCells(const StageInfo& map, int (*family)(LevelTileType), int number) {
+    return FindCells(map, [=](LevelTileType tile) { return family(tile) == number; });
+}
+
+std::vector<Cell> OpenLine(const StageInfo& map, Cell from, Cell direction) {
+    std::vector<Cell> line;
+    for (Cell cell = from + direction; Contains(map, cell) && !IsSolid(TileAt(map, cell));
+         cell += direction) {
+        line.push_back(cell);
+    }
+    return line;
+}
+
+std::vector<Cell> CellsBetween(Cell from, Cell to) {
+    std::vector<Cell> cells;
+    if (from.x != to.x && from.y != to.y) return cells;
+    const Cell step = glm::sign(to - from);
+    for (Cell cell = from + step; cell != to; cell += step) cells.push_back(cell);
+    return cells;
+}
+
+bool Holds(const std::vector<Cell>& cells, Cell cell) {
+    return std::ranges::find(cells, cell) != cells.end();
+}
+
+}  // namespace vorl
