@@ -69,6 +69,10 @@ private:
         std::vector<Subscription> handlers;
 
         bool ready() const { return ad && ad->CanShow(); }
+        template <class... Args>
+        void On(Event<Args...>& event, typename Event<Args...>::Listener handler) {
+            handlers.push_back(event.Subscribe(std::move(handler)));
+        }
     };
 
     void OnAppStateChanged(AppState state);
@@ -76,7 +80,7 @@ private:
     void Request(const Kind& kind, const std::string& adUnitId, HeldAd& slot,
                  std::function<void()> onLoaded);
     void Hold(const Kind& kind, HeldAd& slot, std::shared_ptr<MobileAd> ad);
-    void FinishAppOpenAd();
+    void FinishShow(const Kind& kind);
 
     HeldAd appOpen_;
     HeldAd interstitial_;

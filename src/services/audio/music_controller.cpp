@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/data_manager.h"
 #include "engine/core/per_game.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
@@ -22,9 +23,12 @@ void MusicController::OnWake() {
     PerGame<Handle<MusicController>>() = this;
     source_ = object().GetOrAdd<AudioSource>();
     source_->setLoop(true);
+    source_->setEnabled(!DataManager::Instance()->muteMusic());
 }
 
-void MusicController::OnEnable() {}
+void MusicController::OnEnable() {
+    ListenWhileEnabled(DataManager::OnMusicMute, [this](bool mute) { MuteMusic(mute); });
+}
 
 void MusicController::FadeAudioClipIn(const AudioClip* clip, float time, float playbackShift) {
     musicStartTime_ = Time::now();

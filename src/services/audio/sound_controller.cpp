@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/data_manager.h"
 #include "engine/core/per_game.h"
 #include "engine/core/random.h"
 #include "engine/scene/scene_object.h"
@@ -26,12 +27,15 @@ SoundController* SoundController::instance() {
 
 void SoundController::OnWake() {
     PerGame<Handle<SoundController>>() = this;
+    mute_ = DataManager::Instance()->muteSound();
     audioSourcesPaused_.reserve(sourcesCount);
     for (int i = 0; i < sourcesCount; ++i)
         audioSources_.push_back({object().Add<AudioSource>(), {}});
 }
 
-void SoundController::OnEnable() {}
+void SoundController::OnEnable() {
+    ListenWhileEnabled(DataManager::OnSoundMute, [this](bool mute) { MuteSound(mute); });
+}
 
 AudioSource* SoundController::PlayAudioClip(const AudioClip* clip, float gain, float pitch,
                                             bool loop) {

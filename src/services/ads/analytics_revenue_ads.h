@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "services/ads/ad_events.h"
+
+namespace vorl {
+
+struct ImpressionData {
+    std::string adFormat;
+    std::string adUnitIdentifier;
+    std::string countryCode;
+    std::string networkName;
+    std::string placement;
+    double revenue = 0;
+};
+
+/// Sends "ad_impression", the one event with parameters, straight to the analytics SDK. It does not
+/// wait for the dependency check, and is dropped once that has failed.
+class AnalyticsRevenueAds {
+public:
+    static void SendEvent(const AdInfo& info);
+    /// The fuller form, with the placement and the country.
+    static void SendEvent(const ImpressionData& data);
+};
+
+}  // namespace vorl

@@ -1,0 +1,78 @@
+#include "services/local/local_remote.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "engine/host/device.h"
+#include "framework/json/json_value.h"
+#include "services/settings_file.h"
+
+namespace vorl {
+namespace {
+
+constexpr std::string_view kFileName = "remote.json";
+
+std::optional<std::string> AsText(const JsonValue& value) {
+    if (const auto* text = value.As<std::string>()) return *text;
+    if (const auto* flag = value.As<bool>()) return *flag ? "1" : "0";
+    const auto* number = value.As<JsonNumber>();
+    if (number && ParseNumber<double>(number->word)) return number->word;
+    return std::nullopt;
+}
+
+}  // namespace
+
+RemoteValues LoadRemoteValues(const std::filesystem::path& dataDir) {
+    RemoteValues values;
+    const auto accept = [&values](const std::string& key, const JsonValue& value) {
+        const auto text = AsText(value);
+        if (text) values[key] = *text;
+        return text.has_value();
+    };
+    return ReadSettingsFile(dataDir, kFileName, accept) ? values : RemoteValues{};
+}
+
+template <class Number>
+Number LocalRemoteSettings::GetNumber(std::string_view key, Number fallback) {
+    const auto entry = values_.find(key);
+    if (entry == values_.end()) return fallback;
+    const auto number = ParseNumber<Number>(entry->second);
+    if (number && std::isfinite(*number)) return *number;
+
+    if (reported_.emplace(key).second) {
+        Console::Alert(
+            fmt::format("{}: \"{}\" is not a fitting number for \"{}\". Using the default.",
+                        kFileName, entry->second, key));
+    }
+    return fallback;
+}
+
+int LocalRemoteSettings::GetInt(std::string_view key, int fallback) {
+    return GetNumber(key, fallback);
+}
+
+float LocalRemoteSettings::GetFloat(std::string_view key, float fallback) {
+    return GetNumber(key, fallback);
+}
+
+std::string LocalRemoteSettings::GetString(std::string_view key, std::string_view fallback) {
+    const auto entry = values_.find(key);
+    return entry == values_.end() ? std::string(fallback) : entry->second;
+}
+
+void LocalRemoteConfig::Fetch(int /*cacheExpirySeconds*/, std::function<void(Outcome)> completion) {
+    Later([this, completion = std::move(completion)] {
+        lastFetch_ = {.status = FetchStatus::Success, .fetchTime = Device::current().utcNow()};
+        completion(Outcome::Completed);
+    });
+}
+
+std::string LocalRemoteConfig::GetString(std::string_view key) const {
+    if (const auto entry = values_.find(key); active_ && entry != values_.end())
+        return entry->second;
+    const auto fallback = defaults_.find(std::string(key));
+    return fallback == defaults_.end() ? "" : fallback->second;
+}
+
+}  // namespace vorl

@@ -1,0 +1,46 @@
+#include "services/settings_file.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/console.h"
+#include "engine/resources/files.h"
+#include "framework/json/json_parser.h"
+
+namespace vorl {
+namespace {
+
+/// Some editors start a file with it.
+constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
+
+JsonValue ReadJson(const std::filesystem::path& file) {
+    const auto bytes = ReadBytes(file);
+    if (!bytes) throw JsonError("it cannot be read");
+    std::string text(bytes->begin(), bytes->end());
+    if (text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
+    return JSONParser::Parse(text);
+}
+
+}  // namespace
+
+bool ReadSettingsFile(
+    const std::filesystem::path& dataDir, std::string_view fileName,
+    const std::function<bool(const std::string& key, const JsonValue& value)>& accept) {
+    const auto file = dataDir / fileName;
+    if (std::error_code ignored; dataDir.empty() || !exists(file, ignored)) return false;
+    try {
+        const JsonValue root = ReadJson(file);
+        const auto* members = root.As<JsonObject>();
+        if (!members) throw JsonError("it is not a JSON object");
+        for (const auto& [key, value] : *members) {
+            if (!accept(key, value))
+                throw JsonError('"' + key + "\" is unknown or has a bad value");
+        }
+        return true;
+    } catch (const JsonError& error) {
+        Console::Alert(
+            fmt::format("{} is malformed: {}. Using the defaults.", file.string(), error.what()));
+        return false;
+    }
+}
+
+}  // namespace vorl

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace vorl {
+
+struct JsonValue;
+
+/// Hands each member of the JSON object in a file of the data folder to `accept`, which answers
+/// false for one that it cannot use. False when there is no such file; also, with an alert that
+/// names the file, when anything in it is wrong.
+bool ReadSettingsFile(
+    const std::filesystem::path& dataDir, std::string_view fileName,
+    const std::function<bool(const std::string& key, const JsonValue& value)>& accept);
+
+}  // namespace vorl
