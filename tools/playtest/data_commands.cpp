@@ -1,11 +1,9 @@
-#include <fstream>
-#include <iomanip>
-#include <sstream>
-
 #include <fmt/format.h>
 
+#include "engine/resources/files.h"
 #include "engine/storage/preferences.h"
 #include "framework/core/string_ext.h"
+#include "framework/json/json.h"
 #include "playtest/command.h"
 
 namespace vorl {
@@ -43,32 +41,32 @@ void Expect(Playtest& /*game*/, const Arguments& arguments) {
     if (value != arguments.Rest(1)) throw PlaytestError(fmt::format("it is '{}'", value));
 }
 
-std::string Quoted(const std::string& text) {
-    std::ostringstream quoted;
-    quoted << std::quoted(text);
-    return quoted.str();
+JsonValue ToJsonValue(const std::string& word) {
+    if (word == "true" || word == "false") return {word == "true"};
+    if (ParseNumber<double>(word)) return {JsonNumber{word}};
+    return {word};
 }
 
-/// Adds a member at the end of a JSON file's object, where it overrides any of the same key.
-void AddMember(const std::filesystem::path& file, const Arguments& arguments) {
-    std::string value = arguments.Rest(1);
-    if (value != "true" && value != "false" && !ParseNumber<double>(value)) value = Quoted(value);
-
-    std::string text;
-    std::getline(std::ifstream(file), text, '\0');
-    text = text.substr(0, text.rfind('}'));
-    const bool first = text.find(':') == std::string::npos;
-    std::ofstream stream(file);
-    stream << (first ? "{" : text + ",\n") << Quoted(arguments[0]) << ": " << value << "}\n";
-    if (!stream.flush()) throw PlaytestError("cannot write " + file.string());
+/// Changes one member of a JSON file's object, and keeps the others.
+void SetMember(const std::filesystem::path& file, const Arguments& arguments) {
+    JsonObject members;
+    if (const auto bytes = ReadBytes(file)) {
+        const JsonValue old = JSONParser::Parse(std::string(bytes->begin(), bytes->end()));
+        if (!old.As<JsonObject>()) throw PlaytestError(file.string() + " is malformed");
+        members = *old.As<JsonObject>();
+    }
+    std::erase_if(members, [&](const auto& member) { return member.first == arguments[0]; });
+    members.emplace_back(arguments[0], ToJsonValue(arguments.Rest(1)));
+    const std::string text = JSONSerializer::Serialize({members});
+    WriteBytes(file, Bytes(text.begin(), text.end()));
 }
 
 void Setting(Playtest& game, const Arguments& arguments) {
-    AddMember(game.dataDir() / "settings.json", arguments);
+    SetMember(game.dataDir() / "settings.json", arguments);
 }
 
 void Remote(Playtest& game, const Arguments& arguments) {
-    AddMember(game.dataDir() / "remote.json", arguments);
+    SetMember(game.dataDir() / "remote.json", arguments);
 }
 
 }  // namespace
