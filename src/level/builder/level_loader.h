@@ -42,6 +42,8 @@ private:
 
     Routine AddTilesRoutine();
     Routine Build(QueuedSection section);
+    /// The pause between two passes over the section at `origin`.
+    Routine Rest(Vec2 origin) const;
 
     SceneObject& AddHiddenBrick(Vec2 position, int wallsIndex);
     Routine ShowExtraBricks(std::vector<Handle<SceneObject>> bricks, float delay);

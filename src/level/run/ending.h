@@ -1,11 +1,13 @@
 #pragma once
 
+#include "engine/core/color.h"
 #include "engine/scene/scene_object.h"
 #include "level/run/run_part.h"
 
 namespace vorl {
 
 class PlayerController;
+class RunScreens;
 
 /// How a run ends, or goes on: the checkpoint, death, the revive and the exit.
 class Ending : public RunPart {
@@ -29,7 +31,8 @@ public:
     void ProcessScorePosting(bool /*success*/) {}
 
 private:
-    void StopPlay() const;
+    void StopPlay(Color blink) const;
+    void PauseFor(void (RunScreens::*popup)()) const;
     void ClearHazardsAroundHero();
 
     Handle<SceneObject> playerKiller_;

@@ -15,6 +15,8 @@ public:
     void Step();
 
     Vec2 position() const;
+    /// The x of the middle of the arcade's shaft.
+    float centreLine() const { return centreLine_; }
     /// Nudges the view against the dash, and lets the follow start softly again.
     void ShakeGameWithDirection(Vec2 direction);
     /// Slides sideways, faster and faster, to a new centre line.

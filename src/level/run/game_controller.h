@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/scene_object.h"
@@ -182,6 +183,7 @@ public:
     LevelLoader& levelLoader() const;
     DataManager& dm() const;
     SoundController& sc() const;
+    void PlaySound(std::string_view clip, float gain = 1) const;
     /// Null in a run that nobody shows.
     RunHud* hud() const { return dynamic_cast<RunHud*>(hud_.get()); }
     static RunScreens* screens();

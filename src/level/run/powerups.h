@@ -45,9 +45,12 @@ private:
     };
 
     Clock& clock(Powerup powerup) { return clocks_.at(static_cast<std::size_t>(powerup)); }
-    const Clock* FindClock(Powerup powerup) const;
+    const Clock& clock(Powerup powerup) const {
+        return clocks_.at(static_cast<std::size_t>(powerup));
+    }
     void Begin(Powerup powerup, float height);
     void End(Powerup powerup);
+    bool SpendShield() const;
     void StartShieldCooldown();
     std::size_t zonePaletteEntry() const;
 

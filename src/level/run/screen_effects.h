@@ -17,7 +17,7 @@ public:
     Routine BlinkGame(bool shortBlinc, Color blinkColor);
 
 private:
-    Routine Swing(float from, float to, float rate);
+    Routine Swing(float target, float rate);
     Routine Flash(Color color, float rate);
 };
 

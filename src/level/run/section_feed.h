@@ -36,8 +36,6 @@ public:
 
     /// Takes the zone's mix of kinds, and arms its timers.
     void EnterZone(int zone, bool withPlatforms);
-    /// Starts counting the current zone's sections.
-    void RestartCount();
     void GenerateFirstSections();
     /// Queues one more section when the hero nears the top of those queued.
     void Step();
@@ -47,6 +45,8 @@ public:
     /// A record from `fromIndex` on, but not from the share `cooldownValue` that was used last.
     SectionIndex GetRandomSectionIndexOfType(SectionType sType, int fromIndex, float cooldownValue,
                                              bool inverted) const;
+    /// The same, mirrored or not at the toss of a coin.
+    SectionIndex DrawSection(SectionType type, int fromIndex, float recentShare) const;
     void AddGameSection(const SectionIndex& section);
     void AddGameSection(bool forceInvert);
 
@@ -54,7 +54,8 @@ private:
     SectionIndex DrawOrdinarySection();
     void Arm(SectionType type);
     Feature& feature(SectionType type);
-    void CountSection();
+    void Queue(const SectionIndex& section) const;
+    void RestartCount();
 
     int count_ = 0;
     int inZone_ = 0;

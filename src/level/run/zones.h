@@ -21,8 +21,12 @@ public:
 
     void SetZoneIndex(int zoneIndex);
     void ChangeZone();
+    /// Calls the waves off for the flight to a new zone or a bonus zone.
+    void BeginPassage();
     /// At a landing: ends a zone change, and closes the shaft below the hero.
     void Arrive();
+    /// A row of walls across the middle of the shaft.
+    void LayBricks(int count, float y) const;
 
     /// Blows a column of wind up (+1) or down (-1) the screen, until `Arrive` or `CalmWind`.
     void RaiseWind(Vec2 position, int directionY, int widthInTiles) const;

@@ -1,0 +1,123 @@
+#include "level/run/ending.h"
+
+#include "data/data_manager.h"
+#include "level/hazards/light_ball_controller.h"
+#include "level/hero/player_controller.h"
+#include "level/hero/player_prev_state_controller.h"
+#include "level/level_object/level_search.h"
+#include "level/run/game_controller.h"
+#include "level/run/run_results.h"
+#include "level/tags.h"
+
+namespace vorl {
+namespace {
+
+constexpr float kDeathShake = 4;
+/// From a death, and from the exit, to the popup.
+constexpr float kDeathPause = 2;
+constexpr float kExitPause = 1;
+/// A revive clears hazards nearer than this.
+constexpr float kReviveClearance = 2 * kTileSize;
+
+}  // namespace
+
+void Ending::SavePrevPosition(PlayerController& pk) const {
+    SceneObject& hero = pk.object();
+    PlayerPrevStateController& marker = *run().playerPrevState;
+    marker.object().PlaceUnder(hero.parent(), {.position = hero.localPosition()});
+    marker.object().setAngle(hero.angle());
+    marker.onTimerWall = pk.onTimerWall;
+    marker.onRotor = pk.onRotor;
+    GameController::DoCheckpointChanged.Raise(hero);
+}
+
+void Ending::ProcessPlayerDeath(SceneObject* killer) {
+    playerKiller_ = killer;
+    if (RunScreens* screens = GameController::screens()) screens->setTouchesEnabled(false);
+    run().ShakeGameWithRotation(kDeathShake, true);
+    StopPlay(run().greenColor());
+
+    if (!run().arcade() && dm().reviveIndex() >= dm().revivesCountStory()) {
+        SaveGameResults();
+        run().CallAfter(kDeathPause, [this] { ShowDefeatPopup(); });
+    } else {
+        run().CallAfter(kDeathPause, [this] { ShowSaveDialog(); });
+    }
+}
+
+void Ending::ShowSaveDialog() const {
+    PauseFor(&RunScreens::ShowSaveGame);
+}
+
+void Ending::ShowDefeatPopup() const {
+    PauseFor(&RunScreens::ShowStageDefeat);
+}
+
+void Ending::SaveGame() {
+    usedRevive_ = true;
+    run().setGamePaused(false);
+    ClearHazardsAroundHero();
+    run().monkeys.RemoveMonkeys();
+    run().snakes.RemoveSnakes();
+    run().StartRoutine(ResetLavaAndResurectPlayer());
+}
+
+Routine Ending::ResetLavaAndResurectPlayer() {
+    // A long dash may have carried the hero far above the place where it comes back.
+    const float lowest =
+        std::min(run().playerController->position().y, run().prevPlayerPosition().position().y);
+    co_await run().lavaFlow.LowerBelow(lowest);
+    co_await NextFrame();
+    run().player->setActive(true);
+    run().playerController->Resurect();
+    run().touchesEnabled = true;
+}
+
+void Ending::ProcessStageCompleted() {
+    StopPlay(run().yellowColor());
+    run().CallAfter(kExitPause, [this] { StageCompleted(); });
+}
+
+void Ending::StageCompleted() {
+    SaveGameResults();
+    BookStageWon(dm(), usedRevive_);
+    PauseFor(&RunScreens::ShowStageResults);
+}
+
+void Ending::SaveGameResults() {
+    if (!std::exchange(booked_, true)) BookRun(dm());
+}
+
+void Ending::StopPlay(Color blink) const {
+    run().touchesEnabled = false;
+    run().powerups.RemoveAllPowerups();
+    run().ActivateLava(false);
+    run().BlinkGameWithColor(blink, true);
+}
+
+void Ending::PauseFor(void (RunScreens::*popup)()) const {
+    run().setGamePaused(true);
+    if (RunScreens* screens = GameController::screens()) (screens->*popup)();
+}
+
+void Ending::ClearHazardsAroundHero() {
+    if (const SceneObject* killer = std::exchange(playerKiller_, nullptr)) {
+        killer->Get<GameSuperObject>().RemoveWithEffect(true);
+    }
+
+    const Vec2 hero = run().player->position();
+    const auto offset = [hero](const Component* other) {
+        return other->object().position() - hero;
+    };
+    for (GameSuperObject* bat : FindLevelObjects(Tags::kBat)) {
+        if (glm::length(offset(bat)) < kReviveClearance) bat->RemoveWithEffect(true);
+    }
+    for (GameSuperObject* teeth : FindLevelObjects(Tags::kTeeth)) {
+        if (std::abs(offset(teeth).y) < kReviveClearance) teeth->RemoveWithEffect(true);
+    }
+    for (auto* ball : FindLevelObjects<LightBallController>(Tags::kLightBall)) {
+        if (glm::length(offset(ball)) < kReviveClearance) ball->ResetPosition();
+    }
+}
+
+}  // namespace vorl

@@ -1,0 +1,72 @@
+#include "level/run/scenery.h"
+
+#include "level/level_object/template_parts.h"
+#include "level/run/game_controller.h"
+#include "level/run/screen_after_effect.h"
+#include "level/tags.h"
+
+namespace vorl {
+namespace {
+
+constexpr float kLavaTintPeriod = 0.05f;
+constexpr float kLavaAlpha = 0.6f;
+/// In world units: more than any view shows.
+constexpr float kCoverSize = 6;
+
+/// The scale at which a sprite is `kCoverSize` wide and high.
+Vec2 CoveringScale(const Sprite& sprite) {
+    return kCoverSize * kPixelsPerUnit / sprite.size;
+}
+
+}  // namespace
+
+void EoloController::OnFrame() {
+    auto& sr = object().Get<SpriteRenderer>();
+    animation.Loop(sr);
+    sr.color = GameController::instance()->wallColor();
+}
+
+void ImageLavaController::UpdateColor() const {
+    const GameController* gc = GameController::instance();
+    if (!gc || !gc->enabled()) return;
+    for (const SceneObject* part : {&object(), &object().child(0)}) {
+        part->Get<SpriteRenderer>().color = gc->lavaColor().WithAlpha(kLavaAlpha);
+    }
+}
+
+void ImageLavaController::OnWake() {
+    const auto* pass = Camera::main()->object().Find<ScreenAfterEffect>();
+    if (pass && pass->enabled()) return;
+    CallEvery(kLavaTintPeriod, kLavaTintPeriod, [this] { UpdateColor(); });
+}
+
+Template EoloTemplate() {
+    return {"Eolo", [](SceneObject& root) {
+                AddSprite(root, "tile/fan", SortingOrder::kDecoration);
+                root.Add<EoloController>().animation.frames = Resources::GetFrames("tile/fan");
+            }};
+}
+
+Template LavaTemplate() {
+    return {"Lava", [](SceneObject& root) {
+                const Sprite* surface = Resources::GetSprite("hazard/lava");
+                root.Add<SpriteRenderer>(surface, SortingOrder::kLava).color = kClear;
+                root.Add<ImageLavaController>();
+
+                const Sprite* melt = Resources::GetSprite("hazard/lava_body");
+                SceneObject& body = root.AddChild("Body");
+                body.Add<SpriteRenderer>(melt, SortingOrder::kLava).color = kClear;
+                body.setLocalPose({.position = {0, -surface->size.y / kPixelsPerUnit},
+                                   .scale = CoveringScale(*melt)});
+            }};
+}
+
+Template BackgroundTemplate() {
+    return {"Background", [](SceneObject& root) {
+                root.Add<SpriteRenderer>(Resources::white(), SortingOrder::kBackground).color =
+                    kBlack;
+                root.setLocalScale(CoveringScale(*Resources::white()));
+            }};
+}
+
+}  // namespace vorl
