@@ -44,6 +44,13 @@ public:
         ++revision_;
         return pixels_;
     }
+    /// Takes the other's size and pixels, so that whatever shows this texture shows that picture.
+    void CopyPicture(const Texture& source) {
+        width_ = source.width_;
+        height_ = source.height_;
+        pixels_ = source.pixels_;
+        ++revision_;
+    }
     int revision() const { return revision_; }
 
     std::string name;

@@ -53,6 +53,9 @@ public:
 /// Empty parts are kept, so there is always at least one.
 std::vector<std::string> Split(std::string_view text, char separator);
 
+/// From left to right; what has been put in is not searched again.
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+
 /// The strict reader: nothing unless the whole text is one number of that type.
 template <class Number>
 std::optional<Number> ParseNumber(std::string_view text) {
