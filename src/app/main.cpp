@@ -37,6 +37,7 @@ void KeepLog(const std::filesystem::path& file) {
 
 void Play(const Flags& flags) {
     Device device = RealDevice();
+    device.appVersion = VORL_VERSION;
     device.screenSize = ParseScreenSize(flags.size);
     device.assetsDir = FindAssetsDir(kFolderName);
     device.dataDir = flags.dataDir;

@@ -1,0 +1,76 @@
+#include "data/secure_player_prefs.h"
+#include "data/time_manager.h"
+#include "support/hub_fixture.h"
+
+namespace vorl {
+namespace {
+
+using Secure = SecurePlayerPrefs;
+
+class ClockTest : public HubTest {
+protected:
+    static TimeManager& clock() { return *TimeManager::Instance(); }
+};
+
+TEST_F(ClockTest, TheCipherIsStandardAesInBase64) {
+    Services::current().settings.cipherKey = "0123456789abcdef0123456789abcdef";
+    EXPECT_EQ(Secure::Encrypt("a text of two blocks"),
+              "PEMhtFvOMVfE+smJDzla3b8e/shg+8amwnys9M3IA3U=");
+    for (const std::string text : {"", "exactly 16 bytes", "ключ"}) {
+        EXPECT_EQ(Secure::Decrypt(Secure::Encrypt(text)), text);
+    }
+}
+
+TEST_F(ClockTest, ADamagedTimestampCountsAsAbsent) {
+    clock().UpdateNow();
+    const std::string storeKey = Secure::Encrypt("kdtstimer");
+    for (const std::string& damage : {std::string("!!"), std::string("YWJj"),
+                                      std::string(22, 'A') + "==", Secure::Encrypt("soon")}) {
+        clock().ResetTimeStampForKey("timer");
+        ASSERT_EQ(clock().FireTimeWithTimeInterval(600, "timer"), 600);
+        Preferences::SetString(storeKey, damage);
+        clock().ShiftTimestampForKey(kStartUtc, "timer");
+        EXPECT_EQ(clock().FireTimeWithTimeInterval(600, "timer"), 0) << damage;
+    }
+}
+
+TEST_F(ClockTest, TimersWaitForTheClockAndOutliveARestart) {
+    UseDataDir();
+    clock().ResetTimeStampForKey("timer");
+    EXPECT_EQ(clock().ElapsedTimeForKey("timer"), -1);
+    utc += 50;
+    clock().UpdateNow();
+
+    Relaunch();
+    utc += 100;
+    EXPECT_EQ(clock().FireTimeWithTimeInterval(600, "timer"), 600);
+    clock().UpdateNow();
+    EXPECT_EQ(clock().FireTimeWithTimeInterval(600, "timer"), 500);
+}
+
+TEST_F(ClockTest, MovingTheDeviceClockBackRestartsTheWait) {
+    clock().UpdateNow();
+    clock().ResetTimeStampForKey("timer");
+    utc -= 1000;
+    clock().UpdateNow();
+    EXPECT_EQ(clock().CurrentTime(), kStartUtc - 1000);
+    EXPECT_EQ(Secure::GetInt("kdt"), kStartUtc);
+    EXPECT_EQ(clock().FireTimeWithTimeInterval(600, "timer"), 600);
+}
+
+TEST_F(ClockTest, AServerAnswerShiftsTheClockAndSilenceDoesNot) {
+    clock().StartRoutine(
+        clock().GetServerTime([] { return TimeManager::ServerAnswer{"1900000000"}; }));
+    ASSERT_TRUE(RunUntil([] { return clock().IsReady(); }, 0.2));
+    EXPECT_EQ(clock().CurrentTime(), 1'900'000'000);
+
+    Relaunch();
+    clock().StartRoutine(clock().GetServerTime([] { return std::nullopt; }));
+    RunFor(1.9);
+    EXPECT_FALSE(clock().IsReady());
+    ASSERT_TRUE(RunUntil([] { return clock().IsReady(); }, 1));
+    EXPECT_EQ(clock().CurrentTime(), clock().TimeIntervalSince1970());
+}
+
+}  // namespace
+}  // namespace vorl

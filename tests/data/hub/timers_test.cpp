@@ -1,0 +1,120 @@
+#include "data/fake_screens.h"
+#include "support/hub_fixture.h"
+
+namespace vorl {
+namespace {
+
+using testing::ElementsAre;
+using testing::FieldsAre;
+using testing::IsEmpty;
+
+constexpr int kCooldown = 14400;
+
+class TimersTest : public HubTest {
+protected:
+    static void Spin() {
+        dm().setRoulettePlaysCount(dm().roulettePlaysCount() + 1);
+        dm().setFreeSpins(dm().freeSpins() - 1);
+    }
+};
+
+TEST_F(TimersTest, SpinsRefillByWholeCooldownsEvenWhileTheGameIsClosed) {
+    UseDataDir();
+    Relaunch();
+    remote["ChestMax"] = "3";
+    EXPECT_EQ(dm().freeSpins(), 0);
+    StartAfterTutorial();
+    EXPECT_EQ(dm().freeSpins(), 3);
+    Spin();
+    utc += 1000;
+    Spin();
+    Spin();
+    EXPECT_EQ(dm().timeToNextSpin(), kCooldown - 1000);
+
+    Relaunch();
+    utc += 2 * kCooldown + 200;
+    dm().InitServices();
+    const Raises changes(DataManager::OnSpinsChanged);
+    EXPECT_EQ(dm().freeSpins(), 2);
+    EXPECT_EQ(dm().timeToNextSpin(), kCooldown - 1200);
+    utc += 10 * kCooldown;
+    EXPECT_EQ(dm().freeSpins(), 3);
+    EXPECT_EQ(dm().freeSpins(), 3);
+    EXPECT_EQ(changes.count, 2);
+
+    Spin();
+    EXPECT_EQ(dm().timeToNextSpin(), kCooldown);
+}
+
+TEST_F(TimersTest, SpendingTheLastSpinSchedulesItsReminder) {
+    remote["NotifyLocalOffer"] = "0";
+    StartAfterTutorial();
+    dm().setNotificationsOn(true);
+    EXPECT_THAT(dm().scheduledReminders(), IsEmpty());
+    Spin();
+    EXPECT_THAT(dm().scheduledReminders(),
+                ElementsAre(FieldsAre(kCooldown, "A free chest is waiting for you!", "spins",
+                                      ElementsAre(kDay, 5 * kDay, 10 * kDay))));
+    dm().setNotificationsOn(false);
+    EXPECT_THAT(dm().scheduledReminders(), IsEmpty());
+}
+
+TEST_F(TimersTest, AnOfferIsAnnouncedUntilItBegins) {
+    StartAfterTutorial();
+    dm().setNotificationsOn(true);
+    EXPECT_THAT(dm().scheduledReminders(),
+                ElementsAre(FieldsAre(2 * kDay, "Starter offer: 1100 coins and 3 chests", "offer",
+                                      IsEmpty())));
+    ASSERT_TRUE(RunUntil([] { return dm().IapPrice(0).has_value(); }));
+    dm().RescheduleNotifications();
+    EXPECT_THAT(dm().scheduledReminders().at(0).text, testing::EndsWith(*dm().IapPrice(0)));
+    utc += 2 * kDay;
+    dm().RescheduleNotifications();
+    EXPECT_THAT(dm().scheduledReminders(), IsEmpty());
+}
+
+TEST_F(TimersTest, TheDailyRewardCountsDaysFromTheFirstRead) {
+    Preferences::SetString(Saved::kDailyRewardDay.key, "damaged");
+    StartAfterTutorial();
+    EXPECT_EQ(dm().daysFromLastDailyReward(), 0);
+    utc += 400 * kDay;
+    EXPECT_EQ(dm().daysFromLastDailyReward(), 400);
+    dm().ResetDailyReward();
+    utc -= kDay;
+    EXPECT_EQ(dm().daysFromLastDailyReward(), 0);
+}
+
+TEST_F(TimersTest, TheNotificationPromptReturnsOnlyAfterItsDelay) {
+    remote["AskNotificationDelay"] = "3600";
+    StartAfterTutorial();
+    EXPECT_FALSE(dm().doAskNotification()) << "a free spin is waiting";
+    Spin();
+    EXPECT_TRUE(dm().doAskNotification());
+    dm().setDoAskNotification(true);
+    utc += 3599;
+    EXPECT_FALSE(dm().doAskNotification());
+    utc += 1;
+    EXPECT_TRUE(dm().doAskNotification());
+    dm().setDoAskNotification(false);
+    EXPECT_FALSE(dm().doAskNotification());
+}
+
+TEST_F(TimersTest, OtherPromptsFollowTheirRemoteMaps) {
+    EXPECT_TRUE(dm().ShowRateUsAfterStage(20));
+    EXPECT_FALSE(dm().ShowRateUsAfterStage(2));
+    EXPECT_TRUE(dm().ShowRateUsAfterLevel(25));
+    dm().setRateUsDone(true);
+    EXPECT_FALSE(dm().ShowRateUsAfterStage(20));
+
+    for (const int count : {0, 1, 2, 4, 19, 40}) {
+        dm().setOutOfEnergyCount(count);
+        EXPECT_EQ(dm().canShowRefillPopup(), count == 1 || count == 4 || count == 19) << count;
+    }
+
+    const FakeScreens& screens = FakeScreens::Create();
+    EXPECT_FALSE(dm().OpenPromoUrl(""));
+    EXPECT_EQ(screens.touchesBlockedFor, 1);
+}
+
+}  // namespace
+}  // namespace vorl

@@ -1,0 +1,134 @@
+#include "engine/storage/preferences.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+
+#include <sqlite3.h>
+
+#include "engine/storage/preferences_file.h"
+#include "support/engine_fixture.h"
+
+namespace vorl {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class PreferencesTest : public EngineTest {
+protected:
+    const std::filesystem::path folder = UseDataDir();
+    const std::filesystem::path file = folder / "preferences.db";
+};
+
+TEST_F(PreferencesTest, KeepsEachKindOfValueAndEachDeletionAcrossARestart) {
+    Preferences::SetInt("int", -7);
+    Preferences::SetFloat("float", 2);
+    Preferences::SetString("text", "012");
+    Preferences::SetString("empty", "");
+    Preferences::SetInt("gone", 1);
+    RunFrames();
+    Preferences::DeleteKey("gone");
+    Restart();
+
+    EXPECT_EQ(Preferences::GetInt("int"), -7);
+    EXPECT_EQ(Preferences::GetFloat("float"), 2);
+    EXPECT_EQ(Preferences::GetString("text"), "012");
+    EXPECT_EQ(Preferences::GetString("empty", "absent"), "");
+    EXPECT_EQ(Preferences::GetInt("text", 5), 5);
+    EXPECT_FALSE(Preferences::HasKey("gone"));
+
+    Preferences::DeleteAll();
+    Restart();
+    EXPECT_FALSE(Preferences::HasKey("int"));
+}
+
+TEST_F(PreferencesTest, AFramesWritesSurviveOrVanishTogetherWhenTheGameIsKilled) {
+    constexpr int kKeys = 50;
+    const std::filesystem::path shared = folder / "killed";
+    int lastFrame = 0;
+    for (int round = 0; round < 12; ++round) {
+        std::array<int, 2> committed{};
+        ASSERT_EQ(pipe(committed.data()), 0);
+        const pid_t game = fork();
+        ASSERT_GE(game, 0);
+        if (game == 0) {
+            alarm(20);
+            PreferencesFile store(shared);
+            PreferenceValues values = store.Load();
+            for (int frame = lastFrame + 1;; ++frame) {
+                std::set<std::string> keys;
+                for (int key = 0; key < kKeys; ++key) {
+                    // Long enough for one frame's writes to span many pages.
+                    values[*keys.insert(std::string(200, 'k') + std::to_string(key)).first] = frame;
+                }
+                store.Write(keys, values);
+                if (frame == lastFrame + 1 && write(committed[1], "!", 1) != 1) _exit(1);
+            }
+        }
+        close(committed[1]);
+        char signal = 0;
+        EXPECT_EQ(read(committed[0], &signal, 1), 1);
+        close(committed[0]);
+        usleep(round * 170);
+        kill(game, SIGKILL);
+        waitpid(game, nullptr, 0);
+
+        const PreferenceValues values = PreferencesFile(shared).Load();
+        ASSERT_EQ(values.size(), kKeys);
+        const int frame = std::get<int>(values.begin()->second);
+        EXPECT_GT(frame, lastFrame);
+        for (const auto& entry : values) ASSERT_EQ(std::get<int>(entry.second), frame);
+        lastFrame = frame;
+    }
+}
+
+TEST_F(PreferencesTest, NothingReachesTheDiskBeforeTheFrameEnds) {
+    const std::filesystem::path journal = file.string() + "-wal";
+    const auto before = std::filesystem::last_write_time(journal) - std::chrono::hours(1);
+    std::filesystem::last_write_time(journal, before);
+    Preferences::SetInt("coins", 1);
+    EXPECT_EQ(std::filesystem::last_write_time(journal), before);
+    RunFrames();
+    EXPECT_NE(std::filesystem::last_write_time(journal), before);
+}
+
+TEST_F(PreferencesTest, AFailedWriteIsReportedOnceAndRetried) {
+    sqlite3* intruder = nullptr;
+    sqlite3_open(file.c_str(), &intruder);
+    ASSERT_EQ(sqlite3_exec(intruder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    Preferences::SetInt("coins", 40);
+    RunFrames(5);
+    EXPECT_THAT(log, Contains(HasSubstr("could not be saved")).Times(1));
+
+    sqlite3_close(intruder);
+    RunFrames();
+    EXPECT_THAT(log, Contains(HasSubstr("saved again")));
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("coins"), 40);
+}
+
+TEST_F(PreferencesTest, UnreadableFilesAreSetAsideAndNeverOverwritten) {
+    const std::filesystem::path damaged = folder / "damaged";
+    std::filesystem::create_directory(damaged);
+    for (const std::size_t size : {3000, 4000}) {
+        std::ofstream(damaged / "preferences.db") << std::string(size, 'x');
+        EXPECT_TRUE(PreferencesFile(damaged).Load().empty());
+    }
+    EXPECT_EQ(std::filesystem::file_size(damaged / "preferences.db.unreadable"), 3000);
+    EXPECT_EQ(std::filesystem::file_size(damaged / "preferences.db.unreadable-2"), 4000);
+    EXPECT_THAT(log, Contains(HasSubstr("could not be read")));
+}
+
+TEST_F(PreferencesTest, RefusesAFolderThatIsInUseOrCannotBeWritten) {
+    EXPECT_THAT([&] { Preferences::Open(folder); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("another game")));
+    EXPECT_THAT([&] { Preferences::Open(file / "below"); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("cannot write")));
+}
+
+}  // namespace
+}  // namespace vorl
