@@ -25,6 +25,12 @@ AdvertisingManager& ads() {
     return *AdvertisingManager::Instance();
 }
 
+/// Without a leading zero: ".16".
+std::string TwoDecimals(float value) {
+    const std::string text = fmt::format("{:.2f}", value);
+    return text.starts_with('0') ? text.substr(1) : text;
+}
+
 std::string LocalDate() {
     const Device& device = Device::current();
     return fmt::format("{:%Y.%m.%d}", fmt::gmtime(device.utcNow() + device.utcOffset));
@@ -133,8 +139,8 @@ void AdPacing::AdBannerShown(bool shown) {
 }
 
 void AdPacing::ResizeCanvasWithBannerSize(float bannerAspect, bool bannerOnTop) {
-    Log::Error(fmt::format("ResizeCanvasWithBannerSize bannerAspect: {:.2f}, bannerOnTop: {}",
-                           bannerAspect, bannerOnTop));
+    Log::Error(fmt::format("ResizeCanvasWithBannerSize bannerAspect: {}, bannerOnTop: {}",
+                           TwoDecimals(bannerAspect), bannerOnTop));
     HubScreens* screens = HubScreens::Find();
     ScreenRect* canvas = screens ? screens->mainCanvasRect() : nullptr;
     const Camera* camera = Camera::main();
