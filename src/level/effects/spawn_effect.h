@@ -5,8 +5,10 @@
 
 namespace vorl {
 
-/// Takes an effect into the level. Its sprite is tinted `from`, and its particles go from there to
-/// `to` over their life.
+/// Takes an effect into the level, in its template's colours.
+SceneObject& SpawnEffect(const Template& effect, SceneObject& parent, const Pose& local = {});
+
+/// Its sprite is tinted `from`, and its particles go from there to `to` over their life.
 SceneObject& SpawnEffect(const Template& effect, SceneObject& parent, const Pose& local, Color from,
                          Color to);
 

@@ -38,6 +38,7 @@ private:
     };
 
     void AddEffects(FaceEffects& face, const Pose& pose, bool broken);
+    void ShowEffects(const FaceEffects& face) const;
     static void RemoveEffects(FaceEffects& face);
     void CheckFreeze();
 

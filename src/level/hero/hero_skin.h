@@ -11,10 +11,14 @@ struct MaskInfo;
 /// How the hero looks: the mask's animation, the fade-in, the shield's tint and the blink.
 class HeroSkin {
 public:
+    static constexpr Color kDefaultColor = Color::FromHex(0xffefd6);
+    static constexpr float kUsualRate = 10;
+    static constexpr float kRunningRate = 20;
+
     Handle<SpriteRenderer> spriteRenderer;
-    Color mainColor;
+    Color mainColor = kDefaultColor;
     /// Frames a second, from the next change of state.
-    float animationRate = 10;
+    float animationRate = kUsualRate;
 
     const MaskInfo& activeMaskInfo() const { return *activeMaskInfo_; }
     /// Shows the hero in that mask, in its own colour.

@@ -15,6 +15,7 @@ class GameController;
 class PlayerTrailController;
 class RotorController;
 class TimerWallController;
+enum class TapticImpact;
 
 /// The hero. A swipe dashes it in a straight line until something stops it; it then rests with its
 /// feet on that thing. Each topic below has a source file of its own.
@@ -100,8 +101,9 @@ public:
     void Resurect();
 
 protected:
+    /// The run must have woken first, as it has when the hero is a part of its game layer.
+    void OnWake() override;
     void OnEnable() override;
-    void OnFirstFrame() override;
     void OnStep() override;
     void OnFrame() override;
     void OnContactEnter(Collider& other) override;
@@ -121,11 +123,13 @@ private:
         Countdown nextSwipeTimeout;
     };
 
-    static GameController& gc();
+    GameController& gc() const;
+    /// When the player wants it and the device can.
+    void Feel(TapticImpact impact) const;
     PlayerState RestingState() const { return running_ ? PlayerState::Run : PlayerState::Idle; }
 
     // player_dash.cpp
-    /// False when something has stopped or turned the hero.
+    /// Acts on what lies within reach. False when that has stopped or turned the hero.
     bool LookAhead(float reach);
     void JumpWithBufferedSwipe();
     void ChangeDirectionWithTramplin(SceneObject& tramplin);
@@ -146,11 +150,15 @@ private:
     void TakeMarkerPlace();
 
     // player_contacts.cpp
+    void ProcessQueuedContacts();
     void ProcessContact(SceneObject& other);
     bool TouchPickup(SceneObject& other);
     bool TouchHazard(SceneObject& other);
     void TouchTile(SceneObject& other);
-    void TouchTeeth(SceneObject& teeth);
+    void Smash(const SceneObject& creature) const;
+    void DeflectRock(const SceneObject& rock) const;
+    void FallIntoTeeth(SceneObject& teeth);
+    void TouchTimerWall(SceneObject& wall);
     void BreakIce(SceneObject& ice);
     void BeginLongJump();
     void LeaveBonusZone(const SceneObject& zoneExit);
@@ -163,6 +171,7 @@ private:
     void Bounce(const SceneObject& hitter, PositionAlign positionAlign);
     void Die(SceneObject& hitter, PositionAlign positionAlign, SceneObject* killer);
 
+    Handle<GameController> run_;
     Flight flight_;
     float moveSpeed_ = 0;
     float scaleX_ = 1;

@@ -29,6 +29,13 @@ inline SpriteRenderer& AddSprite(SceneObject& object, std::string_view sprite, i
     return renderer;
 }
 
+/// Shows the first frame, and returns them all for the controller.
+inline Frames AddAnimatedSprite(SceneObject& object, std::string_view sprite, int sortingOrder,
+                                Color color = kWhite) {
+    AddSprite(object, sprite, sortingOrder, color);
+    return Resources::GetFrames(sprite);
+}
+
 /// Makes the object something that can be touched, and known by its tag.
 template <class Shape = BoxCollider>
 Shape& AddBody(SceneObject& object, const char* tag, float halfSize, int layer = 0) {

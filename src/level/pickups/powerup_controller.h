@@ -22,7 +22,6 @@ protected:
     void AplyReward() override;
 
 private:
-    Handle<SpriteRenderer> effectSprite_;
     RepeatingTimer addEffectTimer_{0.85f};
 };
 

@@ -28,7 +28,6 @@ public:
     void UpdateColor(Color color);
 
 protected:
-    void OnAwake() override;
     void OnReset() override;
     void OnUpdate() override;
     void OnFixedUpdate() override;

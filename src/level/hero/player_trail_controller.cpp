@@ -1,0 +1,53 @@
+#include "level/hero/player_trail_controller.h"
+
+#include "engine/core/time.h"
+#include "level/hero/hero_skin.h"
+#include "level/level_object/template_parts.h"
+#include "level/run/palette.h"
+
+namespace vorl {
+namespace {
+
+constexpr float kUsualLength = 0.5f;
+/// The edges are this much shorter than the centre line, which gives the trail its point.
+constexpr float kEdgesShortfall = 0.06f;
+
+}  // namespace
+
+void PlayerTrailController::setLength(float length) {
+    length_ = std::clamp(length, 0.0f, lengthMax);
+    UpdateLines();
+}
+
+void PlayerTrailController::OnReset() {
+    detached = false;
+    lengthMax = kUsualLength;
+    setLength(0);
+}
+
+void PlayerTrailController::OnFixedUpdate() {
+    if (!detached) return;
+    setLength(length_ - wrapSpeed * Time::delta());
+    if (length_ <= 0) RemoveWithEffect(false);
+}
+
+/// Both sprites are one pixel long.
+void PlayerTrailController::UpdateLines() {
+    centerTransform->setLocalScale({1, length_ * kPixelsPerUnit});
+    edgesTransform->setLocalScale({1, std::max(length_ - kEdgesShortfall, 0.0f) * kPixelsPerUnit});
+}
+
+Template PlayerTrailTemplate() {
+    return {"PlayerTrailEffect", [](SceneObject& root) {
+                root.tag = Tags::kPlayerTrail;
+                auto& trail = root.Add<PlayerTrailController>();
+                trail.edgesTransform = root.AddChild("Edges");
+                trail.centerTransform = root.AddChild("Center");
+                AddSprite(*trail.edgesTransform, "effect/trail_edges", SortingOrder::kTrail,
+                          Palette::kYellow);
+                AddSprite(*trail.centerTransform, "effect/trail_center", SortingOrder::kTrail,
+                          HeroSkin::kDefaultColor);
+            }};
+}
+
+}  // namespace vorl
