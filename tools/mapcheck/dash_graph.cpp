@@ -9,10 +9,11 @@ constexpr std::size_t kMaxStates = 30000;
 
 }  // namespace
 
-DashGraph::DashGraph(const DashModel& model, Cell start, Cell entry) {
+DashGraph::DashGraph(const DashModel& model, Cell start, Cell entry,
+                     const std::set<int>& closedBricks) {
     const StageInfo& map = model.terrain().map();
     lanes_.resize(map.tiles.size());
-    NodeOf({.column = start.x, .row = start.y});
+    NodeOf({.column = start.x, .row = start.y, .closedBricks = closedBricks});
     for (std::size_t i = 0; i < nodes_.size(); ++i) {
         const HeroState from = nodes_[i].state;
         const bool entering = i == 0 && entry != Cell{0, 0};

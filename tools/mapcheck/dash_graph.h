@@ -30,7 +30,8 @@ public:
 
     /// Node 0 is `start`. With an `entry` direction the hero comes flying in from there instead of
     /// resting. Throws a `MapError` when the map has more states than can be searched.
-    DashGraph(const DashModel& model, Cell start, Cell entry = {0, 0});
+    DashGraph(const DashModel& model, Cell start, Cell entry = {0, 0},
+              const std::set<int>& closedBricks = {});
 
     const std::vector<Node>& nodes() const { return nodes_; }
 

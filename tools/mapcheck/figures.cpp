@@ -34,17 +34,12 @@ std::optional<DashGraph> Explore(const MapSource& source, const DashModel& model
     return DashGraph(model, starts.front());
 }
 
-char SwipeLetter(const Move& move) {
-    return "ULRDw"[std::ranges::find(kDirections, move.swipe) - kDirections.begin()];
-}
-
 std::string DescribeRoute(const Route& route, const Terrain& terrain, Cell start) {
     const float lavaSpeed = terrain.map().lavaSpeed / kLavaSpeedPerRow;
     float lava = static_cast<float>(start.y) - kLavaStartDepth;
     float lead = kLavaStartDepth;
     float seconds = 0;
     int risky = 0;
-    std::string swipes;
     for (const Move& move : route) {
         const bool threatened =
             std::ranges::any_of(move.path, [&](Cell c) { return terrain.Threatened(c); });
@@ -53,7 +48,6 @@ std::string DescribeRoute(const Route& route, const Terrain& terrain, Cell start
                            kSecondsPerCell * static_cast<float>(move.path.size());
         seconds += time;
         risky += threatened ? 1 : 0;
-        swipes += SwipeLetter(move);
 
         lava += lavaSpeed * time;
         lead = std::min(lead, static_cast<float>(std::min(start.y, move.to.row)) - lava);
@@ -63,7 +57,7 @@ std::string DescribeRoute(const Route& route, const Terrain& terrain, Cell start
     std::string text = fmt::format("{} dashes ({} threatened), about {:.0f} s", CountDashes(route),
                                    risky, seconds);
     if (lavaSpeed > 0) text += fmt::format(", at least {:.0f} rows ahead of the lava", lead);
-    return fmt::format("{}\n    {}", text, swipes);
+    return fmt::format("{}\n    {}", text, Swipes(route));
 }
 
 std::string LaneMarks(const DashGraph& graph, const Terrain& terrain) {

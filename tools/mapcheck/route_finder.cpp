@@ -181,4 +181,11 @@ int CountDashes(const Route& route) {
     return static_cast<int>(std::ranges::count_if(route, &Move::isDash));
 }
 
+std::string Swipes(const Route& route) {
+    std::string letters;
+    for (const Move& move : route)
+        letters += "ULRDw"[std::ranges::find(kDirections, move.swipe) - kDirections.begin()];
+    return letters;
+}
+
 }  // namespace vorl

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "mapcheck/dash_graph.h"
@@ -15,5 +16,7 @@ using Route = std::vector<Move>;
 std::optional<Route> FindFullRoute(const DashGraph& graph, const StageInfo& map);
 
 int CountDashes(const Route& route);
+/// A letter a move: U, L, R, D, or w for a wait.
+std::string Swipes(const Route& route);
 
 }  // namespace vorl

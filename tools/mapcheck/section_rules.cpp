@@ -112,6 +112,24 @@ void CheckEntry(const DashGraph& graph, const Terrain& terrain, SectionRole role
         breaches.push_back({glm::max(start, 0), "the top is out of reach from here"});
 }
 
+/// A hero that has left may dash back down, into the section as it left it.
+void CheckWayBack(const DashGraph& graph, const DashModel& model, Breaches& breaches) {
+    std::set<std::set<int>> leftAs;
+    for (const DashGraph::Node& node : graph.nodes()) {
+        for (const DashGraph::Edge& edge : node.edges) {
+            if (edge.finishes()) leftAs.insert(edge.move.to.closedBricks);
+        }
+    }
+    const StageInfo& map = model.terrain().map();
+    for (const std::set<int>& closedBricks : leftAs) {
+        const DashGraph back(model, {kJoinColumn, map.height}, kDown, closedBricks);
+        const DashGraph::Edge& fall = back.nodes()[0].edges.front();
+        if (fall.to >= 0 && !back.CanFinish()[0])
+            breaches.push_back({fall.move.to.cell(), "a trap for a hero that comes back down"});
+        CheckMoves(back, map, breaches);
+    }
+}
+
 Breaches CheckPlay(const StageInfo& map, SectionRole role, bool withEnemies) {
     Breaches breaches;
     const DashModel model(map);
@@ -123,6 +141,7 @@ Breaches CheckPlay(const StageInfo& map, SectionRole role, bool withEnemies) {
         const DashGraph graph(model, entry.start, entry.direction);
         CheckEntry(graph, model.terrain(), role, breaches);
         CheckMoves(graph, map, breaches);
+        if (FindCells(map, ZoneExit).empty()) CheckWayBack(graph, model, breaches);
         for (std::size_t i = 0; i < lanes.size(); ++i) lanes[i] = lanes[i] || graph.lanes()[i];
     }
     if (!breaches.empty()) return breaches;
@@ -133,14 +152,6 @@ Breaches CheckPlay(const StageInfo& map, SectionRole role, bool withEnemies) {
     }
     if (model.terrain().Threatened({kJoinColumn, map.height - 1})) {
         breaches.push_back({{kJoinColumn, map.height - 1}, "a hazard reaches through the join"});
-    }
-    // A hero that has left may dash back down, unless a zone exit has closed behind it.
-    if (FindCells(map, ZoneExit).empty()) {
-        const DashGraph back(model, {kJoinColumn, map.height}, kDown);
-        const DashGraph::Edge& fall = back.nodes()[0].edges.front();
-        if (fall.to >= 0 && !back.CanFinish()[0])
-            breaches.push_back({fall.move.to.cell(), "a trap for a hero that comes back down"});
-        CheckMoves(back, map, breaches);
     }
     return breaches;
 }
