@@ -27,6 +27,7 @@ INCLUDE = re.compile(r'^#include "([^"]+)"', re.MULTILINE)
 # Namespaces are not indented, so what a source declares for itself starts in the first column.
 DECLARATION = re.compile(r"^(?!namespace|TEST)[A-Za-z][^(={\n]*?(?<![:\w])(\w+)"
                          r"(?: final)?(?:\(|\[| =|\{| \{| :|;)", re.MULTILINE)
+CLASH = re.compile(r"(redefinition|redeclar|ambiguous|overloaded|conflicts).*clang-diagnostic-error")
 # The build passes texts such as the version as macros.
 BUILD_MACRO = re.compile(r"\bVORL_[A-Z_]+\b")
 
@@ -92,10 +93,10 @@ def lint(batch):
         return []
 
     errors = [line for line in result.stdout.splitlines() if ": error: " in line]
-    broken = [line for line in errors if "[clang-diagnostic-error]" in line]
-    if broken and len(batch) > 1:
-        # Perhaps only the company is at fault: give those that did not compile a batch of their own.
-        apart = [source for source in batch if any(str(source) in line for line in broken)]
+    clashes = [line for line in errors if CLASH.search(line)]
+    if clashes and len(batch) > 1:
+        # Two sources use one name for different things: part them.
+        apart = [source for source in batch if any(str(source) in line for line in clashes)]
         if len(apart) in (0, len(batch)):
             apart = batch[::2]
         return lint(apart) + lint([source for source in batch if source not in apart])

@@ -55,7 +55,7 @@ void SetMember(const std::filesystem::path& file, const Arguments& arguments) {
         if (!old.As<JsonObject>()) throw PlaytestError(file.string() + " is malformed");
         members = *old.As<JsonObject>();
     }
-    std::erase_if(members, [&](const auto& member) { return member.first == arguments[0]; });
+    std::erase_if(members, [&](const auto& member) { return member.key == arguments[0]; });
     members.emplace_back(arguments[0], ToJsonValue(arguments.Rest(1)));
     const std::string text = JSONSerializer::Serialize({members});
     WriteBytes(file, Bytes(text.begin(), text.end()));

@@ -98,11 +98,11 @@ JsonValue JSONParser::ParseObject(int depth) {
         if (NextToken() != Token::Colon) return {};
         JsonValue value = ParseValue(NextToken(), depth + 1);
 
-        const auto earlier = std::ranges::find(members, key, &JsonObject::value_type::first);
+        const auto earlier = std::ranges::find(members, key, &JsonMember::key);
         if (earlier == members.end()) {
             members.emplace_back(std::move(key), std::move(value));
         } else {
-            earlier->second = std::move(value);
+            earlier->value = std::move(value);
         }
     }
     return Convert({std::move(members)});

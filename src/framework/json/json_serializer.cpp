@@ -59,9 +59,9 @@ void JSONSerializer::Write(const JsonObject& members) {
     builder_ += '{';
     for (const auto& member : members) {
         if (&member != members.data()) builder_ += ',';
-        Write(member.first);
+        Write(member.key);
         builder_ += ':';
-        SerializeValue(member.second);
+        SerializeValue(member.value);
     }
     builder_ += '}';
 }

@@ -41,10 +41,11 @@ struct JsonNumber {
     std::string word;
 };
 
+struct JsonMember;
 struct JsonValue;
 using JsonArray = std::vector<JsonValue>;
 /// In the order written.
-using JsonObject = std::vector<std::pair<std::string, JsonValue>>;
+using JsonObject = std::vector<JsonMember>;
 
 /// Any value: what a text is read into when no type is asked for.
 struct JsonValue {
@@ -67,6 +68,14 @@ struct JsonValue {
     std::variant<std::monostate, bool, JsonNumber, std::string, JsonArray, JsonObject, DateTime,
                  AnimationCurve, Keyframe>
         data;
+};
+
+struct JsonMember {
+    JsonMember(std::string name, JsonValue content)
+        : key(std::move(name)), value(std::move(content)) {}
+
+    std::string key;
+    JsonValue value;
 };
 
 }  // namespace vorl
