@@ -70,6 +70,7 @@ Routine Ending::ResetLavaAndResurectPlayer() {
     co_await NextFrame();
     run().player->setActive(true);
     run().playerController->Resurect();
+    ended_ = false;
     run().touchesEnabled = true;
 }
 
@@ -88,7 +89,8 @@ void Ending::SaveGameResults() {
     if (!std::exchange(booked_, true)) BookRun(dm());
 }
 
-void Ending::StopPlay(Color blink) const {
+void Ending::StopPlay(Color blink) {
+    ended_ = true;
     run().touchesEnabled = false;
     run().powerups.RemoveAllPowerups();
     run().ActivateLava(false);

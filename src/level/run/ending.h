@@ -15,6 +15,8 @@ public:
     using RunPart::RunPart;
 
     bool usedRevive() const { return usedRevive_; }
+    /// From a death until the hero is back, and for good from the exit on.
+    bool ended() const { return ended_; }
 
     void SavePrevPosition(PlayerController& pk) const;
 
@@ -31,12 +33,13 @@ public:
     void ProcessScorePosting(bool /*success*/) {}
 
 private:
-    void StopPlay(Color blink) const;
+    void StopPlay(Color blink);
     void PauseFor(void (RunScreens::*popup)()) const;
     void ClearHazardsAroundHero();
 
     Handle<SceneObject> playerKiller_;
     bool usedRevive_ = false;
+    bool ended_ = false;
     bool booked_ = false;
 };
 

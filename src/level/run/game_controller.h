@@ -158,6 +158,7 @@ public:
     /// Also switches the screens' touches off. A `killer` is removed by the revive.
     void ProcessPlayerDeath(SceneObject* killer) { ending.ProcessPlayerDeath(killer); }
     void ProcessStageCompleted() { ending.ProcessStageCompleted(); }
+    bool ended() const { return ending.ended(); }
     /// The revive.
     void SaveGame() { ending.SaveGame(); }
     /// Books the run into the player's data. Only the first call counts.

@@ -1,0 +1,134 @@
+#pragma once
+
+#include <array>
+
+#include "screens/hub/hub_slides.h"
+#include "screens/screen.h"
+
+namespace vorl {
+
+class ScrollLevelsController;
+class TutorialMaskController;
+
+/// The hub between runs: the shop, story and arcade pages under one top block and over one tab bar.
+/// It slides in, counts the last run's score into the level bar, and then decides what comes next.
+class GameOverController : public Screen {
+public:
+    /// The pages, in the order of their tabs.
+    enum ContentIndex { kShop, kStory, kArcade };
+
+    struct Page {
+        Handle<SceneObject> screen;
+        Handle<PushButton> tab;
+    };
+
+    std::array<Page, 3> pages;
+    HubSlides slides;
+    Handle<ScrollLevelsController> scrollStoryController;
+    Handle<TutorialMaskController> tutorialMask;
+
+    // The top block. A badge is held by its label.
+    Handle<SceneObject> btnMissions;
+    Handle<TextFieldNew> btnMissionsBadge;
+    Handle<Image> imageLevelProgressBar;
+    Handle<TextFieldNew> lblLevelValue, lblScoreMultValue, lblMaxLevelValue;
+
+    // The offers row: the roulette alone, or the roulette beside the free shield.
+    Handle<PushButton> btnRouletteFull, btnRoulette, btnVideo;
+    Handle<TextFieldNew> btnRouletteFullBadge, btnRouletteBadge, btnVideoBadge, btnShopBadge;
+
+    // The arcade page
+    Handle<TextFieldNew> lblScoreValue, lblBest, lblBestValue, lblNewRecord;
+    /// Optional: this platform has nowhere to share a score.
+    Handle<SceneObject> btnShareScore;
+
+    // Pages
+
+    void SetActiveContent(int contentIndex);
+    void BtnShopPressed();
+    void BtnStoryPressed();
+    void BtnArcadePressed();
+    /// The back key: from the shop to the page before.
+    void BtnShopClosePressed();
+    void BtnMoreCoinsPressed();
+    /// While one tab is held, the selected one rises.
+    void BtnMenuDown(int btnIndex);
+    void BtnMenuUp(int btnIndex);
+
+    // Buttons
+
+    void BtnSettingsPressed() { screens().ShowSettings(); }
+    void BtnRefillEnergyPressed() { screens().ShowEnergyRefill(); }
+    void BtnMissionsPressed();
+    void BtnSpinRoulettePressed();
+    void BtnVideoPressed();
+    void AdPlaceFinished(bool finished);
+    void BtnHighScoresPressed();
+    /// Answers the text to share.
+    std::string BtnShareScorePressed() const;
+
+    // Into a run
+
+    void BtnPlayArcadePressed();
+    /// Plays the data hub's `activeStage`.
+    void PlayGame();
+    /// Opens the stage's info popup.
+    void BtnPlayLevelPressed(int stageIndex);
+
+    // The tutorial
+
+    /// Lifts a button above a dimming, with the hand at `offset` from the centre, and opens the
+    /// gate. Switching the highlight off puts the button back.
+    void HighlightBtn(SceneObject& btnTransform, bool highlight, bool directionUp = false,
+                      Vec2 offset = {0, 0});
+    void HighlightBtnStory();
+
+    // Refreshers
+
+    void UpdateContent();
+    void UpdateGreenButtons();
+    void UpdateBtnRouletteContent();
+    void UpdateShopBadge();
+    void UpdateMissionsCount();
+    void UpdateLevelProgress(bool withPrevLevel);
+    /// Keeps the new-best label beside the best score's caption.
+    void TextFieldDidResized();
+
+    // After a run
+
+    void PauseScoreCounter(bool pause) { updateScorePaused_ = pause; }
+
+protected:
+    void OnEnable() override;
+    void OnFirstFrame() override;
+    void OnDestroy() override;
+
+private:
+    Routine ShowContent();
+    Routine PlayGameRoutine();
+    /// Whether the tutorial was at `step`; if so it moves on and the highlight ends.
+    bool ConsumeTutorialStep(TutorialStage step, TutorialStage next);
+    void HighlightTab(ContentIndex page);
+
+    Routine UpdateScore();
+    Routine AnnounceLevel(int level);
+    void ShowLevel(int level);
+    void ShowNewBest();
+    void FinishCount();
+    void EnableTouchesOrShowScreens();
+    void AnimateNewStage();
+    void AnimateNewStageCallback(SceneObject* buttonTransform);
+    void AnimateSecondStage();
+    void ProcessAfterGamePopup();
+    void CloseAfterGamePopupCallback(bool cancelNextStage);
+    void RunNextStage();
+
+    SoundLoop coinLoop_;
+    Subscription missionsClosed_;
+    bool updateScorePaused_ = false;
+    bool leaving_ = false;
+};
+
+Template GameOverTemplate();
+
+}  // namespace vorl

@@ -1,0 +1,164 @@
+// What the hub does once it has slid in: the count-up, and the chain of whatever is due after a
+// run.
+
+#include <array>
+
+#include "framework/core/log.h"
+#include "meta/stage_map/scroll_levels_controller.h"
+#include "screens/hub/game_over_controller.h"
+#include "services/ads/advertising_manager.h"
+
+namespace vorl {
+namespace {
+
+constexpr float kCountTimePerLevel = 0.5f;
+constexpr float kNewBestStartScale = 5;
+/// By `AfterGamePopup`.
+constexpr std::array kAfterGamePopupNames{"None", "SpecialOffer", "Promotion", "RemoveAds",
+                                          "DoubleCoins"};
+
+// The tutorial's hand, from the hub's upper left corner and from the middle of its left edge.
+constexpr Vec2 kHandAtMissions{15, -36};
+constexpr Vec2 kHandAtSecondStage{21, -33};
+
+void ShowBannerIfAllowed() {
+    if (DataManager::Instance()->canShowBannerAndPopup())
+        AdvertisingManager::Instance()->ShowBanner();
+}
+
+}  // namespace
+
+void GameOverController::UpdateLevelProgress(bool withPrevLevel) {
+    const int level = withPrevLevel ? dm().playerPrevLevel() : dm().playerLevel();
+    lblMaxLevelValue->SetParams({dm().playerMaxLevel()});
+    ShowLevel(level);
+    imageLevelProgressBar->fillAmount =
+        dm().NextLevelProgressOnLevel(level, withPrevLevel ? dm().prevAllScore() : dm().allScore());
+}
+
+void GameOverController::ShowLevel(int level) {
+    lblLevelValue->setNumber(level);
+    lblScoreMultValue->SetParams({level});
+}
+
+Routine GameOverController::UpdateScore() {
+    const bool arcadeRun = dm().activeStage() < 0;
+    const std::int64_t scoreBefore = dm().prevAllScore();
+    const int score = dm().currentScore();
+    int level = dm().playerPrevLevel();
+    const float seconds = static_cast<float>(dm().playerLevel() - level + 1) * kCountTimePerLevel;
+
+    coinLoop_.Play("money");
+    for (float progress = 0; progress < 1;) {
+        progress = Clamp01(progress + Time::delta() / seconds);
+        const auto counted = static_cast<int>(static_cast<double>(progress) * score);
+        if (arcadeRun) lblScoreValue->setNumber(counted);
+
+        // One frame may cross several thresholds; each level gets its own popup.
+        const std::int64_t total = scoreBefore + counted;
+        while (level < dm().CalculateLevelWithAllScore(total)) co_await AnnounceLevel(++level);
+        imageLevelProgressBar->fillAmount = dm().NextLevelProgressOnLevel(level, total);
+        co_await NextFrame();
+    }
+    coinLoop_.Stop();
+    if (arcadeRun && dm().bestScore() > dm().prevBestScore()) ShowNewBest();
+}
+
+Routine GameOverController::AnnounceLevel(int level) {
+    dm().setPrevAllScore(dm().levelTargets().at(level - 1));
+    imageLevelProgressBar->fillAmount = 1;
+    ShowLevel(level);
+    coinLoop_.Stop();
+    screens().ShowNewLevel();
+    while (updateScorePaused_) co_await NextFrame();
+    coinLoop_.Play("money");
+}
+
+void GameOverController::ShowNewBest() {
+    SceneObject& label = lblNewRecord->object();
+    label.setActive(true);
+    TextFieldDidResized();
+    label.setLocalScale(Vec2(kNewBestStartScale));
+    Animate(label).ScaleTo(1, 0.2f, Easing::easeOut);
+    PlaySound("new_record");
+}
+
+void GameOverController::FinishCount() {
+    const Vec2 size = object().rect().size();
+    switch (dm().tutorialStage()) {
+        case TutorialStage::Shop: HighlightTab(kShop); break;
+        case TutorialStage::Missions:
+            HighlightBtn(*btnMissions, true, true, Vec2(-size.x, size.y) / 2.0f + kHandAtMissions);
+            break;
+        default: EnableTouchesOrShowScreens();
+    }
+}
+
+void GameOverController::EnableTouchesOrShowScreens() {
+    ShowBannerIfAllowed();
+    if (dm().daysFromLastDailyReward() > 0) screens().ShowDailyReward();
+
+    if (dm().arcadeActive()) {
+        screens().setTouchesEnabled(true);
+    } else if (dm().animateNextStage() > 0) {
+        AnimateNewStage();
+    } else {
+        ProcessAfterGamePopup();
+    }
+}
+
+void GameOverController::AnimateNewStage() {
+    scrollStoryController->AnimateNewStage(
+        [this](SceneObject* button) { AnimateNewStageCallback(button); });
+}
+
+void GameOverController::AnimateNewStageCallback(SceneObject* buttonTransform) {
+    if (leaving_) return;
+    if (dm().tutorialStage() != TutorialStage::SecondStage || !buttonTransform)
+        return ProcessAfterGamePopup();
+    HighlightBtn(*buttonTransform, true, true,
+                 kHandAtSecondStage - Vec2(object().rect().width() / 2, 0));
+}
+
+/// The tutorial's last popup has closed, and the chain that it held back can run.
+void GameOverController::AnimateSecondStage() {
+    missionsClosed_.Reset();
+    if (!dm().tutorialComplete()) return;
+    UpdateGreenButtons();
+    ShowBannerIfAllowed();
+    AnimateNewStage();
+}
+
+void GameOverController::ProcessAfterGamePopup() {
+    const AfterGamePopup popup = dm().afterGamePopup();
+    Log::Green(std::string("ProcessAfterGamePopup: ") +
+               kAfterGamePopupNames.at(static_cast<int>(popup)));
+    const auto onClose = [self = Handle(this)](bool cancelNextStage) {
+        if (self) self->CloseAfterGamePopupCallback(cancelNextStage);
+    };
+
+    if (popup == AfterGamePopup::SpecialOffer && dm().specialOfferAvailable() >= 0) {
+        screens().ShowSpecialOffer(onClose);
+    } else if (popup == AfterGamePopup::Promotion) {
+        screens().ShowPromotionPopup(onClose);
+    } else if (popup == AfterGamePopup::RemoveAds) {
+        screens().ShowRemoveAdsPopup(onClose);
+    } else {
+        onClose(false);
+    }
+}
+
+void GameOverController::CloseAfterGamePopupCallback(bool cancelNextStage) {
+    dm().setAfterGamePopup(AfterGamePopup::None);
+    if (cancelNextStage || dm().animateNextStage() != 1) {
+        screens().setTouchesEnabled(true);
+    } else {
+        RunNextStage();
+    }
+}
+
+void GameOverController::RunNextStage() {
+    BtnPlayLevelPressed(dm().lastUnlockedStage());
+}
+
+}  // namespace vorl

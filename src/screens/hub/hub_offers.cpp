@@ -1,0 +1,105 @@
+// The hub's offers row, badges and arcade page.
+
+#include <algorithm>
+#include <cmath>
+
+#include "screens/hub/game_over_controller.h"
+#include "screens/share_message.h"
+#include "services/ads/advertising_manager.h"
+#include "services/analytics/analytics_keys.h"
+#include "services/analytics/analytics_manager.h"
+#include "services/native/plugin_manager.h"
+
+namespace vorl {
+namespace {
+
+void ShowBadge(const TextFieldNew& badge, bool shown) {
+    badge.object().parent()->setActive(shown);
+}
+
+void ShowCount(TextFieldNew& badge, int count) {
+    ShowBadge(badge, count > 0);
+    badge.setNumber(count);
+}
+
+}  // namespace
+
+void GameOverController::UpdateContent() {
+    lblNewRecord->object().setActive(false);
+    lblBestValue->setNumber(dm().bestScore());
+    lblScoreValue->setNumber(0);
+    if (btnShareScore) {
+        const auto digits = static_cast<float>(std::to_string(dm().currentScore()).size());
+        btnShareScore->setActive(dm().currentScore() >= 1 && dm().activeStage() < 0);
+        btnShareScore->rect().setAnchoredPosition(
+            {std::max(20.0f, std::trunc(digits * 4.5f + 6)), 0});
+    }
+    UpdateGreenButtons();
+    UpdateShopBadge();
+    UpdateMissionsCount();
+}
+
+void GameOverController::UpdateGreenButtons() {
+    const bool offers = dm().tutorialComplete();
+    const bool shieldVideo = offers && AdvertisingManager::Instance()->IsVideoAvailable() &&
+                             dm().pwShieldsCount() < dm().pwShieldsCountMax();
+    btnRouletteFull->object().setActive(offers && !shieldVideo);
+    btnRoulette->object().setActive(shieldVideo);
+    btnVideo->object().setActive(shieldVideo);
+    if (!offers) return;
+    UpdateBtnRouletteContent();
+    ShowBadge(*btnVideoBadge, !dm().videoViewed());
+}
+
+void GameOverController::UpdateBtnRouletteContent() {
+    const int spins = dm().freeSpins();
+    ShowCount(*btnRouletteFullBadge, spins);
+    ShowCount(*btnRouletteBadge, spins);
+}
+
+void GameOverController::UpdateShopBadge() {
+    ShowBadge(*btnShopBadge,
+              dm().masksToUnlock() > 0 ||
+                  (dm().tutorialComplete() && dm().dailyVideoAvailable() && dm().showShopBadge()));
+}
+
+void GameOverController::UpdateMissionsCount() {
+    ShowCount(*btnMissionsBadge, dm().completedMissionsCount());
+}
+
+void GameOverController::TextFieldDidResized() {
+    lblNewRecord->object().rect().setX(-(lblBest->width() + lblNewRecord->width()) / 2 - 1);
+}
+
+void GameOverController::BtnSpinRoulettePressed() {
+    dm().setActiveStage(-1);
+    screens().ShowRoulette(0);
+}
+
+void GameOverController::BtnVideoPressed() {
+    AdvertisingManager& ads = *AdvertisingManager::Instance();
+    if (!ads.IsVideoAvailable()) return AdPlaceFinished(false);
+    dm().setVideoViewed(true);
+    ads.ShowVideo([this](bool finished) { AdPlaceFinished(finished); }, AnalyticsKeys::_shield);
+}
+
+void GameOverController::AdPlaceFinished(bool finished) {
+    if (finished) {
+        screens().PlayBuySound();
+        AnalyticsManager::Instance()->LogGameEvent(AnalyticsKeys::bought_shield +
+                                                   AnalyticsKeys::_video);
+        dm().setPwShieldsCount(dm().pwShieldsCount() + 1);
+    }
+    UpdateGreenButtons();
+    UpdateShopBadge();
+}
+
+void GameOverController::BtnHighScoresPressed() {
+    PluginManager::Instance()->ShowLeaderboard();
+}
+
+std::string GameOverController::BtnShareScorePressed() const {
+    return ShareMessageFor(dm().currentScore());
+}
+
+}  // namespace vorl

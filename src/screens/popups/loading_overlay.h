@@ -1,0 +1,15 @@
+#pragma once
+
+#include "framework/widgets/widgets.h"
+
+namespace vorl {
+
+/// Covers the screen while the store is busy.
+inline Template LoadingOverlayTemplate() {
+    return {"LoadingOverlay", [](SceneObject& root) {
+                AddVeil(root, "ScreenMask", kBlack.WithAlpha(0.7f));
+                AddAnimation(root, "Spinner", "ui/spinner", {0, 0}, theme::kGold);
+            }};
+}
+
+}  // namespace vorl

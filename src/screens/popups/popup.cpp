@@ -1,0 +1,156 @@
+#include "screens/popups/popup.h"
+
+#include "engine/input/input.h"
+#include "services/audio/sound_controller.h"
+
+namespace vorl {
+namespace {
+
+constexpr float kOpenMaskAlpha = 0.6f;
+constexpr float kMaskFadeTime = 0.3f;
+constexpr Size kCollapsedSize{300, 2};
+constexpr Size kBounce{-6, 8};
+constexpr float kClosingPitch = 1.4f;
+
+constexpr float kPanelBorder = 10;
+constexpr float kTitleHeight = 18;
+constexpr Vec2 kCloseButtonSize{20, 20};
+
+}  // namespace
+
+void Popup::OnFirstFrame() {
+    screens().setTouchesEnabled(false);
+    if (bgTransform) Collapse();
+    Prepare();
+    StartRoutine(ShowContent());
+}
+
+void Popup::OnFrame() {
+    if (Input::backPressed() && !closing_ && screens().touchesEnabled() &&
+        screens().topPopup() == this) {
+        OnBack();
+    }
+}
+
+void Popup::Collapse() {
+    bgSize_ = bgTransform->rect().size();
+    bgTransform->rect().setSizeDelta(kCollapsedSize);
+    bgTransform->setActive(false);
+    for (SceneObject* block : blocksRight) block->rect().setX(kParkedX);
+    for (SceneObject* block : blocksLeft) block->rect().setX(-kParkedX);
+}
+
+void Popup::MoveBlocks(float x, float seconds, Easing easing) {
+    for (SceneObject* block : blocksRight) Animate(*block).MoveToX(x, seconds, easing);
+    for (SceneObject* block : blocksLeft) Animate(*block).MoveToX(-x, seconds, easing);
+}
+
+Routine Popup::ShowContent() {
+    co_await PlayOpening();
+    screens().setTouchesEnabled(true);
+}
+
+Routine Popup::PlayOpening() {
+    co_await DimScreen();
+    co_await GrowPanel();
+    co_await SlideBlocksIn();
+}
+
+Routine Popup::DimScreen() {
+    Animate(*screenMask).FadeTo(kOpenMaskAlpha, kMaskFadeTime);
+    co_await Seconds(presentation_.panelDelay);
+}
+
+Routine Popup::GrowPanel() {
+    bgTransform->setActive(true);
+    co_await Seconds(0.1f);
+    if (presentation_.openingSound) screens().PlayPopupSound(1);
+    Animate(*bgTransform).ResizeTo(bgSize_ + kBounce, 0.06f);
+    co_await Seconds(0.06f);
+}
+
+Routine Popup::SlideBlocksIn() {
+    Animate(*bgTransform).ResizeTo(bgSize_, 0.06f);
+    MoveBlocks(-kOvershoot, 0.06f);
+    co_await Seconds(0.06f);
+    MoveBlocks(0, 0.03f, Easing::easeIn);
+    co_await Seconds(0.03f);
+}
+
+Routine Popup::HideContent() {
+    Animate(*screenMask).FadeTo(0, kMaskFadeTime);
+    MoveBlocks(-kOvershoot, 0.1f, Easing::easeOut);
+    co_await Seconds(0.1f);
+
+    screens().PlayPopupSound(kClosingPitch);
+    Animate(*bgTransform).ResizeTo(bgSize_ + kBounce, 0.1f, Easing::easeOut);
+    MoveBlocks(kParkedX, 0.1f);
+    co_await Seconds(0.1f);
+
+    Animate(*bgTransform).ResizeTo(kCollapsedSize, 0.06f);
+    co_await Seconds(0.12f);
+
+    bgTransform->setActive(false);
+    if (presentation_.stopsSounds) SoundController::instance()->StopAllSounds();
+    co_await Seconds(0.03f);
+}
+
+void Popup::HideContentAndClose(std::function<void()> action) {
+    if (std::exchange(closing_, true)) return;
+    screens().setTouchesEnabled(false);
+    StartRoutine(Close(std::move(action)));
+}
+
+Routine Popup::Close(std::function<void()> action) {
+    co_await HideContent();
+    screens().setTouchesEnabled(true);
+    object().Destroy();
+    if (action) action();
+}
+
+void AfterRunPopup::CloseAndAnswer(bool cancelNextStage) {
+    HideContentAndClose([this, cancelNextStage] {
+        if (callbackClose) callbackClose(cancelNextStage);
+    });
+}
+
+PopupFrame AddPopupFrame(Popup& popup, const PopupSpec& spec) {
+    SceneObject& root = popup.object();
+    const Vec2 size{kPopupWidth, spec.height};
+    popup.screenMask = AddVeil(root, "ScreenMask", kBlack.WithAlpha(spec.maskAlpha));
+    popup.bgTransform = AddPanel(root, "Panel", "ui/panel", {0, 0}, size, theme::kStone).object();
+
+    const float edge = spec.height / 2 - kPanelBorder;
+    PopupFrame frame{AddBox(root, "BlockLeft", {0, 0}, size),
+                     AddBox(root, "BlockRight", {0, 0}, size),
+                     nullptr,
+                     nullptr,
+                     edge,
+                     -edge};
+    popup.blocksLeft.emplace_back(frame.left);
+    popup.blocksRight.emplace_back(frame.right);
+
+    const float titleY = edge - kTitleHeight / 2 + 2;
+    if (!spec.titleKey.empty()) {
+        const float room = kPopupContentWidth - (spec.onClose ? 2 * (kCloseButtonSize.x - 4) : 0);
+        frame.title = &AddLabel(frame.left, "Title",
+                                {.key = spec.titleKey,
+                                 .position = {0, titleY},
+                                 .size = TextFontSize::Medium,
+                                 .color = theme::kEmber,
+                                 .maxWidth = room});
+        frame.top -= kTitleHeight;
+    }
+    if (spec.onClose) {
+        frame.btnClose = &AddButton(frame.right, "BtnClose",
+                                    {.position = {kPopupContentWidth / 2 - 6, titleY},
+                                     .size = kCloseButtonSize,
+                                     .icon = "ui/icon_close",
+                                     .color = theme::kStone,
+                                     .flat = true,
+                                     .onClick = spec.onClose});
+    }
+    return frame;
+}
+
+}  // namespace vorl

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "data/data_manager.h"
+#include "framework/text/format_text.h"
+
+namespace vorl {
+
+/// The player's boast about a score, in the current language.
+inline std::string ShareMessageFor(int score) {
+    const std::string pointsKey =
+        DataManager::Instance()->GetKeyWithPrefixForNumber("str.share.points", score);
+    return LocalisedText("str.share.message", {score, LocalisedText(pointsKey)});
+}
+
+}  // namespace vorl

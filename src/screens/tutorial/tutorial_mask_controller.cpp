@@ -1,0 +1,112 @@
+#include "screens/tutorial/tutorial_mask_controller.h"
+
+#include <cmath>
+
+#include "engine/core/time.h"
+#include "framework/animation/animator2d.h"
+
+namespace vorl {
+namespace {
+
+constexpr float kFadeTime = 0.3f;
+constexpr float kDimAlpha = 0.5f;
+constexpr float kSecondLayerAlpha = 0.7f;
+/// From the hand's position to its fingertip.
+constexpr float kFingerLength = 9;
+constexpr float kBobDistance = 4;
+constexpr float kBobRate = 5;
+
+/// Jabs the hand at whatever it points to.
+class HandBob : public Component {
+    void OnFrame() override {
+        const auto phase = static_cast<float>(std::abs(std::sin(Time::now() * kBobRate)));
+        object().rect().setY(kFingerLength + kBobDistance * (0.5f - phase));
+    }
+};
+
+}  // namespace
+
+void TutorialMaskController::Highlight(SceneObject& button, bool directionUp, Vec2 handPosition) {
+    object().setActive(true);
+    if (button.parent() != &object()) {
+        lifted_ = button;
+        liftedFrom_ = button.parent();
+        liftedIndex_ = button.siblingIndex();
+        button.setParent(&object());
+    }
+    setDirectionUp(directionUp);
+    setHandPosition(handPosition);
+    FadeIn(true);
+}
+
+void TutorialMaskController::Highlight(SceneObject& button, bool directionUp) {
+    const Rect bounds = button.rect().worldBounds();
+    const float y = directionUp ? bounds.y - kFingerLength : bounds.max().y + kFingerLength;
+    Highlight(button, directionUp, object().worldPose().ToInner(Vec2{bounds.center().x, y}));
+}
+
+void TutorialMaskController::Release() {
+    if (SceneObject* button = std::exchange(lifted_, nullptr)) {
+        button->setParent(liftedFrom_);
+        button->setSiblingIndex(liftedIndex_);
+    }
+    FadeOut();
+}
+
+void TutorialMaskController::FadeIn(bool fade) {
+    if (fade) {
+        Animate(*imgAnimation).FadeTo(kSecondLayerAlpha, kFadeTime);
+        Animate(*this).FadeTo(kDimAlpha, kFadeTime);
+    }
+    // A fade-out that is still running must not hide the new highlight.
+    fade_.Stop();
+    fade_ = StartRoutine(ShowHand());
+}
+
+void TutorialMaskController::FadeOut() {
+    object().setParent(object().parent());
+    imgHand->setActive(false);
+    Animate(*imgAnimation).FadeTo(0, kFadeTime);
+    Animate(*this).FadeTo(0, kFadeTime);
+    fade_.Stop();
+    fade_ = StartRoutine(Hide());
+}
+
+Routine TutorialMaskController::ShowHand() {
+    co_await Seconds(kFadeTime);
+    imgHand->setActive(true);
+    imgHand->setParent(&object());
+}
+
+Routine TutorialMaskController::Hide() {
+    co_await Seconds(kFadeTime);
+    object().setActive(false);
+}
+
+TutorialMaskController& AddTutorialMask(SceneObject& screen) {
+    SceneObject& overlay = AddVeil(screen, "TutorialMask", kClear).object();
+    overlay.setActive(false);
+    auto& mask = overlay.Add<TutorialMaskController>();
+    // A faint weave over the dimming, which leaves the screen beneath readable.
+    mask.imgAnimation = AddPanel(overlay, "Weave", "ui/weave", {0, 0}, {240, 400}, kClear);
+    mask.imgAnimation->tiled = true;
+    mask.imgHand = AddBox(overlay, "TutorialHand");
+    mask.imgHand->setActive(false);
+    AddImage(*mask.imgHand, "Picture", "ui/hand", {0, 0}, theme::kText).object().Add<HandBob>();
+    return mask;
+}
+
+void ScreenMaskController::setOpacity(float opacity) {
+    object().Get<Image>().setAlpha(opacity);
+    maskAnimation->setAlpha(opacity);
+}
+
+Routine ScreenMaskController::FadeOut(bool disable) {
+    Animate(*this).FadeTo(0, 2);
+    co_await Seconds(1);
+    Animate(*maskAnimation).FadeTo(0, 1, Easing::easeIn);
+    co_await Seconds(1);
+    if (disable) object().setActive(false);
+}
+
+}  // namespace vorl

@@ -1,0 +1,40 @@
+#include "screens/widgets/tab_button.h"
+
+#include "engine/resources/resources.h"
+
+namespace vorl {
+namespace {
+
+constexpr float kIconY = 4;
+constexpr float kCaptionY = -8;
+/// That of the narrowest canvas.
+constexpr float kBarWidth = 160;
+
+}  // namespace
+
+PushButton& AddTabButton(SceneObject& bar, std::string name, const TabSpec& spec) {
+    auto& tab = AddButton(bar, std::move(name), {.flat = true, .onClick = spec.onClick});
+    const float share = 1.0f / static_cast<float>(spec.count);
+    const float left = share * static_cast<float>(spec.index);
+    tab.object().rect().setAnchors({left, 0}, {left + share, 1}).setSizeDelta({-1, 0});
+
+    auto& plate = AddLayer(*tab.content, "Plate").Add<Image>(Resources::GetSprite("ui/tab"));
+    Image* icon =
+        spec.icon.empty() ? nullptr : &AddImage(*tab.content, "Icon", spec.icon, {0, kIconY});
+    auto& caption = AddLabel(*tab.content, "Caption",
+                             {.key = spec.key,
+                              .position = {0, icon ? kCaptionY : -0.5f},
+                              .size = TextFontSize::SuperSmall,
+                              .maxWidth = kBarWidth * share - 6});
+    const auto updateLook = [&tab, &plate, &caption, icon] {
+        const bool selected = !tab.interactable() || tab.pressed();
+        plate.color = selected ? theme::kEmber : theme::kDarkStone;
+        caption.setColor(selected ? theme::kInk : theme::kText);
+        if (icon) icon->color = selected ? theme::kInk : theme::kStone;
+    };
+    tab.Listen(tab.lookChanged, updateLook);
+    updateLook();
+    return tab;
+}
+
+}  // namespace vorl
