@@ -8,11 +8,27 @@
 namespace vorl {
 namespace {
 
-/// More than a PNG file's chunks and headers add to a small picture.
-constexpr std::size_t kPngOverhead = 1024;
+/// More than a file's tables and headers add to a small picture.
+constexpr std::size_t kFileOverhead = 4096;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
+
+template <class Save>
+std::vector<std::uint8_t> Encode(const Texture& texture, Save save) {
+    const Surface surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(
+            const_cast<Pixel*>(texture.pixels().data()), texture.width(), texture.height(), 32,
+            texture.width() * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    std::vector<std::uint8_t> bytes(2 * texture.pixels().size_bytes() + kFileOverhead);
+    const Stream stream(SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
+    if (!surface || !stream || save(surface.get(), stream.get()) != 0) {
+        throw std::runtime_error(std::string("cannot encode a picture: ") + SDL_GetError());
+    }
+    bytes.resize(SDL_RWtell(stream.get()));
+    return bytes;
+}
 
 }  // namespace
 
@@ -34,17 +50,14 @@ std::shared_ptr<Texture> Texture::Decode(std::span<const std::uint8_t> bytes) {
 }
 
 std::vector<std::uint8_t> Texture::EncodePng() const {
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(
-                              const_cast<Pixel*>(pixels_.data()), width_, height_, 32,
-                              width_ * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32),
-                          SDL_FreeSurface);
-    std::vector<std::uint8_t> bytes(2 * pixels().size_bytes() + kPngOverhead);
-    const Stream stream(SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose);
-    if (!surface || !stream || IMG_SavePNG_RW(surface.get(), stream.get(), 0) != 0) {
-        throw std::runtime_error(std::string("cannot encode a picture: ") + SDL_GetError());
-    }
-    bytes.resize(SDL_RWtell(stream.get()));
-    return bytes;
+    return Encode(*this,
+                  [](SDL_Surface* from, SDL_RWops* to) { return IMG_SavePNG_RW(from, to, 0); });
+}
+
+std::vector<std::uint8_t> Texture::EncodeJpeg(int quality) const {
+    return Encode(*this, [quality](SDL_Surface* from, SDL_RWops* to) {
+        return IMG_SaveJPG_RW(from, to, 0, quality);
+    });
 }
 
 }  // namespace vorl

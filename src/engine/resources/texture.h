@@ -34,6 +34,8 @@ public:
     static std::shared_ptr<Texture> Decode(std::span<const std::uint8_t> bytes);
     /// The bytes of a PNG file.
     std::vector<std::uint8_t> EncodePng() const;
+    /// The bytes of a JPEG file; `quality` runs from 0 to 100.
+    std::vector<std::uint8_t> EncodeJpeg(int quality) const;
 
     int width() const { return width_; }
     int height() const { return height_; }

@@ -68,7 +68,8 @@ JsonValue StructureToJson(const T& value, JsonOptions options) {
         ForEachField(value, [&](const auto& field, const auto& held) {
             if constexpr (kInJson<decltype(field)>) {
                 JsonValue member = ToJson(held, options);
-                if (!member.isNull()) members.emplace_back(field.name, std::move(member));
+                if (!member.isNull())
+                    members.emplace_back(std::string(field.name), std::move(member));
             }
         });
         return {std::move(members)};

@@ -84,9 +84,9 @@ void MediationController::TraceOn(Event<>& event, const char* line) {
     Listen(event, [line] { Trace(line); });
 }
 
-void MediationController::KeepLoaded(AdFormat format) {
+void MediationController::KeepLoaded(AdFormat format, void (MediationController::*request)()) {
     AdEvents& events = Sdk().events(format);
-    const auto load = [this, format] { LoadUnlessReady(format); };
+    const auto load = [this, request] { (this->*request)(); };
     Listen(events.loaded, [this, format] { retryAttempt(format) = 0; });
     Listen(events.loadFailed, [this, format, load](const AdError&) {
         const int exponent = std::min(++retryAttempt(format), kLongestRetryExponent);
@@ -139,7 +139,7 @@ void MediationController::InitializeInterstitialAds() {
     LogOn(events.clicked, "ad_inter_clicked");
     TraceOn(events.displayed, "InterstitialDisplayedEvent");
     TraceOn(events.hidden, "Interstitial dismissed");
-    KeepLoaded(AdFormat::Interstitial);
+    KeepLoaded(AdFormat::Interstitial, &MediationController::LoadInterstitial);
 
     Listen(events.clicked, [this] { retryAttempt(AdFormat::Interstitial) = 0; });
     Listen(events.displayed, [] {
@@ -198,7 +198,7 @@ void MediationController::InitializeRewardedAds() {
     TraceOn(events.displayed, "Rewarded ad displayed");
     TraceOn(events.clicked, "Rewarded ad clicked");
     TraceOn(events.hidden, "Rewarded ad dismissed");
-    KeepLoaded(AdFormat::Rewarded);
+    KeepLoaded(AdFormat::Rewarded, &MediationController::LoadRewardedAd);
 
     Listen(events.rewardReceived, [this](int /*amount*/) { Answer(onFinishVideo_, true); });
     Listen(events.displayFailed, [this](const AdError&) { Answer(onFinishVideo_, false); });
@@ -235,7 +235,7 @@ void MediationController::InitializeAppOpenAds() {
     LogOn(events.displayFailed, "ad_app_open_display_fail");
     LogOn(events.clicked, "ad_app_open_clicked");
     LogOn(events.displayed, "ad_app_open_diplayed");
-    KeepLoaded(AdFormat::AppOpen);
+    KeepLoaded(AdFormat::AppOpen, &MediationController::LoadAppOpenAd);
 }
 
 void MediationController::ShowOpenAdIfReady(Callback callback) {
@@ -326,7 +326,7 @@ void MediationController::InitializeRewardedInterstitialAds() {
     TraceOn(events.displayed, "Rewarded interstitial ad displayed");
     TraceOn(events.clicked, "Rewarded interstitial ad clicked");
     TraceOn(events.hidden, "Rewarded interstitial ad dismissed");
-    KeepLoaded(AdFormat::RewardedInterstitial);
+    KeepLoaded(AdFormat::RewardedInterstitial, &MediationController::LoadRewardedInterstitialAd);
 }
 
 void MediationController::ShowRewardedInterstitialAd(const std::string& placement) {

@@ -94,7 +94,7 @@ private:
     void InitializeMRecAds();
     void InitializeBannerAds();
     /// Loads the format's first ad, the next after each show, and again after each failure.
-    void KeepLoaded(AdFormat format);
+    void KeepLoaded(AdFormat format, void (MediationController::*request)());
     template <class... Args>
     void LogOn(Event<Args...>& event, const char* eventName);
     void TraceOn(Event<>& event, const char* line);

@@ -1,12 +1,18 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "engine/core/math.h"
+#include "engine/scene/component.h"
 
 namespace vorl {
+
+class Texture;
 
 // Phone features that this platform lacks. The game relies on these fixed answers.
 
@@ -40,6 +46,31 @@ struct NativeRatePopupManager {
 struct NativeApplicationWebViewController {
     /// Opens the system's browser instead.
     static void ShowUrlInApplication(const std::string& url, std::string_view title = {});
+};
+
+class NativeSwipeHandlerManager : public Component {
+public:
+    static std::string PopHistory() { return {}; }
+};
+
+struct NativeSystemSharingManager {
+    static void Share(std::string_view /*text*/, std::string_view /*imagePath*/,
+                      std::string_view /*url*/) {}
+    static void Share(std::string_view /*text*/, std::span<const std::uint8_t> /*imageBytes*/,
+                      int /*widthImage*/, int /*heightImage*/, std::string_view /*url*/) {}
+    /// Shares the picture as a JPEG file.
+    static void Share(std::string_view text, const Texture& imageTexture, std::string_view url);
+};
+
+struct NativeMemoryWarningManager {
+    static inline Event<> OnMemoryWarning;
+
+    static void Initialize();
+    static bool initialized();
+    static Subscription RegisterMemoryWarning(std::function<void()> callback);
+    static void UnregisterMemoryWarning(Subscription& registration);
+    /// For the platform to call.
+    static void MemoryWarningCallback() { OnMemoryWarning.Raise(); }
 };
 
 }  // namespace vorl

@@ -1,0 +1,45 @@
+#include "services/native/native_splash_manager.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/core/math.h"
+#include "framework/core/custom_debug.h"
+
+namespace vorl {
+
+std::optional<SplashInfo> NativeSplashManager::GetBestFitSplashScreen(int screenWidth,
+                                                                      int screenHeight,
+                                                                      std::span<SplashInfo> infos) {
+    if (infos.empty()) return std::nullopt;
+    const SplashInfo screen{"", screenWidth, screenHeight};
+    const float aspect = screen.AspectRatio();
+    std::ranges::sort(
+        infos, {}, [aspect](const SplashInfo& info) { return CompareAspectRatio(aspect, info); });
+
+    const SplashInfo& best = *std::ranges::min_element(infos, {}, [&](const SplashInfo& info) {
+        if (!Approximately(aspect, info.AspectRatio())) return std::numeric_limits<int>::max();
+        return std::abs(screen.longSide() - info.longSide()) +
+               std::abs(screen.shortSide() - info.shortSide());
+    });
+    CustomDebug::LogFormat("Loaded splash: {} : {}x{}", best.splashName, screenWidth, screenHeight);
+    return best;
+}
+
+std::optional<SplashInfo> NativeSplashManager::GetBoundaryInfo(bool isGetMin,
+                                                               std::span<const SplashInfo> infos) {
+    const auto smaller = [](const SplashInfo& a, const SplashInfo& b) {
+        return a.width < b.width && a.height < b.height;
+    };
+    std::optional<SplashInfo> choice;
+    for (const SplashInfo& info : infos) {
+        if (!choice || (isGetMin ? smaller(info, *choice) : smaller(*choice, info))) choice = info;
+    }
+    return choice;
+}
+
+float NativeSplashManager::CompareAspectRatio(float screenAspectRation, const SplashInfo& info) {
+    return std::abs(screenAspectRation - info.AspectRatio());
+}
+
+}  // namespace vorl

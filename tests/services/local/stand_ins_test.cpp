@@ -1,0 +1,160 @@
+#include <fstream>
+
+#include "data/data_manager.h"
+#include "engine/input/input.h"
+#include "engine/resources/files.h"
+#include "framework/text/text_field_new.h"
+#include "services/native/native_platform.h"
+#include "services/remote/remote_config.h"
+#include "services/remote/remote_settings.h"
+#include "services/services_fixture.h"
+#include "services/store/store.h"
+
+namespace vorl {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class StandIns : public ServicesTest {
+protected:
+    static Store& store() { return *Services::current().store; }
+
+    bool OpenStore() {
+        std::vector<bool> answers;
+        store().Initialize([&](bool ready) { answers.push_back(ready); });
+        EXPECT_FALSE(store().Price(IapIndex::NoAds));
+        RunFrames(2);
+        EXPECT_EQ(answers.size(), 1);
+        return answers.at(0);
+    }
+    bool Buy(int product) {
+        return store().Purchase(product,
+                                [this](PurchaseResult result) { results.push_back(result); });
+    }
+
+    void StartWithFile(const char* name, std::string_view text) {
+        std::ofstream(UseDataDir() / name) << text;
+        log.clear();
+        Services::current();
+    }
+
+    std::vector<PurchaseResult> results;
+};
+
+TEST_F(StandIns, TheSandboxSellsOneThingAtATimeAndAnswersEachPurchaseOnce) {
+    EXPECT_FALSE(Buy(IapIndex::Pack0));
+    ASSERT_TRUE(OpenStore());
+    EXPECT_FALSE(Buy(-1));
+    EXPECT_FALSE(Buy(kProducts.size()));
+
+    for (const char* button : {"BtnConfirm", "BtnCancel"}) {
+        EXPECT_TRUE(Buy(IapIndex::NoAds));
+        EXPECT_FALSE(Buy(IapIndex::Pack0));
+        Press(button);
+        RunFrames(2);
+    }
+    EXPECT_TRUE(Buy(IapIndex::SpecialOffer));
+    RunFor(10);
+    Input::current().PressBack();
+    RunFor(1);
+    EXPECT_THAT(results, ElementsAre(PurchaseResult::Purchased, PurchaseResult::Cancelled,
+                                     PurchaseResult::Cancelled));
+    EXPECT_FALSE(Find("StoreCard"));
+}
+
+TEST_F(StandIns, AnAbsentStoreStartsNothingAndAFailingOneFails) {
+    settings().store = StoreMode::None;
+    EXPECT_FALSE(OpenStore());
+    EXPECT_FALSE(Buy(IapIndex::Pack0));
+
+    settings().store = StoreMode::Failing;
+    EXPECT_TRUE(Buy(IapIndex::Pack0));
+    EXPECT_TRUE(results.empty());
+    RunFor(1);
+    EXPECT_THAT(results, ElementsAre(PurchaseResult::Failed));
+}
+
+TEST_F(StandIns, TheLeaderboardShowsTheBestScoreReported) {
+    DataManager::Instance()->setBestScore(120);
+    PluginManager& plugins = *PluginManager::Instance();
+    plugins.AuthenticatePlayer();
+    RunFrames(3);
+    plugins.ReportScore(80);
+    plugins.ShowLeaderboard();
+    RunFrames(3);
+    ASSERT_TRUE(Find("LeaderboardCard"));
+    EXPECT_EQ(Find("Score")->Get<TextFieldNew>().text(), "120");
+    Press("BtnClose");
+    RunFrames(2);
+    EXPECT_EQ(TimesLogged("GameServices: GameServiceViewClosed with error: "), 1);
+
+    settings().gameServices = GameServicesMode::Failing;
+    plugins.AuthenticatePlayer();
+    plugins.ShowLeaderboard();
+    RunFrames(3);
+    EXPECT_FALSE(Find("LeaderboardCard"));
+    EXPECT_EQ(TimesLogged("GameServices: Failed to authenticate with error"), 1);
+}
+
+TEST_F(StandIns, SettingsComeFromTheDataFolder) {
+    StartWithFile("settings.json",
+                  R"({"ads": "none", "ads": "placeholder", "leaderboardId": "x"})");
+    EXPECT_EQ(settings().ads, AdsMode::Placeholder);
+    EXPECT_EQ(settings().store, StoreMode::Sandbox);
+    EXPECT_EQ(settings().leaderboardId, "x");
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(StandIns, MalformedSettingsAreNamedAndIgnoredWhole) {
+    for (const std::string rest :
+         {"", R"("store": "open"})", R"("store": 1})", R"("shop": "none"})",
+          R"("cipherKey": "short"})", R"("store": "\u12"})"}) {
+        StartWithFile("settings.json", R"({"ads": "none", )" + rest);
+        EXPECT_EQ(settings().ads, AdsMode::Quiet) << rest;
+        EXPECT_THAT(log, ElementsAre(HasSubstr("settings.json"))) << rest;
+    }
+}
+
+TEST_F(StandIns, RemoteValuesOverrideDefaultsInBothServices) {
+    StartWithFile("remote.json", R"({"n": 3, "f": 0.5, "b": true, "list": "1 2"})");
+    RemoteSettings& remote = *Services::current().remoteSettings;
+    EXPECT_EQ(remote.GetInt("n", 9), 3);
+    EXPECT_EQ(remote.GetFloat("f", 9), 0.5f);
+    EXPECT_EQ(remote.GetInt("b", 9), 1);
+    EXPECT_EQ(remote.GetString("list", ""), "1 2");
+    EXPECT_EQ(remote.GetInt("absent", 9), 9);
+    EXPECT_EQ(remote.GetInt("f", 9) + remote.GetInt("f", 9), 18);
+    EXPECT_THAT(log, ElementsAre(HasSubstr("remote.json")));
+
+    RemoteConfig& config = *Services::current().remoteConfig;
+    config.SetDefaults({{"n", "default"}});
+    config.Fetch(0, [&](RemoteConfig::Outcome) { config.Activate(); });
+    EXPECT_EQ(config.GetString("n"), "default");
+    RunFrames(2);
+    EXPECT_EQ(config.GetString("n"), "3");
+
+    StartWithFile("remote.json", R"({"n": 3, "list": [1, 2]})");
+    EXPECT_EQ(Services::current().remoteSettings->GetInt("n", 9), 9);
+    EXPECT_THAT(log, ElementsAre(HasSubstr("remote.json")));
+}
+
+TEST_F(StandIns, EventNamesGoToTheLogInTheDataFolder) {
+    const auto file = UseDataDir() / "analytics.log";
+    PluginManager::Instance();
+    RunFrames(2);
+    PluginManager::LogAnalyticsEvent("hi");
+    EXPECT_THAT(ReadBytes(file).value(), ElementsAre('h', 'i', '\n'));
+}
+
+TEST_F(StandIns, OnlyWebLinksAreOpened) {
+    std::vector<std::string> opened;
+    Device::current().openUrl = [&](const std::string& url) { opened.push_back(url); };
+    for (const char* url : {"https://a.example", "file:///etc/passwd", "", "http://a.example -x"}) {
+        Services::current().platform->OpenUrl(url);
+    }
+    EXPECT_THAT(opened, ElementsAre("https://a.example"));
+}
+
+}  // namespace
+}  // namespace vorl
