@@ -33,7 +33,7 @@ AudioClip Tone(int hertz, double seconds) {
 struct Tones {
     const AudioClip low = Tone(kLow, 1);
     const AudioClip high = Tone(kHigh, 2);
-    const AudioClip empty;
+    const AudioClip empty{};
 };
 
 class AudioControllers : protected Tones, public ServicesTest {
