@@ -22,6 +22,7 @@ Commands AllCommands() {
              DataCommands,
              TimeCommands,
              InputCommands,
+             LevelCommands,
              MonkeyCommands,
              ReportCommands,
          }) {

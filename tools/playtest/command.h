@@ -45,6 +45,7 @@ using Commands = std::vector<Command>;
 Commands DataCommands();
 Commands TimeCommands();
 Commands InputCommands();
+Commands LevelCommands();
 Commands MonkeyCommands();
 Commands ReportCommands();
 

@@ -107,9 +107,7 @@ void MonkeyController::FollowCamera() {
 void TriggerMonkey::OnContactEnter(Collider& other) {
     if (removed() || other.object().tag != Tags::kPlayer) return;
     if (monkeysCount > 0) gc->AddMonkeys(monkeysCount, object().localPosition().x);
-    // Destruction waits for the frame's end, and the frame may hold more steps.
-    object().setActive(false);
-    object().Destroy();
+    RemoveWithEffect(false);
 }
 
 Template MonkeyTemplate() {

@@ -17,7 +17,7 @@ constexpr Color kWhiteHot = Color::FromHex(0xffe9a0);
 constexpr float kCrestPulse = 0.35f;
 constexpr float kMeltPulse = 0.08f;
 
-constexpr int kColumnWidth = 2;
+constexpr float kColumnWidth = 2;
 /// The waves stay within this of the lava line.
 constexpr float kSwell = 3;
 
@@ -27,14 +27,13 @@ struct Band {
     float heat;
     float alpha;
 };
-constexpr Band kBands[] = {{1, 1, 1}, {2, 0.6f, 0.95f}, {3, 0.25f, 0.8f}, {5, 0.08f, 0.68f}};
+constexpr Band kBands[] = {{1, 1, 1}, {2, 0.6f, 0.95f}, {3, 0.25f, 0.65f}, {5, 0.1f, 0.3f}};
 constexpr float kMeltTop = 16;
 constexpr float kMeltAlpha = 0.56f;
 constexpr float kMeltStripe = 12;
 constexpr float kCoolingDepth = 110;
 
-constexpr int kGlowSteps = 4;
-constexpr float kGlowStep = 4;
+constexpr float kGlowHeights[] = {4, 8, 12, 16};
 constexpr float kGlowAlpha = 0.045f;
 
 constexpr int kBubbles = 26;
@@ -54,26 +53,35 @@ public:
         time_ = frozen ? 0 : static_cast<float>(Time::now());
     }
 
+    /// Added to the picture, so that what has gone under glows instead of fading.
     void PaintMelt() const {
-        for (float top = kMeltTop; top < depth_; top += kMeltStripe) {
+        list_.setBlend(BlendMode::Additive);
+        for (int stripe = 0; kMeltTop + static_cast<float>(stripe) * kMeltStripe < depth_;
+             ++stripe) {
+            const float top = kMeltTop + static_cast<float>(stripe) * kMeltStripe;
             const Color color = Lerp(melt_, deep_, Clamp01((top - kMeltTop) / kCoolingDepth));
             Fill({0, -top - kMeltStripe, width_, kMeltStripe}, color.WithAlpha(kMeltAlpha));
         }
+        for (int column = 0; column < columns(); ++column) {
+            const float x = static_cast<float>(column) * kColumnWidth;
+            const float top = WaveAt(x);
+            Fill({x, -kMeltTop, kColumnWidth, top + kMeltTop}, melt_.WithAlpha(kMeltAlpha));
+            for (const float glow : kGlowHeights) {
+                Fill({x, top, kColumnWidth, glow}, melt_.WithAlpha(kGlowAlpha));
+            }
+        }
+        list_.setBlend(BlendMode::Alpha);
     }
 
-    void PaintSurface() const {
-        for (float x = 0; x < width_; x += kColumnWidth) {
+    void PaintCrest() const {
+        for (int column = 0; column < columns(); ++column) {
+            const float x = static_cast<float>(column) * kColumnWidth;
             float top = WaveAt(x);
-            for (int step = 1; step <= kGlowSteps; ++step) {
-                Fill({x, top, kColumnWidth, kGlowStep * static_cast<float>(step)},
-                     melt_.WithAlpha(kGlowAlpha));
-            }
             for (const Band& band : kBands) {
                 top -= band.depth;
                 Fill({x, top, kColumnWidth, band.depth},
                      Lerp(melt_, crest_, band.heat).WithAlpha(band.alpha));
             }
-            Fill({x, -kMeltTop, kColumnWidth, top + kMeltTop}, melt_.WithAlpha(kMeltAlpha));
         }
     }
 
@@ -93,6 +101,8 @@ public:
     }
 
 private:
+    int columns() const { return static_cast<int>(std::ceil(width_ / kColumnWidth)); }
+
     /// Two waves that run against each other.
     float WaveAt(float x) const {
         const float roll = std::sin(x * 0.085f + time_ * 2.1f);
@@ -139,7 +149,7 @@ void ScreenAfterEffect::Draw(DrawList& list, Vec2 screenSize) const {
     const LavaPainter painter(list, {.position = {0, lineY}, .scale = Vec2(pixel)},
                               Vec2(screenSize.x, lineY) / pixel, *GameController::instance());
     painter.PaintMelt();
-    painter.PaintSurface();
+    painter.PaintCrest();
     painter.PaintBubbles();
 }
 

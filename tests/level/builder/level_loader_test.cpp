@@ -1,0 +1,186 @@
+#include "level/hazards/bat_controller.h"
+#include "level/hazards/cannon_controller.h"
+#include "level/hazards/fish_controller.h"
+#include "level/hazards/light_ball_controller.h"
+#include "level/hazards/monkey_controller.h"
+#include "level/hazards/snake_controller.h"
+#include "level/hazards/spikes_controller.h"
+#include "level/hazards/teeth_controller.h"
+#include "level/pickups/ice_controller.h"
+#include "level/pickups/powerup_controller.h"
+#include "level/pickups/star_controller.h"
+#include "level/tiles/close_brick_controller.h"
+#include "level/tiles/exit_controller.h"
+#include "level/tiles/platform_controller.h"
+#include "level/tiles/portal_controller.h"
+#include "level/tiles/rotor_controller.h"
+#include "level/tiles/timer_wall_controller.h"
+#include "level/tiles/tramplin_controller.h"
+#include "support/level_fixture.h"
+
+namespace vorl {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+
+class LevelLoaderTest : public LevelTest {
+protected:
+    LevelLoaderTest() { remote["CoinChance"] = "1"; }
+
+    /// Built with the run paused, so that everything stays where it was put.
+    void BuildStage(std::string_view grid) {
+        StartRun(dm().AddStage(ParseMapGrid(grid)));
+        run().SetPause(true);
+        RunFrames();
+        FinishBuilding();
+    }
+
+    void Queue(std::string_view grid, SectionSettings settings = {}) {
+        const StageInfo map = ParseMapGrid(grid);
+        settings.tiles = map.tiles;
+        settings.width = map.width;
+        settings.height = map.height;
+        run().levelLoader().AddTiles(settings);
+    }
+
+    template <class T>
+    static T& At(const Template& recipe, Cell cell) {
+        for (const SceneObject* copy : Placed(recipe)) {
+            if (Cell::Of(copy->position()) == cell) return copy->Get<T>();
+        }
+        throw std::runtime_error("no " + recipe.name + " there");
+    }
+
+    static bool Shown(Cell brick) {
+        return At<WallController>(WallTemplate(0), brick)
+            .object()
+            .child(0)
+            .Get<Renderer>()
+            .enabled();
+    }
+};
+
+TEST_F(LevelLoaderTest, EveryTileCodePlacesItsObject) {
+    const std::vector<std::pair<std::vector<int>, Template>> objects{
+        {{2}, ExitTemplate()},
+        {{3}, WallTemplate(0)},
+        {{4}, StarTemplate()},
+        {{6}, BonusDoorTemplate()},
+        {{7}, IceTemplate()},
+        {{8}, SpikesTemplate()},
+        {{12}, CloseBrickTemplate()},
+        {{13, 14, 15}, TriggerMonkeyTemplate()},
+        {{19, 13, 14, 15, 82, 94, 106, 118, 130, 142}, CoinTemplate()},
+        {{23, 35, 47, 59, 71, 83}, LightBallTriggerTemplate()},
+        {{24, 36, 48, 60, 72, 84}, LightBallTemplate()},
+        {{31}, DotTemplate()},
+        {{43}, ZoneExitTemplate()},
+        {{49, 50, 51, 52, 53, 54, 55, 61, 62, 63, 64, 65, 66, 67}, PortalTemplate()},
+        {{56, 57, 68, 69}, TramplinTemplate()},
+        {{73, 74, 85, 97}, CannonTemplate()},
+        {{76, 77, 88, 89}, BatTemplate()},
+        {{78, 79, 90, 91}, PlatformTemplate()},
+        {{80, 81, 92, 93, 104, 105, 116, 117, 128, 129, 140, 141}, WallTemplate(0)},
+        {{98}, MSpikesTemplate()},
+        {{102}, FishTemplate()},
+        {{109, 110}, RotorTemplate()},
+        {{113, 115}, TeethTemplate()},
+        {{114}, WheelsWallTemplate()},
+        {{121}, TimerWallTemplate()},
+        {{145}, PowerupTemplate(Powerup::CoinAddict)},
+        {{146}, PowerupTemplate(Powerup::Freeze)},
+        {{147}, PowerupTemplate(Powerup::Magnet)},
+        {{148}, PowerupTemplate(Powerup::ScoreBooster)},
+    };
+    // One code a row, on alternate sides, so that no two touch.
+    StageInfo stage(3, 255, Tiles(3 * 255), 0);
+    const auto cellOf = [](int code) { return Cell{code % 2 * 2 - 2, code - 1}; };
+    for (int code = 1; code < 255; ++code) {
+        stage.tiles[code * 3 + code % 2 * 2] = static_cast<LevelTileType>(code);
+    }
+    StartRun(dm().AddStage(stage));
+    run().SetPause(true);
+    RunFrames();
+    FinishBuilding();
+
+    for (const auto& [codes, recipe] : objects) {
+        for (const int code : codes) EXPECT_THAT(CellsOf(recipe), Contains(cellOf(code))) << code;
+    }
+    EXPECT_EQ(dm().stageDotsAll(), 11);
+    EXPECT_EQ(At<CannonController>(CannonTemplate(), cellOf(97)).direction, Vec2(0, -1));
+    EXPECT_EQ(At<TramplinController>(TramplinTemplate(), cellOf(69)).direction, Vec2(-1, 1));
+    EXPECT_EQ(At<BatController>(BatTemplate(), cellOf(77)).moveDirection, Vec2(-1, 0));
+    EXPECT_EQ(At<TriggerMonkey>(TriggerMonkeyTemplate(), cellOf(15)).monkeysCount, 3);
+    EXPECT_EQ(At<RotorController>(RotorTemplate(), cellOf(110)).direction(), -1);
+    EXPECT_EQ(At<PortalController>(PortalTemplate(), cellOf(51)).pairedPortal,
+              &At<PortalController>(PortalTemplate(), cellOf(63)).object());
+}
+
+TEST_F(LevelLoaderTest, EnclosedWallsGetNoObject) {
+    BuildStage("_____\n_###_\n_###_\n_###_\nS____");
+    EXPECT_EQ(Placed(WallTemplate(0)).size(), 8U);
+    EXPECT_THAT(CellsOf(WallTemplate(0)), Not(Contains(Cell{2, 2})));
+}
+
+TEST_F(LevelLoaderTest, ASnakeGetsItsLineFromTheMap) {
+    BuildStage("_H;h__\n:__#_G\nS_g___");
+    ASSERT_THAT(CellsOf(TriggerSnakeTemplate()), ElementsAre(Cell{2, 0}));
+    const SnakeLine& line = At<TriggerSnake>(TriggerSnakeTemplate(), {2, 0}).snakeLine;
+    EXPECT_EQ(Cell::Of(line.firstBrick->position()), (Cell{5, 1}));
+    EXPECT_THAT(line.gaps, ElementsAre(1, 0, 1, 1));
+    EXPECT_EQ(line.direction, Vec2(-1, 0));
+    EXPECT_EQ(Placed(WallTemplate(0)).size(), 5U);
+}
+
+TEST_F(LevelLoaderTest, LonePartsStayInertAndASharedTileGoesToTheFirstRotor) {
+    BuildStage("1_1\nS__");
+    BuildStage("@#&_1_O_p\nS________");
+    EXPECT_EQ(At<WallController>(WallTemplate(0), {1, 1}).rc,
+              &At<RotorController>(RotorTemplate(), {0, 1}));
+    EXPECT_FALSE(At<PortalController>(PortalTemplate(), {4, 1}).pairedPortal);
+    EXPECT_TRUE(At<GameSuperObject>(LightBallTemplate(), {6, 1}).removed());
+    EXPECT_TRUE(At<GameSuperObject>(LightBallTriggerTemplate(), {8, 1}).removed());
+}
+
+TEST_F(LevelLoaderTest, SectionsStackAndAMovedOffsetSparesThoseAlreadyQueued) {
+    BuildStage("S");
+    Queue("*__\n___");
+    Queue("*_)\n>__", {.inverted = true, .removeEnemies = true});
+    RunFrames(5);
+    run().levelLoader().setSectionOffset(Cell{20, 0}.position());
+    Queue("*");
+    FinishBuilding();
+
+    EXPECT_THAT(CellsOf(StarTemplate()), ElementsAre(Cell{0, 2}, Cell{2, 4}, Cell{20, 0}));
+    EXPECT_THAT(CellsOf(WallTemplate(0)), ElementsAre(Cell{2, 3}));
+    EXPECT_THAT(CellsOf(BatTemplate()), IsEmpty());
+    EXPECT_EQ(Cell::Of(run().levelLoader().sectionOffset()), (Cell{20, 1}));
+}
+
+TEST_F(LevelLoaderTest, AHallLeadsAwayFromItsDoorInTheSectionsOwnStyle) {
+    BuildStage("S");
+    Queue("__D", {.wallsIndex = kBonusWallStyle, .inverted = true});
+    FinishBuilding();
+    const auto hall = CellsOf(BonusWallTemplate());
+    ASSERT_EQ(hall.size(), 228U);
+    EXPECT_EQ(hall.front(), (Cell{-114, 0}));
+    EXPECT_EQ(hall.back(), (Cell{-1, 2}));
+}
+
+TEST_F(LevelLoaderTest, ExtraBricksAppearFromTheMiddleAndAreNotReusedHidden) {
+    PlayStage("S");
+    run().levelLoader().AddExtraBricks(Cell{0, 3}.position(), 4, {});
+    EXPECT_FALSE(Shown({1, 3}));
+    ASSERT_TRUE(RunUntil([] { return Shown({1, 3}); }));
+    EXPECT_TRUE(Shown({2, 3}));
+    EXPECT_FALSE(Shown({0, 3}) || Shown({3, 3}));
+
+    PlayStage("#_#_#_#\nS______");
+    for (const Cell wall : CellsOf(WallTemplate(0))) EXPECT_TRUE(Shown(wall)) << wall;
+}
+
+}  // namespace
+}  // namespace vorl

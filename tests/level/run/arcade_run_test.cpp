@@ -1,0 +1,212 @@
+#include "engine/physics/physics.h"
+#include "level/hazards/monkey_controller.h"
+#include "level/hazards/snake_controller.h"
+#include "level/pickups/powerup_controller.h"
+#include "level/tags.h"
+#include "level/tiles/wall_controller.h"
+#include "support/level_fixture.h"
+
+namespace vorl {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+using enum SDirection;
+
+constexpr const char* kJoin = "######.######\n";
+constexpr const char* kShaft = "#           #\n";
+constexpr const char* kLane = "####=   =####\n";
+constexpr const char* kSolid = "#############\n";
+
+std::string Rows(const char* row, int count) {
+    std::string rows;
+    for (int i = 0; i < count; ++i) rows += row;
+    return rows;
+}
+
+/// One bend, which begins with `firstTurn`.
+std::string Bend(const std::string& firstTurn = "####..$######\n") {
+    return Rows(kJoin, 3) + "####...######\n####.########\n" + firstTurn + kJoin;
+}
+
+/// An arcade of harmless one-wide corridors, which the hero follows without a map.
+class ArcadeRunTest : public LevelTest {
+protected:
+    ArcadeRunTest() {
+        using enum SectionType;
+        const std::string exit = Rows(kJoin, 2) + "######Z######\n" + kJoin;
+        Add(Begin, {Rows(kShaft, 8), exit, Bend()});
+        for (const auto type :
+             {Easy, Spikes, Bats, Cannons, Fishes, Platforms, Tramplins, Hard, Portals, Snake}) {
+            Add(type, {Bend()});
+        }
+        Add(BonusEnter, {Rows(kSolid, 2) + "D......######\n" + kJoin});
+        Add(BonusPipes, {kJoin + ("       ######\n" + Rows(kSolid, 6)), exit, Bend()});
+        Add(BonusRun, {Rows(kLane, 4) + "        =####\n" + Rows(kSolid, 3),
+                       Rows(kSolid, 1) + Rows(kLane, 2) + "####=ZZZ=####\n" + Rows(kLane, 3),
+                       Rows(kLane, 8), Rows(kLane, 8)});
+        for (const char* key : {"Monkey", "Snake", "Powerup"}) {
+            remote[fmt::format("{}Cooldown", key)] = remote[fmt::format("{}CooldownVar", key)] =
+                "0";
+        }
+    }
+
+    static void Add(SectionType type, const std::vector<std::string>& grids) {
+        for (const std::string& grid : grids) dm().AddSection(type, ParseMapGrid(grid).tiles);
+    }
+
+    /// Goes up where it can, else on along the corridor.
+    bool ClimbUntil(const std::function<bool()>& goal) {
+        return RunUntil(
+            [&] {
+                if (goal()) return true;
+                if (!hero().Stopped() || hero().running()) return false;
+                for (const SDirection way : {Up, Left, Right}) {
+                    const bool walled = Physics::Raycast(hero().position(), ToVector(way),
+                                                         kTileSize, Layers::kWallMask)
+                                            .has_value();
+                    if (walled || ToVector(way) == -ToVector(last_)) continue;
+                    GameController::OnSwipe.Raise(last_ = way);
+                    break;
+                }
+                return false;
+            },
+            60);
+    }
+
+    void EnterBonusZone(const char* sectionCounts) {
+        remote["ZoneBonusesSectionsCount"] = sectionCounts;
+        PlayArcade();
+        run().sections.bonusEntrance.due = true;
+        ASSERT_TRUE(ClimbUntil([this] { return run().BonusZoneActive() > 0; }));
+        ASSERT_TRUE(RunUntil([this] { return !run().zones.zoneChanged; }));
+        EXPECT_NEAR(std::abs(heroCell().x), 127, 1);
+        EXPECT_NEAR(std::abs(run().camera.position().x), 127 * kTileSize, 0.02);
+        EXPECT_FALSE(run().lavaActive());
+    }
+
+    /// Leaves the zone, and expects that many bricks behind the hero.
+    void LeaveBonusZone(int bricks) {
+        ASSERT_TRUE(ClimbUntil([this] { return run().BonusZoneActive() == 0; }));
+        const int row = heroCell().y - 1;
+        const int middle = Cell::Of(run().camera.position()).x;
+        for (int x = middle - bricks / 2; x <= middle + bricks / 2; ++x) {
+            EXPECT_THAT(CellsOf(WallTemplate(0)), Contains(Cell{x, row}));
+        }
+        EXPECT_TRUE(heroAlive());
+        EXPECT_TRUE(run().lavaActive());
+        EXPECT_TRUE(run().sections.bonusEntrance.cooldown.running());
+    }
+
+private:
+    SDirection last_ = None;
+};
+
+TEST_F(ArcadeRunTest, AZoneEndsInAFlightToANewLookAndAClosedFloorAtAnyFrameRate) {
+    for (const double fps : {60, 12}) {
+        frameTime = 1 / fps;
+        PlayArcade();
+        EXPECT_EQ(run().sections.mapSectionsCount(), 4);
+        const Color firstColor = run().activeColor();
+
+        ASSERT_TRUE(ClimbUntil([this] { return run().zones.zoneChanged; }));
+        EXPECT_NEAR(heroCell().y, 10 * 7 + 1, 5);
+        EXPECT_TRUE(run().wind->activeSelf());
+        ASSERT_TRUE(RunUntil([this] { return hero().Stopped(); }));
+
+        // Ten bends, the exit, nineteen lengths of open shaft, and into the first bend.
+        const int landing = 10 * 7 + 4 + 19 * 8 + 1;
+        EXPECT_EQ(heroCell(), (Cell{0, landing}));
+        EXPECT_THAT(CellsOf(WallTemplate(0)),
+                    testing::IsSupersetOf({Cell{-5, landing - 7}, Cell{5, landing - 7}}));
+        EXPECT_THAT(Placed(WallTemplate(run().zones.wallActiveIndex())), Not(IsEmpty()));
+        EXPECT_NE(run().zones.wallActiveIndex(), 0);
+        EXPECT_NE(run().activeColor(), firstColor);
+        EXPECT_FALSE(run().wind->activeSelf());
+        EXPECT_EQ(dm().maxZone(), 2);
+    }
+    run().SaveGameResults();
+    EXPECT_EQ(dm().bestScore(), dm().currentScore());
+}
+
+TEST_F(ArcadeRunTest, ThePipesLeadBackIntoTheClimb) {
+    EnterBonusZone("0 4");
+    EXPECT_THAT(Placed(BonusWallTemplate()), Not(IsEmpty()));
+    LeaveBonusZone(1);
+    EXPECT_TRUE(ClimbUntil([this] { return run().zones.currentZone() == 1; }));
+}
+
+TEST_F(ArcadeRunTest, TheWindRunCarriesTheHeroToItsExit) {
+    EnterBonusZone("5 0");
+    EXPECT_TRUE(hero().running());
+    EXPECT_TRUE(run().eolo->activeSelf());
+    LeaveBonusZone(3);
+    EXPECT_FALSE(hero().running());
+}
+
+TEST_F(ArcadeRunTest, ADrawAvoidsTheRecordsUsedLast) {
+    for (int length = 1; length <= 10; ++length) Add(SectionType::Tutorial, {Rows(kJoin, length)});
+    PlayArcade();
+    std::vector<std::size_t> drawn;
+    for (int i = 0; i < 100; ++i) {
+        const std::size_t size =
+            dm().SectionInfo(run().sections.DrawSection(SectionType::Tutorial, 0, 0.3f)).size();
+        EXPECT_THAT(drawn, Not(Contains(size)));
+        drawn.insert(drawn.begin(), size);
+        drawn.resize(3);
+    }
+    EXPECT_EQ(run().sections.DrawSection(SectionType::Tutorial, 10, 0).sectionType(),
+              SectionType::Begin);
+}
+
+TEST_F(ArcadeRunTest, OnePickupAtATimeIsSentIntoTheClimb) {
+    remote["PowerupCooldown"] = "0.1";
+    remote["PowerupAddictChance"] = remote["PowerupFreezeChance"] = "0";
+    remote["PowerupScoreChance"] = "0";
+    remote["ZoneSectionsCountInit"] = "30";
+    PlayArcade();
+    EXPECT_TRUE(ClimbUntil([this] {
+        EXPECT_LE(Placed(PowerupTemplate(Powerup::Magnet)).size(), 1U);
+        return run().IsPowerupActive(Powerup::Magnet);
+    }));
+}
+
+TEST_F(ArcadeRunTest, MonkeysComeAtMostThreeAbreastAndFreezeCallsThemOff) {
+    PlayArcade();
+    run().AddMonkeys(7, 0);
+    const auto monkeys = CellsOf(MonkeyTemplate());
+    ASSERT_EQ(monkeys.size(), 3U);
+    EXPECT_GE(monkeys.front().x, -4);
+    EXPECT_LE(monkeys.back().x, 4);
+    EXPECT_GE(monkeys[1].x - monkeys[0].x, 3);
+
+    run().ActivatePowerup(Powerup::Freeze, true);
+    RunFor(2);
+    EXPECT_THAT(Placed(MonkeyTemplate()), IsEmpty());
+}
+
+TEST_F(ArcadeRunTest, ASnakeWaveIsTracedOnceTheHeroReachesItsSections) {
+    remote["ZoneSectionsCountInit"] = "30";
+    remote["SnakeCooldown"] = "50";
+    PlayArcade();
+    run().snakes.snakeCooldown = {0.01f};
+    const float top = run().levelLoader().sectionOffset().y;
+    ASSERT_TRUE(ClimbUntil([] { return !Placed(SnakeTemplate()).empty(); }));
+    EXPECT_GE(hero().position().y, top);
+    EXPECT_FALSE(run().snakes.generateSnakesSections);
+    EXPECT_TRUE(run().snakes.snakeCooldown.running());
+}
+
+TEST_F(ArcadeRunTest, ASnakeLineRunsFromTheFirstOpeningToTheLast) {
+    PlayStage("##__#_###\n_________\n____S____");
+    const auto line = SnakeWaves::TraceLine(Cell{0, 2}.position(), {1, 0});
+    ASSERT_TRUE(line);
+    EXPECT_EQ(Cell::Of(line->firstBrick->position()), (Cell{-3, 2}));
+    EXPECT_THAT(line->gaps, ElementsAre(1, 1, 0, 1));
+    EXPECT_FALSE(SnakeWaves::TraceLine(Cell{0, 1}.position(), {1, 0}));
+}
+
+}  // namespace
+}  // namespace vorl
