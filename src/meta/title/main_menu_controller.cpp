@@ -38,13 +38,13 @@ class Blink : public Component {
 
 void Build(SceneObject& root) {
     auto& title = root.Add<MainMenuController>();
-    title.cloudsNode = AddBox(root, "Clouds", {0, 70});
+    SceneObject& backdrop = AddAnimation(root, "Backdrop", "title/backdrop").object();
+    backdrop.rect().setAnchor(anchor::kBottom).setPivot(anchor::kBottom);
+    title.cloudsNode = AddBox(root, "Clouds", {0, 50});
     for (const Sprite& cloud : Resources::GetFrames("title/cloud")) {
         title.cloudsTemplates.push_back(
             {"Cloud", [&cloud](SceneObject& o) { o.Add<Image>(&cloud).FitRectToSprite(); }});
     }
-    SceneObject& backdrop = AddAnimation(root, "Backdrop", "title/backdrop").object();
-    backdrop.rect().setAnchor(anchor::kBottom).setPivot(anchor::kBottom);
 
     title.logo = AddAnimation(root, "Logo", "title/logo", {0, 92}).object();
     SceneObject& hint =

@@ -43,39 +43,59 @@ void AddStoryPage(Hub& hub, SceneObject& page) {
     hub.slides.storyFadeColor = AddLayer(page, "Fade").Add<Image>(nullptr, kClear);
 }
 
+/// A card with a number, which is what it returns, in a block of its own that can slide.
+TextFieldNew& AddScoreCard(SceneObject& block, const char* name, float x, Color color) {
+    SceneObject& card =
+        AddPanel(block, "Card", "ui/frame", {x, 24}, {62, 32}, theme::kStone).object();
+    return AddLabel(
+        card, name,
+        {.position = {0, -5}, .size = TextFontSize::Medium, .color = color, .maxWidth = 56});
+}
+
+void AddScoreCards(Hub& hub, SceneObject& left, SceneObject& right) {
+    const auto addCaption = [](SceneObject& parent, const char* name, const char* key, Color color,
+                               float width) {
+        return &AddLabel(
+            parent, name,
+            {.key = key, .size = TextFontSize::SuperSmall, .color = color, .maxWidth = width});
+    };
+    hub.lblScoreValue = AddScoreCard(left, "Score", -45, theme::kText);
+    addCaption(AddBox(*hub.lblScoreValue->object().parent(), "Captions", {0, 8}), "Caption",
+               "str.score", theme::kDimText, 56);
+
+    hub.lblBestValue = AddScoreCard(right, "Best", 45, theme::kGold);
+    SceneObject& captions = AddBox(*hub.lblBestValue->object().parent(), "Captions", {0, 8});
+    hub.lblBest = addCaption(captions, "Caption", "str.best", theme::kDimText, 31);
+    hub.lblNewRecord = addCaption(captions, "NewBest", "str.new", theme::kRed, 25);
+    hub.lblBest->textFieldDidResized = [&hub](TextFieldNew&) { hub.TextFieldDidResized(); };
+    hub.lblNewRecord->textFieldDidResized = hub.lblBest->textFieldDidResized;
+}
+
 void AddArcadePage(Hub& hub, SceneObject& page) {
-    hub.slides.gatesTransform =
-        AddAnimation(page, "Gates", "title/arcade", {0, 14}, Color::FromHex(0x5a5058)).object();
+    hub.slides.gatesTransform = AddImage(page, "Gates", "title/arcade", {0, 6}).object();
+    SceneObject& left = AddLayer(page, "BlockLeft");
+    SceneObject& right = AddLayer(page, "BlockRight");
+    hub.slides.arcade = {{left}, {right}};
+    AddScoreCards(hub, left, right);
 
-    auto& score = AddLabel(page, "ScoreCaption", {.key = "str.score", .position = {0, 44}});
-    hub.lblScoreValue =
-        AddLabel(page, "Score", {.position = {0, 30}, .size = TextFontSize::Big, .maxWidth = 120});
-    SceneObject& best = AddBox(page, "BestCaption", {0, 12});
-    hub.lblBest =
-        AddLabel(best, "Label", {.key = "str.best", .color = theme::kGold, .maxWidth = 60});
-    hub.lblNewRecord =
-        AddLabel(best, "NewBest", {.key = "str.new", .color = theme::kRed, .maxWidth = 44});
-    hub.lblBest->textFieldDidResized = hub.lblNewRecord->textFieldDidResized =
-        [&hub](TextFieldNew&) { hub.TextFieldDidResized(); };
-    hub.lblBestValue = AddLabel(
-        page, "Best",
-        {.position = {0, 0}, .size = TextFontSize::Medium, .color = theme::kGold, .maxWidth = 120});
-
-    auto& description = AddLabel(page, "Description",
-                                 {.key = "str.arcade.description",
-                                  .position = {0, -18},
-                                  .size = TextFontSize::SuperSmall,
-                                  .maxWidth = 150,
-                                  .wrap = true});
-    auto& play = AddButton(page, "BtnPlayArcade",
-                           {.position = {0, -42},
-                            .size = {110, 26},
-                            .key = "str.btn.play",
-                            .icon = "ui/icon_play",
-                            .onClick = Bind(hub, &Hub::BtnPlayArcadePressed)});
-    hub.slides.arcade = {
-        {score.object(), best, play.object()},
-        {hub.lblScoreValue->object(), hub.lblBestValue->object(), description.object()}};
+    // Both stand between the picture and the offers, however much room there is.
+    constexpr Vec2 kBelowPicture{0.5f, 0.25f};
+    SceneObject& plate =
+        AddPanel(right, "Description", "ui/plate", {0, 32}, {148, 16}, kBlack.WithAlpha(0.7f))
+            .object();
+    plate.rect().setAnchor(kBelowPicture);
+    AddLabel(plate, "Label",
+             {.key = "str.arcade.description",
+              .size = TextFontSize::SuperSmall,
+              .maxWidth = 144,
+              .wrap = true});
+    AddButton(left, "BtnPlayArcade",
+              {.position = {0, 10},
+               .size = {110, 24},
+               .key = "str.btn.play",
+               .icon = "ui/icon_play",
+               .anchor = kBelowPicture,
+               .onClick = Bind(hub, &Hub::BtnPlayArcadePressed)});
 
     SceneObject& top = AddEdgeBlock(page, "BlockTopArcade", anchor::kTop, 0);
     top.rect().setY(-20);

@@ -68,7 +68,10 @@ void GameOverController::UpdateMissionsCount() {
 }
 
 void GameOverController::TextFieldDidResized() {
-    lblNewRecord->object().rect().setX(-(lblBest->width() + lblNewRecord->width()) / 2 - 1);
+    SceneObject& newBest = lblNewRecord->object();
+    newBest.rect().setX(-(lblBest->width() + lblNewRecord->width()) / 2 - 1);
+    // The pair stays centred on its card.
+    newBest.parent()->rect().setX(newBest.activeSelf() ? lblNewRecord->width() / 2 : 0);
 }
 
 void GameOverController::BtnSpinRoulettePressed() {
