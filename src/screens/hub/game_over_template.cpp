@@ -79,9 +79,9 @@ void AddArcadePage(Hub& hub, SceneObject& page) {
     AddScoreCards(hub, left, right);
 
     // Both stand between the picture and the offers, however much room there is.
-    constexpr Vec2 kBelowPicture{0.5f, 0.25f};
+    constexpr Vec2 kBelowPicture{0.5f, 0.15f};
     SceneObject& plate =
-        AddPanel(right, "Description", "ui/plate", {0, 32}, {148, 16}, kBlack.WithAlpha(0.7f))
+        AddPanel(right, "Description", "ui/plate", {0, 54}, {148, 16}, kBlack.WithAlpha(0.7f))
             .object();
     plate.rect().setAnchor(kBelowPicture);
     AddLabel(plate, "Label",
@@ -90,7 +90,7 @@ void AddArcadePage(Hub& hub, SceneObject& page) {
               .maxWidth = 144,
               .wrap = true});
     AddButton(left, "BtnPlayArcade",
-              {.position = {0, 10},
+              {.position = {0, 33},
                .size = {110, 24},
                .key = "str.btn.play",
                .icon = "ui/icon_play",

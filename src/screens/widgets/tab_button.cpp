@@ -29,8 +29,8 @@ PushButton& AddTabButton(SceneObject& bar, std::string name, const TabSpec& spec
     const auto updateLook = [&tab, &plate, &caption, icon] {
         const bool selected = !tab.interactable() || tab.pressed();
         plate.color = selected ? theme::kEmber : theme::kDarkStone;
-        caption.setColor(selected ? theme::kInk : theme::kText);
-        if (icon) icon->color = selected ? theme::kInk : theme::kStone;
+        caption.setColor(selected ? theme::kText : theme::kStone);
+        if (icon) icon->color = selected ? theme::kGold : theme::kStone;
     };
     tab.Listen(tab.lookChanged, updateLook);
     updateLook();
