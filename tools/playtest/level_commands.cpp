@@ -6,9 +6,51 @@
 #include "level/hero/player_controller.h"
 #include "level/run/game_controller.h"
 #include "playtest/command.h"
+#include "screens/game_state_controller.h"
+#include "screens/popups/popup.h"
 
 namespace vorl {
 namespace {
+
+/// Goes straight to the HUD from wherever the game is, past any popup.
+void StartRun(Playtest& game, int stageIndex) {
+    const auto screenIsUp = [] { return GameStateController::instance() != nullptr; };
+    if (!game.WaitUntil(screenIsUp)) throw PlaytestError("the game never left its splash");
+    // The title screen starts the services on its first frames.
+    game.RunFrames(2);
+
+    DataManager& dm = *DataManager::Instance();
+    if (stageIndex >= dm.stagesCount()) {
+        throw PlaytestError(fmt::format("there are only {} stages", dm.stagesCount()));
+    }
+    GameStateController& screens = *GameStateController::instance();
+    while (const Popup* popup = screens.topPopup()) {
+        popup->object().Destroy();
+        game.RunFrames();
+    }
+
+    dm.setActiveStage(stageIndex);
+    // A new HUD even in a run, since a HUD shows either stages or the arcade.
+    if (screens.hud()) {
+        screens.UpdateGameState();
+    } else {
+        screens.setGameState(GameState::GameActive);
+    }
+    game.RunFrames(2);
+    const auto takesSwipes = [] {
+        const GameController* run = GameController::instance();
+        return run && run->touchesEnabled;
+    };
+    if (!game.WaitUntil(takesSwipes)) throw PlaytestError("the run never took swipes");
+}
+
+void Stage(Playtest& game, const Arguments& arguments) {
+    StartRun(game, arguments.Count(0));
+}
+
+void Arcade(Playtest& game, const Arguments& /*arguments*/) {
+    StartRun(game, -1);
+}
 
 std::string_view StateOf(const PlayerController& hero) {
     constexpr std::array kNames{"Undefined", "Arrive", "Idle", "Jump", "LongJump", "Run"};
@@ -40,6 +82,8 @@ void Hero(Playtest& game, const Arguments& /*arguments*/) {
 
 Commands LevelCommands() {
     return {
+        {"stage N", "Start that story stage, from 0, and wait until it takes swipes", Stage},
+        {"arcade", "Start an arcade run, and wait until it takes swipes", Arcade},
         {"hero", "Print the hero's place and state and the run's counters, as JSON", Hero},
     };
 }

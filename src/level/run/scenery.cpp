@@ -49,13 +49,13 @@ Template EoloTemplate() {
 
 Template LavaTemplate() {
     return {"Lava", [](SceneObject& root) {
-                const Sprite* surface = Resources::GetSprite("hazard/lava");
-                root.Add<SpriteRenderer>(surface, SortingOrder::kLava).color = kClear;
+                const Sprite* surface =
+                    AddSprite(root, "hazard/lava", SortingOrder::kLava, kClear).sprite;
                 root.Add<ImageLavaController>();
 
-                const Sprite* melt = Resources::GetSprite("hazard/lava_body");
                 SceneObject& body = root.AddChild("Body");
-                body.Add<SpriteRenderer>(melt, SortingOrder::kLava).color = kClear;
+                const Sprite* melt =
+                    AddSprite(body, "hazard/lava_body", SortingOrder::kLava, kClear).sprite;
                 body.setLocalPose({.position = {0, -surface->size.y / kPixelsPerUnit},
                                    .scale = CoveringScale(*melt)});
             }};
@@ -63,9 +63,9 @@ Template LavaTemplate() {
 
 Template BackgroundTemplate() {
     return {"Background", [](SceneObject& root) {
-                root.Add<SpriteRenderer>(Resources::white(), SortingOrder::kBackground).color =
-                    kBlack;
-                root.setLocalScale(CoveringScale(*Resources::white()));
+                const auto& sr =
+                    AddSprite(root, "effect/backdrop", SortingOrder::kBackground, kBlack);
+                root.setLocalScale(CoveringScale(*sr.sprite));
             }};
 }
 
