@@ -22,7 +22,7 @@ constexpr std::array kPairs{
     Pair(0xe08a4c, 0xbd5d3c),  // copper
     Pair(0xff86bd, 0xe85fa8),  // blossom
     Pair(0x9aaed0, 0x7183b8),  // slate
-    Pair(0xff4530, 0xff7a45),  // cinnabar
+    Pair(0xe0b0ff, 0xb98ae8),  // moonstone
     Pair(0x1fb2b0, 0x2b86bd),  // deep sea
     Pair(0x9c8cff, 0xd277e0),  // dusk
     Pair(0xff8d70, 0xf5607a),  // coral
