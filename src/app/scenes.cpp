@@ -3,6 +3,7 @@
 #include "data/data_manager.h"
 #include "engine/ui/canvas.h"
 #include "level/run/screen_after_effect.h"
+#include "meta/missions/missions_controller.h"
 #include "meta/title/main_menu_controller.h"
 #include "screens/canvas_size_controller.h"
 #include "screens/game_state_controller.h"
@@ -54,7 +55,8 @@ void SetTemplates(GameStateController& screens) {
 
     // Shops
 
-    // Settings and prompts
+    // Missions, settings and prompts
+    screens.missionsPopupTemplate = MissionsTemplate();
 }
 
 void BuildGameScene(SceneObject& scene) {

@@ -3,6 +3,7 @@
 #include "screens/hub/game_over_controller.h"
 
 #include "engine/resources/resources.h"
+#include "meta/missions/missions_controller.h"
 #include "screens/tutorial/tutorial_mask_controller.h"
 #include "services/ads/advertising_manager.h"
 #include "services/analytics/analytics_keys.h"
@@ -105,6 +106,8 @@ void GameOverController::BtnMenuUp(int /*btnIndex*/) {
 
 void GameOverController::BtnMissionsPressed() {
     if (ConsumeTutorialStep(TutorialStage::Missions, TutorialStage::ClaimReward)) {
+        missionsClosed_ =
+            MissionsController::OnClosed.Subscribe([this](int) { AnimateSecondStage(); });
     }
     screens().ShowMissions();
 }

@@ -47,8 +47,7 @@ void Build(SceneObject& root) {
 
 }  // namespace
 
-void PauseController::OnFirstFrame() {
-    screens().setTouchesEnabled(true);
+void PauseController::Prepare() {
     storyMode_ = dm().activeStage() >= 0;
     if (storyMode_) {
         lblHeader->SetParams({dm().activeStage() + 1});
@@ -57,10 +56,6 @@ void PauseController::OnFirstFrame() {
         btnExit->object().rect().setX(0).setSizeDelta(kFullButtonSize);
     }
     UpdateToggles();
-}
-
-Routine PauseController::HideContent() {
-    co_await NextFrame();
 }
 
 void PauseController::OnBack() {

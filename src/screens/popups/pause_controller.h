@@ -4,8 +4,8 @@
 
 namespace vorl {
 
-/// Decides how a paused run goes on. Unlike the other popups it comes and goes at once.
-class PauseController : public Popup {
+/// Decides how a paused run goes on.
+class PauseController : public InstantPopup {
 public:
     Handle<TextFieldNew> lblHeader;
     Handle<PushButton> btnMusic, btnSound;
@@ -20,8 +20,7 @@ public:
     void BtnSoundPressed();
 
 protected:
-    void OnFirstFrame() override;
-    Routine HideContent() override;
+    void Prepare() override;
     void OnBack() override;
 
 private:

@@ -18,7 +18,7 @@ constexpr Vec2 kCloseButtonSize{20, 20};
 
 }  // namespace
 
-void Popup::OnFirstFrame() {
+void Popup::Open() {
     screens().setTouchesEnabled(false);
     if (bgTransform) Collapse();
     Prepare();
@@ -106,6 +106,15 @@ Routine Popup::Close(std::function<void()> action) {
     screens().setTouchesEnabled(true);
     object().Destroy();
     if (action) action();
+}
+
+void InstantPopup::OnFirstFrame() {
+    screens().setTouchesEnabled(true);
+    Prepare();
+}
+
+Routine InstantPopup::HideContent() {
+    co_await NextFrame();
 }
 
 void AfterRunPopup::CloseAndAnswer(bool cancelNextStage) {

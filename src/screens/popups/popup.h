@@ -47,6 +47,9 @@ protected:
     void HideContentAndClose(std::function<void()> action = {});
     bool closing() const { return closing_; }
 
+    /// Closes the gate, collapses and prepares the popup, and starts `ShowContent`.
+    void Open();
+
     // The steps of the standard opening.
 
     /// Remembers the panel's size, collapses and hides it, and parks the blocks.
@@ -62,7 +65,7 @@ protected:
     /// The panel's size as it was laid out.
     Size bgSize() const { return bgSize_; }
 
-    void OnFirstFrame() override;
+    void OnFirstFrame() override { Open(); }
     /// An override must call this, for the back key.
     void OnFrame() override;
 
@@ -72,6 +75,13 @@ private:
     Presentation presentation_;
     Size bgSize_;
     bool closing_ = false;
+};
+
+/// A popup that comes and goes at once. Its template gives the mask the alpha of an open popup.
+class InstantPopup : public Popup {
+protected:
+    void OnFirstFrame() override;
+    Routine HideContent() override;
 };
 
 /// A popup that the hub may show after a run, and that tells the hub when it has closed.

@@ -46,6 +46,8 @@ TEST_F(ContentTest, EveryLanguageHasTheSameKeysAndPlaceholders) {
             EXPECT_TRUE(!manyForm || code == "ru");
             const auto model = english.find(manyForm ? stem + "2" : key);
             ASSERT_NE(model, english.end());
+            // The missions' counts of times switch to it by an empty third form.
+            if (code == "ru" && key.ends_with(".3") && text.empty()) continue;
             EXPECT_EQ(Placeholders(text), Placeholders(model->second));
         }
     }
