@@ -1,7 +1,7 @@
 #include "level/hero/player_controller.h"
 
 #include "data/data_manager.h"
-#include "framework/core/log.h"
+#include "engine/core/console.h"
 #include "level/effects/effect_templates.h"
 #include "level/hero/player_trail_controller.h"
 #include "level/level_object/template_parts.h"
@@ -32,7 +32,7 @@ void LoadSounds(HeroSounds& sounds) {
 }  // namespace
 
 void PlayerController::ResetState(PlayerState state) {
-    Log::Info("Player ResetState");
+    Console::Write(LogLevel::Info, "Player ResetState");
     RemoveTrail();
     onTimerWall = nullptr;
     running_ = false;

@@ -11,6 +11,15 @@ namespace {
 constexpr float kUsualLength = 0.5f;
 /// The edges are this much shorter than the centre line, which gives the trail its point.
 constexpr float kEdgesShortfall = 0.06f;
+/// The lines begin at the hero's feet, or they would shine through its mask.
+constexpr Vec2 kLineStart{0, -0.04f};
+
+SceneObject& AddLine(SceneObject& root, const char* name, const char* sprite, Color color) {
+    SceneObject& line = root.AddChild(name);
+    line.setLocalPosition(kLineStart);
+    AddSprite(line, sprite, SortingOrder::kTrail, color);
+    return line;
+}
 
 }  // namespace
 
@@ -41,12 +50,10 @@ Template PlayerTrailTemplate() {
     return {"PlayerTrailEffect", [](SceneObject& root) {
                 root.tag = Tags::kPlayerTrail;
                 auto& trail = root.Add<PlayerTrailController>();
-                trail.edgesTransform = root.AddChild("Edges");
-                trail.centerTransform = root.AddChild("Center");
-                AddSprite(*trail.edgesTransform, "effect/trail_edges", SortingOrder::kTrail,
-                          Palette::kYellow);
-                AddSprite(*trail.centerTransform, "effect/trail_center", SortingOrder::kTrail,
-                          HeroSkin::kDefaultColor);
+                trail.edgesTransform =
+                    AddLine(root, "Edges", "effect/trail_edges", Palette::kYellow);
+                trail.centerTransform =
+                    AddLine(root, "Center", "effect/trail_center", HeroSkin::kDefaultColor);
             }};
 }
 

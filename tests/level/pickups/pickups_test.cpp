@@ -1,0 +1,44 @@
+#include "level/objects_fixture.h"
+#include "level/pickups/ice_controller.h"
+#include "level/pickups/powerup_controller.h"
+#include "level/pickups/star_controller.h"
+
+namespace vorl {
+namespace {
+
+using Pickups = ObjectsTest;
+
+TEST_F(Pickups, EachPaysItsOwnReward) {
+    PlayStage("#S.*i ~#");
+    run().levelLoader().AddCoinAtPosition(Cell{4, 0}.position());
+    auto& ice = The<IceController>(IceTemplate());
+    ice.addCoinsValue = 1;
+    ice.Reset();
+    run().setScoreMultiplier(3);
+    const int coins = dm().coinsCount();
+    Dash(Right);
+
+    EXPECT_EQ(heroCell(), (Cell{5, 0}));
+    EXPECT_EQ(dm().currentScore(), 3 + (3 + 1) + 3);
+    EXPECT_EQ(dm().coinsCount(), coins + 2);
+    EXPECT_EQ(dm().stageDotsCollected(), 2);
+    EXPECT_EQ(dm().stageStarsCollected(), 1);
+    EXPECT_TRUE(run().IsPowerupActive(Powerup::Freeze));
+}
+
+TEST_F(Pickups, TheMagnetPullsOnlyDotsAndCoinsWithinItsReach) {
+    PlayStage(R"(
+        _._._
+        .*i~.
+        __S__)");
+    Spawn(DotTemplate(), *layer, {0.31f, 0});
+    Give(Powerup::Magnet);
+    RunFor(1);
+    EXPECT_EQ(dm().stageDotsCollected(), 4);
+    EXPECT_THAT(CellsOf(StarTemplate()), testing::ElementsAre(Cell{-1, 1}));
+    EXPECT_THAT(CellsOf(IceTemplate()), testing::ElementsAre(Cell{0, 1}));
+    EXPECT_THAT(CellsOf(PowerupTemplate(Powerup::Freeze)), testing::ElementsAre(Cell{1, 1}));
+}
+
+}  // namespace
+}  // namespace vorl

@@ -1,0 +1,83 @@
+#include "level/hero/player_prev_state_controller.h"
+#include "level/objects_fixture.h"
+#include "level/tiles/platform_controller.h"
+
+namespace vorl {
+namespace {
+
+class Platform : public ObjectsTest {
+protected:
+    static PlatformController& platform() { return The<PlatformController>(PlatformTemplate()); }
+
+    void RunToNextStop() {
+        ASSERT_TRUE(RunUntil([] { return !platform().stopped(); }, 1));
+        ASSERT_TRUE(RunUntil([] { return platform().stopped(); }, 3));
+    }
+};
+
+TEST_F(Platform, ShuttlesBetweenAWallAndAStandingHero) {
+    PlayStage("S     ]]      #");
+    RunToNextStop();
+    EXPECT_NEAR(platform().object().position().x, 12 * kTileSize, 1e-5f);
+    RunToNextStop();
+    EXPECT_NEAR(platform().object().position().x, kTileSize, 1e-5f);
+    EXPECT_FALSE(hero().OnPlatform());
+}
+
+TEST_F(Platform, CarriesAHeroThatLandsOnItAndForgetsItsRestWhenReused) {
+    PlayStage(R"(
+        #          ]#
+        ___________S_)");
+    Dash(Up);
+    ASSERT_TRUE(hero().OnPlatform());
+    RunToNextStop();
+    EXPECT_EQ(Cell::Of(hero().position()), (Cell{-10, 0}));
+
+    PlayStage("S ]                   #");
+    EXPECT_FALSE(platform().stopped());
+}
+
+TEST_F(Platform, SweepsUpAHeroThatCrossesItsPathAndLeavesItRoomAtTheWall) {
+    PlayStage(R"(
+        ________#_____
+        #[           #
+        ________S_____)");
+    RunUntil([] { return platform().object().position().x > -0.17f; });
+    hero().ProcessSwipe(Up);
+    RunToNextStop();
+    EXPECT_TRUE(hero().OnPlatform());
+    EXPECT_EQ(heroCell(), (Cell{4, 1}));
+    EXPECT_EQ(CellOf(platform()), (Cell{3, 1}));
+    EXPECT_EQ(hero().object().angle(), 270);
+}
+
+TEST_F(Platform, CatchesAHeroFromBehindWithoutFlatteningIt) {
+    PlayStage("#]        S        #");
+    hero().ProcessSwipe(Right);
+    hero().StopByPlatformBrick(platform().object().child(0), {0, 0}, true);
+    EXPECT_EQ(hero().object().localScale(), Vec2(1, 1));
+    EXPECT_EQ(hero().object().angle(), 270);
+}
+
+TEST_F(Platform, LooksAheadOnlyForBricksAndPassengers) {
+    PlayStage(R"(
+        #]                #
+        _________S_________)");
+    platform().object().AddChild("Effect").setLocalPosition({0, -kTileSize});
+    RunToNextStop();
+    EXPECT_EQ(CellOf(platform()), (Cell{8, 1}));
+}
+
+TEST_F(Platform, SetsDownTheHeroAndTheMarkerWhenItIsRemoved) {
+    PlayStage("#S   ]#");
+    Dash(Right);
+    ASSERT_TRUE(hero().OnPlatform());
+    platform().RemoveWithEffect(false);
+    RunFrames();
+    EXPECT_TRUE(hero().StoppedAndFree());
+    ASSERT_TRUE(run().playerPrevState);
+    EXPECT_EQ(CellOf(*run().playerPrevState), (Cell{3, 0}));
+}
+
+}  // namespace
+}  // namespace vorl
