@@ -103,7 +103,9 @@ SDL_Texture* Painter::CopyOf(const Texture& texture) {
         Adopt(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                 texture.width(), texture.height()),
               "create a texture");
-    SDL_UpdateTexture(copy.get(), nullptr, texture.pixels().data(), Pitch(texture));
+    std::vector<Pixel> pixels(texture.pixels().begin(), texture.pixels().end());
+    for (Pixel& pixel : pixels) pixel = texture.Straight(pixel);
+    SDL_UpdateTexture(copy.get(), nullptr, pixels.data(), Pitch(texture));
     SDL_SetTextureScaleMode(copy.get(), SDL_ScaleModeNearest);
     uploads_.push_back({&texture, texture.revision(), std::move(copy)});
     return uploads_.back().copy.get();

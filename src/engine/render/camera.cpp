@@ -6,6 +6,8 @@
 namespace vorl {
 namespace {
 
+constexpr float kEyeDistance = 10;
+
 struct MainCamera {
     Handle<Camera> camera;
 };
@@ -24,6 +26,14 @@ Pose ScreenPose(const Camera& camera) {
 
 Camera* Camera::main() {
     return PerGame<MainCamera>().camera;
+}
+
+float Camera::fieldOfView() const {
+    return 2 * glm::degrees(std::atan(orthographicSize / kEyeDistance));
+}
+
+void Camera::setFieldOfView(float degrees) {
+    orthographicSize = kEyeDistance * std::tan(glm::radians(degrees / 2));
 }
 
 float Camera::aspect() const {

@@ -25,6 +25,14 @@ public:
     /// Half the visible height, in world units.
     float orthographicSize = 1.4222f;
     Color background = kBlack;
+    /// The scene's light. It tints all that the camera sees; white changes nothing.
+    Color ambientLight = kWhite;
+    /// The part of the screen, in fractions of it, outside which the world is masked with black.
+    Rect viewport{0, 0, 1, 1};
+
+    /// `orthographicSize` as the angle, in degrees, that it fills for an eye ten units away.
+    float fieldOfView() const;
+    void setFieldOfView(float degrees);
 
     /// Width over height.
     float aspect() const;

@@ -39,7 +39,7 @@ Surface BuildSurface(const Mesh& mesh, std::size_t subMesh, const Material& mate
                                     (i < mesh.uv.size() ? mesh.uv[i] : Vec2(0)) * scale + offset,
                                     (i < mesh.colors.size() ? mesh.colors[i] : kWhite) * tint});
     }
-    if (surface.texture) surface.vertices = WrapTexture(surface.vertices);
+    if (surface.texture) surface.vertices = WrapTexture(surface.vertices, surface.texture->wrap);
     return surface;
 }
 

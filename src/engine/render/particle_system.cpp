@@ -64,7 +64,7 @@ void ParticleSystem::Emit(int count) {
         const Vec2 heading = Rotate({1, 0}, Pick(direction)) * glm::sign(pose.scale);
         const Particle particle{.position = pose.ToOuter(start),
                                 .velocity = Rotate(heading, pose.angle) * Pick(speed),
-                                .scale = Pick(scale),
+                                .scale = Pick(scale) * startSizeMultiplier,
                                 .lifetime = Pick(lifetime)};
         if (particle.lifetime > 0) particles_.push_back(particle);
     }

@@ -31,6 +31,8 @@ public:
     Range speed{0.5f, 1};
     Range lifetime{0.3f, 0.5f};
     Range scale{1, 1};
+    /// A factor on the scale of the particles that start from now on.
+    float startSizeMultiplier = 1;
     Vec2 gravity{0};
     /// The share of its speed that a particle loses in a second.
     float drag = 0;

@@ -36,7 +36,7 @@ Pixel Sample(const Texture& texture, Vec2 uv) {
     const Vec2 size(texture.width(), texture.height());
     const glm::ivec2 at =
         glm::clamp(Vec2(uv.x, 1 - uv.y) * size + kTexelNudge, Vec2(0), size - 1.0f);
-    return texture.pixel(at.x, at.y);
+    return texture.Straight(texture.pixel(at.x, at.y));
 }
 
 /// Where the edge from a lower to a higher vertex crosses that height.

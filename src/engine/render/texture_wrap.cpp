@@ -27,11 +27,14 @@ Polygon Cut(const Polygon& polygon, int axis, float limit, float side) {
 }
 
 /// Adds the triangles of the part that lies on the copy of the texture at `cell`.
-void AddCell(Polygon polygon, Vec2 cell, std::vector<Vertex>& triangles) {
+void AddCell(Polygon polygon, Vec2 cell, Texture::Wrap wrap, std::vector<Vertex>& triangles) {
     for (const int axis : {0, 1}) {
         polygon = Cut(Cut(polygon, axis, cell[axis], 1), axis, cell[axis] + 1, -1);
     }
-    for (Vertex& vertex : polygon) vertex.uv -= cell;
+    for (Vertex& vertex : polygon) {
+        vertex.uv =
+            wrap == Texture::Wrap::Repeat ? vertex.uv - cell : glm::clamp(vertex.uv, 0.0f, 1.0f);
+    }
     for (std::size_t i = 2; i < polygon.size(); ++i) {
         triangles.insert(triangles.end(), {polygon[0], polygon[i - 1], polygon[i]});
     }
@@ -39,7 +42,7 @@ void AddCell(Polygon polygon, Vec2 cell, std::vector<Vertex>& triangles) {
 
 }  // namespace
 
-std::vector<Vertex> WrapTexture(std::span<const Vertex> triangles) {
+std::vector<Vertex> WrapTexture(std::span<const Vertex> triangles, Texture::Wrap wrap) {
     std::vector<Vertex> wrapped;
     for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
         const Polygon corners{triangles[i], triangles[i + 1], triangles[i + 2]};
@@ -52,7 +55,7 @@ std::vector<Vertex> WrapTexture(std::span<const Vertex> triangles) {
         }
         for (int y = 0; y < static_cast<int>(cells.y); ++y) {
             for (int x = 0; x < static_cast<int>(cells.x); ++x) {
-                AddCell(corners, first + Vec2(x, y), wrapped);
+                AddCell(corners, first + Vec2(x, y), wrap, wrapped);
             }
         }
     }

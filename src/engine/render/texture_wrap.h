@@ -9,6 +9,6 @@ namespace vorl {
 
 /// The screen cannot repeat a texture, so this cuts triangles (three vertices each) along the
 /// texture's edges into ones whose coordinates stay between 0 and 1.
-std::vector<Vertex> WrapTexture(std::span<const Vertex> triangles);
+std::vector<Vertex> WrapTexture(std::span<const Vertex> triangles, Texture::Wrap wrap);
 
 }  // namespace vorl

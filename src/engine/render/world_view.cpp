@@ -23,6 +23,27 @@ void DrawScreenPasses(DrawList& list, const Camera& camera) {
     }
 }
 
+/// Covers the part of the screen between two corners, given in fractions of it.
+void Cover(DrawList& list, Vec2 low, Vec2 high, Color color) {
+    if (low.x >= high.x || low.y >= high.y) return;
+    list.setScreenView();
+    list.AddQuad(nullptr, {.scale = list.screenSize()}, Rect::FromCorners(low, high), {}, color);
+}
+
+void DrawAmbientLight(DrawList& list, Color light) {
+    if (light == kWhite) return;
+    list.setBlend(BlendMode::Multiply);
+    Cover(list, {0, 0}, {1, 1}, light.WithAlpha(1));
+    list.setBlend(BlendMode::Alpha);
+}
+
+void MaskOutside(DrawList& list, const Rect& viewport) {
+    Cover(list, {0, 0}, {1, viewport.y}, kBlack);
+    Cover(list, {0, viewport.max().y}, {1, 1}, kBlack);
+    Cover(list, {0, 0}, {viewport.x, 1}, kBlack);
+    Cover(list, {viewport.max().x, 0}, {1, 1}, kBlack);
+}
+
 }  // namespace
 
 void DrawWorld(DrawList& list) {
@@ -36,7 +57,9 @@ void DrawWorld(DrawList& list) {
     Renderer::DrawAll(list,
                       Rect::FromCorners(area.min() - kCullingMargin, area.max() + kCullingMargin));
     DrawImmediateMeshes(list);
+    DrawAmbientLight(list, camera->ambientLight);
     DrawScreenPasses(list, *camera);
+    MaskOutside(list, camera->viewport);
 }
 
 }  // namespace vorl

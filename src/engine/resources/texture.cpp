@@ -1,7 +1,9 @@
 #include "engine/resources/texture.h"
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 #include <SDL2/SDL_image.h>
 
@@ -28,6 +30,13 @@ std::vector<std::uint8_t> Encode(const Texture& texture, Save save) {
     }
     bytes.resize(SDL_RWtell(stream.get()));
     return bytes;
+}
+
+Pixel ScaleColor(Pixel pixel, int numerator, int denominator) {
+    for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) {
+        *channel = std::min((*channel * numerator + denominator / 2) / denominator, 255);
+    }
+    return pixel;
 }
 
 }  // namespace
@@ -58,6 +67,15 @@ std::vector<std::uint8_t> Texture::EncodeJpeg(int quality) const {
     return Encode(*this, [quality](SDL_Surface* from, SDL_RWops* to) {
         return IMG_SaveJPG_RW(from, to, 0, quality);
     });
+}
+
+void Texture::Premultiply() {
+    if (std::exchange(premultiplied_, true)) return;
+    for (Pixel& pixel : EditPixels()) pixel = ScaleColor(pixel, pixel.a, 255);
+}
+
+Pixel Texture::Unmultiply(Pixel pixel) {
+    return pixel.a == 0 ? pixel : ScaleColor(pixel, 255, pixel.a);
 }
 
 }  // namespace vorl

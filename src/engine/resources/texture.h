@@ -23,6 +23,9 @@ struct Pixel {
 /// to (1, 1). The screen keeps its own copy, and renews it when `revision` changes.
 class Texture : public Tracked {
 public:
+    /// What a mesh shows where its texture coordinates leave the range from 0 to 1.
+    enum class Wrap { Repeat, Clamp };
+
     /// Fully transparent.
     Texture(int width, int height) : width_(width), height_(height), pixels_(area()) {}
     Texture(int width, int height, std::vector<Pixel> pixels)
@@ -51,19 +54,28 @@ public:
         width_ = source.width_;
         height_ = source.height_;
         pixels_ = source.pixels_;
+        premultiplied_ = source.premultiplied_;
         ++revision_;
     }
     int revision() const { return revision_; }
 
+    /// Multiplies the stored colours by their alpha. The texture looks as it did.
+    void Premultiply();
+    /// One of this texture's pixels with its colour not multiplied by its alpha, as drawing needs.
+    Pixel Straight(Pixel stored) const { return premultiplied_ ? Unmultiply(stored) : stored; }
+
     std::string name;
+    Wrap wrap = Wrap::Repeat;
 
 private:
+    static Pixel Unmultiply(Pixel pixel);
     std::size_t area() const { return static_cast<std::size_t>(width_) * height_; }
 
     int width_;
     int height_;
     std::vector<Pixel> pixels_;
     int revision_ = 0;
+    bool premultiplied_ = false;
 };
 
 }  // namespace vorl

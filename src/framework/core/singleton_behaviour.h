@@ -75,6 +75,13 @@ public:
     bool IsSingletonObject() const override { return true; }
 
 protected:
+    /// For a manager that belongs to the scene: one that is made on demand stands at the scene's
+    /// root, and another is made when it has gone.
+    static T* InstanceOrAddToScene() {
+        T* registered = InstanceIfExist();
+        return registered ? registered : &SceneObject::Create(TypeName<T>()).template Add<T>();
+    }
+
     void OnWake() override {
         if (IsSingletonObject()) SceneSingleton<T>::InternalAwake(static_cast<T&>(*this));
     }

@@ -5,6 +5,7 @@
 
 namespace vorl {
 
+std::string FullTypeName(const std::type_info& type);
 /// The name of a type as the source spells it, without its namespaces.
 std::string ShortTypeName(const std::type_info& type);
 

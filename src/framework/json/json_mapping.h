@@ -43,6 +43,13 @@ template <class T>
 concept JsonList = requires(const T& list) {
     list.begin();
 };
+/// A described class that brings its fields up to date before they are written, and itself after
+/// they are read.
+template <class T>
+concept SerializationListener = requires(T value) {
+    value.OnBeforeSerialize();
+    value.OnAfterDeserialize();
+};
 template <class FieldInfo>
 inline constexpr bool kInJson = !std::remove_cvref_t<FieldInfo>::template kHas<NonPublic>;
 
@@ -62,17 +69,25 @@ std::optional<Key> KeyFromText(const std::string& text) {
 }
 
 template <class T>
+JsonValue FieldsToJson(const T& value, JsonOptions options) {
+    JsonObject members;
+    ForEachField(value, [&](const auto& field, const auto& held) {
+        if constexpr (kInJson<decltype(field)>) {
+            JsonValue member = ToJson(held, options);
+            if (!member.isNull()) members.emplace_back(std::string(field.name), std::move(member));
+        }
+    });
+    return {std::move(members)};
+}
+
+template <class T>
 JsonValue StructureToJson(const T& value, JsonOptions options) {
-    if constexpr (Described<T>) {
-        JsonObject members;
-        ForEachField(value, [&](const auto& field, const auto& held) {
-            if constexpr (kInJson<decltype(field)>) {
-                JsonValue member = ToJson(held, options);
-                if (!member.isNull())
-                    members.emplace_back(std::string(field.name), std::move(member));
-            }
-        });
-        return {std::move(members)};
+    if constexpr (SerializationListener<T>) {
+        T prepared = value;
+        prepared.OnBeforeSerialize();
+        return FieldsToJson(prepared, options);
+    } else if constexpr (Described<T>) {
+        return FieldsToJson(value, options);
     } else if constexpr (JsonMap<T>) {
         JsonObject members;
         for (const auto& [key, held] : value)
@@ -103,6 +118,7 @@ std::optional<T> StructureFromJson(const JsonValue& value) {
                     held = *std::move(read);
             }
         });
+        if constexpr (SerializationListener<T>) result.OnAfterDeserialize();
     } else if constexpr (JsonMap<T>) {
         using Mapped = typename T::mapped_type;
         for (const auto& [text, member] : *entries) {
