@@ -81,6 +81,7 @@ void GameStateController::ResetCamera() {
 }
 
 SceneObject& GameStateController::PutOnCanvas(const Template& recipe) const {
+    if (!recipe) throw std::logic_error("the screen manager lacks a template");
     const auto stretched = [&recipe](SceneObject& root) {
         root.rect().Stretch();
         recipe.build(root);

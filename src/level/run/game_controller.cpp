@@ -198,6 +198,7 @@ void GameController::GenerateStage() {
     Log::Green("GenerateStage 1");
     if (!dm().showTutorial()) dm().setEnergyCount(dm().energyCount() - 1);
 
+    palette.StartWith(Palette::EntryOfStage(stageIndex_));
     const StageInfo& stage = dm().StageInfo(stageIndex_);
     levelLoader().AddTiles({.tiles = stage.tiles,
                             .wallsIndex = stageIndex_ / kStagesPerWallStyle % kWallStyleCount,

@@ -30,6 +30,7 @@ constexpr std::array kPairs{
     Pair(0xf04fc4, 0xff5c6c),  // magma rose
 };
 
+constexpr int kStagePalettes = 13;
 constexpr Color kDotYellow = Color::FromHex(0xffeb04);
 /// The share of the pairs, from the front, that a new zone draws from.
 constexpr float kFreshShare = 0.66f;
@@ -37,6 +38,15 @@ constexpr float kFreshShare = 0.66f;
 }  // namespace
 
 Palette::Palette() : pairs_(kPairs.begin(), kPairs.end()), active_(kPairs.front()) {
+    StartWith(0);
+}
+
+std::size_t Palette::EntryOfStage(int stageIndex) {
+    return stageIndex % kStagePalettes;
+}
+
+void Palette::StartWith(std::size_t entry) {
+    active_ = pairs_.at(entry);
     for (ColorCycle* cycle : {&dot_, &wall_, &mSpikes_, &lava_}) cycle->color = active_.main;
 }
 

@@ -22,7 +22,12 @@ public:
 
     Palette();
 
-    /// Entry 0 opens every run; the pairs of later zones gather at the end, the newest last.
+    /// Story stages take turns with the pairs.
+    static std::size_t EntryOfStage(int stageIndex);
+    /// Begins with that entry instead of the first.
+    void StartWith(std::size_t entry);
+
+    /// Entry 0 opens the arcade; the pairs of later zones gather at the end, the newest last.
     const std::vector<ColorPair>& pairs() const { return pairs_; }
     ColorPair activeColorPair() const { return active_; }
 

@@ -18,8 +18,6 @@ namespace {
 /// All but the coin addict, which acts at once.
 constexpr std::array kTimedPowerups{Powerup::Shield, Powerup::Freeze, Powerup::Magnet,
                                     Powerup::ScoreBooster};
-/// After a freeze, story stages take turns with this many colour pairs.
-constexpr int kStagePalettes = 13;
 
 }  // namespace
 
@@ -162,7 +160,7 @@ void Powerups::StartShieldCooldown() {
 }
 
 std::size_t Powerups::zonePaletteEntry() const {
-    if (!run().arcade()) return run().stageIndex() % kStagePalettes;
+    if (!run().arcade()) return Palette::EntryOfStage(run().stageIndex());
     return run().zones.currentZone() == 0 ? 0 : run().palette.pairs().size() - 1;
 }
 

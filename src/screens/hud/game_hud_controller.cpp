@@ -73,7 +73,6 @@ void GameHudController::ResetWidgets() {
     for (Image* star : imagesStars) star->object().setActive(!arcade());
     UpdateStars(0);
     UpdateLblScore(dm().currentScore());
-    gates->color = arcade() ? gates->color.WithAlpha(1) : gc_->activeColor();
 
     for (SceneObject* moving :
          {blockTopTransform.get(), btnShield.get(), &imgHubBackground->object()}) {
@@ -96,6 +95,7 @@ void GameHudController::ResetWidgets() {
 Routine GameHudController::PlayIntro() {
     co_await Seconds(kGatesDelay);
     PlaySound("start");
+    gates->color = gc_->activeColor();
     gates->object().setActive(true);
     Animate(*gates).ScaleTo(1, 0.3f);
     co_await Seconds(0.2f);

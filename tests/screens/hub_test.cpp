@@ -1,0 +1,93 @@
+#include "engine/audio/audio_source.h"
+#include "meta/stage_map/button_arcade_level_controller.h"
+#include "screens/hub/game_over_controller.h"
+#include "services/audio/sound_controller.h"
+#include "support/game_fixture.h"
+
+namespace vorl {
+namespace {
+
+class HubScreenTest : public GameTest {
+protected:
+    /// As if an arcade run had just brought the player's first points.
+    static void BookScore(int score) {
+        dm().setActiveStage(-1);
+        dm().setArcadeActive(true);
+        dm().setCurrentScore(score);
+        dm().setAllScore(score);
+        dm().setBestScore(score);
+    }
+
+    static int LoopsPlaying() {
+        return static_cast<int>(std::ranges::count_if(
+            SoundController::instance()->object().components(), [](const auto& component) {
+                const auto* source = dynamic_cast<const AudioSource*>(component.get());
+                return source && source->isPlaying() && source->loop() &&
+                       source->clip()->name == "money";
+            }));
+    }
+
+    static auto& StageButton(int number) {
+        return Find("BtnStage" + std::to_string(number))->Get<ButtonArcadeLevelController>();
+    }
+};
+
+TEST_F(HubScreenTest, EachLevelGainedIsAnnouncedOnceEvenWhenOneFrameCrossesSeveral) {
+    Play("remote LevelsTargets \"0 10 11 12 100000\"");
+    ReachTitle();
+    BookScore(5000);
+    EnterHub();
+    for (const char* level : {"2", "3", "4"}) {
+        Play(std::string(
+                 "until NewLevelController\nwait 1.5\nexpect-text NewLevelController/Level ") +
+             level);
+        EXPECT_EQ(LoopsPlaying(), 0);
+        Play("tap NewLevelController/BtnClose\nwait 0.5");
+    }
+    Play("until NewBest\nexpect-text ScreenArcade/Score 5000");
+    EXPECT_EQ(Find("NewLevelController"), nullptr);
+}
+
+TEST_F(HubScreenTest, LeavingClosesTheGateAndEndsTheCountAndItsSound) {
+    Play("remote LevelsTargets \"0 10 100000\"");
+    ReachTitle();
+    BookScore(5000);
+    EnterHub();
+    Play("tap NewLevelController/BtnClose\ngone NewLevelController\nwait 0.1");
+    EXPECT_EQ(LoopsPlaying(), 1);
+
+    Play("tap BtnPlayArcade");
+    EXPECT_EQ(LoopsPlaying(), 0);
+    EXPECT_TRUE(game.WaitUntil([] {
+        EXPECT_FALSE(screens().touchesEnabled());
+        return Find("Header") && screens().hud() && !Find("Backdrop");
+    }));
+}
+
+TEST_F(HubScreenTest, LeavingTheMapDuringTheUnlockStillOpensTheStage) {
+    ReachTitle();
+    dm().StageCompleted(0, 2);
+    dm().setAnimateNextStage(2);
+    EnterHub();
+    Play("wait 0.9");
+    EXPECT_TRUE(StageButton(2).disabled());
+
+    screens().hub()->BtnArcadePressed();
+    Play("tap BtnStory\nwait 0.1");
+    EXPECT_EQ(StageButton(1).starsCount(), 2);
+    EXPECT_FALSE(StageButton(2).disabled());
+    EXPECT_EQ(Find("Marker")->localScale(), Vec2(1));
+    EXPECT_EQ(Find("Marker")->position(), StageButton(2).object().position());
+}
+
+TEST_F(HubScreenTest, TheMarkerRegainsItsSizeAfterTheLastStage) {
+    ReachTitle();
+    for (int stage = 0; stage < dm().stagesCount(); ++stage) dm().StageCompleted(stage, 3);
+    EnterHub();
+    ASSERT_TRUE(game.WaitUntil([] { return screens().touchesEnabled(); }));
+    EXPECT_EQ(Find("Marker")->localScale(), Vec2(1));
+    EXPECT_NEAR(Find("ComingSoon")->position().x, 0, 0.01);
+}
+
+}  // namespace
+}  // namespace vorl
