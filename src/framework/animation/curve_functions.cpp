@@ -9,19 +9,25 @@ namespace vorl {
 namespace {
 
 constexpr double kThirdOfTurn = 2 * std::numbers::pi / 3;
-/// A difference that is this small a share of its terms is only their rounding.
+/// A sum that is this small a share of its terms is only their rounding.
 constexpr double kRounding = 1e-11;
 
-/// Exactly 0 where the two are equal but for rounding, which is where roots coincide.
-double Difference(double a, double b) {
-    return std::abs(a - b) <= kRounding * (std::abs(a) + std::abs(b)) ? 0 : a - b;
+/// Exactly 0 where the terms cancel but for rounding, which is where roots coincide.
+double Sum(std::initializer_list<double> terms) {
+    double sum = 0;
+    double magnitude = 0;
+    for (const double term : terms) {
+        sum += term;
+        magnitude += std::abs(term);
+    }
+    return std::abs(sum) <= kRounding * magnitude ? 0 : sum;
 }
 
 /// Of x^3 + bx^2 + cx + d, by the trigonometric method.
 std::vector<double> CubicRoots(double b, double c, double d) {
-    const double q = Difference(b * b, 3 * c) / 9;
-    const double r = Difference(2 * b * b * b + 27 * d, 9 * b * c) / 54;
-    const double discriminant = Difference(r * r, q * q * q);
+    const double q = Sum({b * b, -3 * c}) / 9;
+    const double r = Sum({2 * b * b * b, -9 * b * c, 27 * d}) / 54;
+    const double discriminant = Sum({r * r, -q * q * q});
     const double shift = b / 3;
 
     if (discriminant < 0) {
@@ -43,24 +49,24 @@ std::vector<double> SymmetricQuarticRoots(double b, double c, double d, double e
     const double centre = -b / 4;
     const double p = c - 3 * b * b / 8;
     const double r = (((centre + b) * centre + c) * centre + d) * centre + e;
-    const double s = std::sqrt(Difference(p * p, 4 * r));
-    const double outer = std::sqrt(Difference(s, p) / 2);
-    const double inner = std::sqrt(Difference(-s, p) / 2);
+    const double s = std::sqrt(Sum({p * p, -4 * r}));
+    const double outer = std::sqrt(Sum({-p, s}) / 2);
+    const double inner = std::sqrt(Sum({-p, -s}) / 2);
     return {centre + outer, centre - outer, centre + inner, centre - inner};
 }
 
 std::vector<double> QuarticRoots(double b, double c, double d, double e) {
-    const double q = Difference(b * b * b / 8 + d, b * c / 2);
+    const double q = Sum({b * b * b / 8, -b * c / 2, d});
     if (q == 0) return SymmetricQuarticRoots(b, c, d, e);
 
     // Any root of this cubic that makes u positive will do, and its largest always does.
     const auto helpers = CubicRoots(-c, b * d - 4 * e, -(d * d + (b * b - 4 * c) * e));
-    const auto u = [&](double y) { return Difference(b * b / 4 + y, c); };
+    const auto u = [&](double y) { return Sum({b * b / 4, -c, y}); };
     const double y = u(helpers.front()) > 0 ? helpers.front() : std::ranges::max(helpers);
 
     std::vector<double> roots;
     for (const double half : {std::sqrt(u(y)), -std::sqrt(u(y))}) {
-        const double spread = std::sqrt(Difference(b * b / 2 - 2 * q / half, c + y));
+        const double spread = std::sqrt(Sum({b * b / 2, -c, -y, -2 * q / half}));
         roots.insert(roots.end(), {(-b / 2 + half + spread) / 2, (-b / 2 + half - spread) / 2});
     }
     return roots;
