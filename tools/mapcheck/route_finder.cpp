@@ -13,7 +13,7 @@ namespace {
 using Edge = DashGraph::Edge;
 using Pickups = std::bitset<1024>;
 
-/// Under lava, a pickup that lies a row lower is worth this many more moves.
+/// When working upward, a pickup that lies a row lower is worth this many more moves.
 constexpr float kMovesPerRow = 1.5f;
 
 /// States that all lead to one another, so the hero can take everything between them.
@@ -45,18 +45,28 @@ public:
 
     std::optional<Route> Find() {
         if (!Winnable(regionOf_[0], missing_)) return std::nullopt;
+        const Route upward = Collect(kMovesPerRow);
+        if (map_.lavaSpeed > 0) return upward;
+        // Nearest first suits a stage that winds down as well as up, but strands side pockets.
+        const Route nearest = Collect(0);
+        return nearest.size() <= upward.size() ? nearest : upward;
+    }
+
+private:
+    Route Collect(float movesPerRow) {
+        const Pickups all = missing_;
         Route route;
         for (int node = 0; node >= 0;) {
-            for (const Edge* edge : NextLeg(node)) {
+            for (const Edge* edge : NextLeg(node, movesPerRow)) {
                 route.push_back(edge->move);
                 missing_ &= ~Taken(*edge);
                 node = edge->to;
             }
         }
+        missing_ = all;
         return route;
     }
 
-private:
     Pickups Taken(const Edge& edge) const {
         Pickups taken;
         for (const Cell cell : edge.move.path) {
@@ -119,18 +129,18 @@ private:
     }
 
     /// Nothing for a move that neither collects nor finishes.
-    std::optional<float> Cost(const Edge& edge, std::size_t movesBefore) const {
+    std::optional<float> Cost(const Edge& edge, std::size_t movesBefore, float movesPerRow) const {
         int lowest = map_.height;
         for (const Cell cell : edge.move.path) {
             const int bit = bits_[IndexOf(map_, cell)];
             if (bit >= 0 && missing_[bit]) lowest = std::min(lowest, cell.y);
         }
         if (lowest == map_.height && !edge.finishes()) return std::nullopt;
-        return static_cast<float>(movesBefore) + (map_.lavaSpeed > 0 ? kMovesPerRow * lowest : 0);
+        return static_cast<float>(movesBefore) + movesPerRow * lowest;
     }
 
     /// The moves up to and with the next one that collects or finishes.
-    std::vector<const Edge*> NextLeg(int start) {
+    std::vector<const Edge*> NextLeg(int start, float movesPerRow) {
         std::map<int, std::vector<const Edge*>> ways{{start, {}}};
         std::vector<const Edge*> best;
         float bestCost = std::numeric_limits<float>::max();
@@ -140,7 +150,7 @@ private:
             if (static_cast<float>(ways[node].size()) >= bestCost) break;
             for (const Edge& edge : nodes_[node].edges) {
                 if (!edge.usable()) continue;
-                const std::optional<float> cost = Cost(edge, ways[node].size());
+                const std::optional<float> cost = Cost(edge, ways[node].size(), movesPerRow);
                 if (cost ? *cost >= bestCost : ways.contains(edge.to)) continue;
                 const bool staysInRegion = edge.to >= 0 && regionOf_[edge.to] == regionOf_[node];
                 if (!staysInRegion && !WinnableAfter(edge, missing_)) continue;

@@ -11,8 +11,8 @@ namespace vorl {
 using Route = std::vector<Move>;
 
 /// A run from the graph's start that collects every pickup and then finishes; nothing only when
-/// there is none. It goes for the nearest pickup, or under lava for a low one, that leaves the rest
-/// within reach, so it is what a player would do and not always the shortest.
+/// there is none. It goes for a near pickup or a low one (under lava always a low one) that leaves
+/// the rest within reach, so it is what a player would do and not always the shortest.
 std::optional<Route> FindFullRoute(const DashGraph& graph, const StageInfo& map);
 
 int CountDashes(const Route& route);
