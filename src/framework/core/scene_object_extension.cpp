@@ -1,5 +1,7 @@
 #include "framework/core/scene_object_extension.h"
 
+#include <algorithm>
+
 #include "engine/core/per_game.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/canvas.h"
@@ -57,7 +59,7 @@ void SceneObjectExtension::Render(const SceneObject* go, Vec2 position, float ro
                                   Vec2 scale) {
     std::vector<MeshRenderer*> renderers;
     FindComponentsInChildren(go, renderers);
-    std::ranges::stable_partition(renderers, [](const MeshRenderer* renderer) {
+    std::stable_partition(renderers.begin(), renderers.end(), [](const MeshRenderer* renderer) {
         return dynamic_cast<const SkinnedMeshRenderer*>(renderer) != nullptr;
     });
     for (const MeshRenderer* renderer : renderers) {
