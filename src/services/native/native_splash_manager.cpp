@@ -3,10 +3,31 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/core/math.h"
+#include "engine/host/device.h"
+#include "framework/assets/texture_helper.h"
 #include "framework/core/custom_debug.h"
+#include "framework/core/path_utils.h"
 
 namespace vorl {
+
+std::optional<NativeSplashManager::SplashData> NativeSplashManager::GetSplashData(
+    bool /*isUseLandscapeOrientation*/) {
+    const Vec2 screen = Device::current().screenSize;
+    const auto info = GetBestFitSplashScreen(static_cast<int>(screen.x), static_cast<int>(screen.y),
+                                             NativeSplashSettings::Instance()->splashInfos);
+    if (!info) return std::nullopt;
+
+    const std::string file = PathUtils::GetStreamingAssetsPNG(
+        fmt::format("Textures/Loader/loader_{}x{}", info->width, info->height));
+    auto texture = TextureHelper::Instance()->LoadImageToTexture(
+        PathUtils::AppendWWWFilePrefix(file), false, TextureFormat::RGB24);
+    if (!texture) return std::nullopt;
+
+    const Vec2 size{texture->width(), texture->height()};
+    const float scale = std::min(size.x / screen.x, size.y / screen.y);
+    return SplashData{
+        .texture = std::move(texture), .pixelsPerMeter = scale, .newResolution = size / scale};
+}
 
 std::optional<SplashInfo> NativeSplashManager::GetBestFitSplashScreen(int screenWidth,
                                                                       int screenHeight,

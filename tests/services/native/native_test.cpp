@@ -1,11 +1,14 @@
 #include "engine/core/time.h"
+#include "engine/resources/files.h"
 #include "engine/resources/texture.h"
+#include "framework/core/path_utils.h"
 #include "services/local/local_platform.h"
 #include "services/local/local_remote.h"
 #include "services/native/device_identity.h"
 #include "services/native/game_services_records.h"
 #include "services/native/idfa.h"
 #include "services/native/internet_reachability_manager.h"
+#include "services/native/native_notification_settings.h"
 #include "services/native/native_splash_manager.h"
 #include "services/native/native_system_popup_manager.h"
 #include "services/native/review_client.h"
@@ -121,6 +124,28 @@ TEST_F(Native, TheLoaderPictureIsChosenByAspectAndThenBySize) {
     EXPECT_EQ(Splash::GetBestFitSplashScreen(360, 640, infos)->splashName, "small");
     EXPECT_FALSE(Splash::GetBestFitSplashScreen(360, 640, {}));
     EXPECT_FALSE(Splash::GetBoundaryInfo(true, {}));
+}
+
+TEST_F(Native, TheLoaderPictureIsScaledToCoverTheScreen) {
+    const auto folder = UseDataDir();
+    Device::current().assetsDir = folder;
+    Device::current().screenSize = {40, 80};
+    EXPECT_FALSE(NativeSplashManager::GetSplashData(false));
+    NativeSplashSettings::Instance()->splashInfos = {{"wide", 30, 40}};
+    EXPECT_FALSE(NativeSplashManager::GetSplashData(false));
+
+    const std::filesystem::path file =
+        PathUtils::GetStreamingAssetsPNG("Textures/Loader/loader_30x40");
+    create_directories(file.parent_path());
+    WriteBytes(file, Texture(30, 40).EncodePng());
+    const auto splash = NativeSplashManager::GetSplashData(false);
+    ASSERT_TRUE(splash);
+    EXPECT_EQ(splash->pixelsPerMeter, 0.5f);
+    EXPECT_EQ(splash->newResolution, Vec2(60, 80));
+}
+
+TEST_F(Native, TheNotificationIconHasNoNameWithoutItsSettings) {
+    EXPECT_EQ(NativeNotificationSettings::IconFileName(), "");
 }
 
 TEST_F(Native, ASharedPictureEncodesAsJpeg) {
