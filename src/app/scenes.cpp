@@ -4,6 +4,14 @@
 #include "engine/ui/canvas.h"
 #include "level/run/screen_after_effect.h"
 #include "meta/missions/missions_controller.h"
+#include "meta/prompts/credits_controller.h"
+#include "meta/prompts/promotion_popup_controller.h"
+#include "meta/prompts/question_popups.h"
+#include "meta/prompts/share_controller.h"
+#include "meta/rewards/daily_reward_controller.h"
+#include "meta/rewards/energy_refill_controller.h"
+#include "meta/settings/language_controller.h"
+#include "meta/settings/settings_controller.h"
 #include "meta/title/main_menu_controller.h"
 #include "screens/canvas_size_controller.h"
 #include "screens/game_state_controller.h"
@@ -55,8 +63,17 @@ void SetTemplates(GameStateController& screens) {
 
     // Shops
 
-    // Missions, settings and prompts
+    // Missions, refills, settings and prompts
     screens.missionsPopupTemplate = MissionsTemplate();
+    screens.dailyRewardTemplate = DailyRewardTemplate();
+    screens.energyRefillTemplate = EnergyRefillTemplate();
+    screens.settingsPopupTemplate = SettingsTemplate();
+    screens.languagesPopupTemplate = LanguageTemplate();
+    screens.creditsPopupTemplate = CreditsTemplate();
+    screens.rateUsPopupTemplate = RateUsTemplate();
+    screens.askNotificationsPopupTemplate = AskNotifTemplate();
+    screens.sharingPopupTemplate = ShareTemplate();
+    screens.promotionPopupTemplate = PromotionPopupTemplate();
 }
 
 void BuildGameScene(SceneObject& scene) {

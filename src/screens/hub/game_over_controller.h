@@ -32,6 +32,8 @@ public:
     Handle<TextFieldNew> btnMissionsBadge;
     Handle<Image> imageLevelProgressBar;
     Handle<TextFieldNew> lblLevelValue, lblScoreMultValue, lblMaxLevelValue;
+    /// Holds the energy counter. Energy is always full, so it stays hidden.
+    Handle<SceneObject> blockTopStoryTransform;
 
     // The offers row: the roulette alone, or the roulette beside the free shield.
     Handle<PushButton> btnRouletteFull, btnRoulette, btnVideo;

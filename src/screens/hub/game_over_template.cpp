@@ -1,3 +1,4 @@
+#include "meta/rewards/block_energy_controller.h"
 #include "meta/stage_map/scroll_levels_controller.h"
 #include "screens/hub/game_over_controller.h"
 #include "screens/tutorial/tutorial_mask_controller.h"
@@ -41,6 +42,11 @@ void AddStoryPage(Hub& hub, SceneObject& page) {
                                   .anchor = {0.5f, 0.3f}});
     hub.slides.story = {{header.object()}, {description.object()}};
     hub.slides.storyFadeColor = AddLayer(page, "Fade").Add<Image>(nullptr, kClear);
+
+    SceneObject& top = AddEdgeBlock(page, "BlockTopStory", anchor::kTop, 0);
+    top.setActive(false);
+    hub.blockTopStoryTransform = top;
+    AddEnergyBlock(top, {0, -kTopHeight - 10}, Bind(hub, &Hub::BtnRefillEnergyPressed));
 }
 
 /// A card with a number, which is what it returns, in a block of its own that can slide.

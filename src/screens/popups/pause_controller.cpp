@@ -1,6 +1,7 @@
 #include "screens/popups/pause_controller.h"
 
 #include "level/run/game_controller.h"
+#include "screens/widgets/toggle_button.h"
 
 namespace vorl {
 namespace {
@@ -8,11 +9,6 @@ namespace {
 constexpr Vec2 kHalfButtonSize{53, 22};
 constexpr float kHalfButtonX = 28.5f;
 constexpr Vec2 kFullButtonSize{110, 22};
-
-void ShowToggle(PushButton& button, const std::string& icon, bool muted) {
-    button.setIcon(icon + (muted ? "_off" : "_on"));
-    button.setColor(muted ? theme::kDimText : theme::kGreen);
-}
 
 void Build(SceneObject& root) {
     using Pause = PauseController;
@@ -95,8 +91,8 @@ void PauseController::BtnSoundPressed() {
 }
 
 void PauseController::UpdateToggles() {
-    ShowToggle(*btnMusic, "ui/icon_music", dm().muteMusic());
-    ShowToggle(*btnSound, "ui/icon_sound", dm().muteSound());
+    ShowToggle(*btnMusic, "ui/icon_music", !dm().muteMusic());
+    ShowToggle(*btnSound, "ui/icon_sound", !dm().muteSound());
 }
 
 Template PauseTemplate() {

@@ -1,0 +1,69 @@
+#include "meta/rewards/daily_reward_controller.h"
+
+#include "screens/widgets/block_coins_controller.h"
+#include "screens/widgets/stars_effect_controller.h"
+
+namespace vorl {
+namespace {
+
+constexpr float kHeight = 164;
+constexpr float kCoinsY = -12;
+
+void Build(SceneObject& root) {
+    auto& popup = root.Add<DailyRewardController>();
+    const PopupFrame frame = AddPopupFrame(
+        popup, {.height = kHeight, .titleKey = "str.dailyReward.header", .maskAlpha = 0.6f});
+
+    popup.starsEffect = AddStarsEffect(frame.left, {0, 26}, {120, 44}, theme::kGold);
+    popup.starsEffect->activateEmitterOnStart = true;
+    AddImage(frame.left, "Prize", "ui/pack_2", {0, 28});
+    popup.lblPrizeValue = AddLabel(frame.right, "Amount",
+                                   {.position = {0, -4},
+                                    .size = TextFontSize::Big,
+                                    .color = theme::kGold,
+                                    .maxWidth = kPopupContentWidth});
+    popup.lblDescription = AddLabel(frame.right, "Description",
+                                    {.key = "str.dailyReward.description",
+                                     .position = {0, -29},
+                                     .size = TextFontSize::SuperSmall,
+                                     .maxWidth = kPopupContentWidth,
+                                     .wrap = true});
+    AddButton(frame.left, "BtnClaim",
+              {.position = {0, -58},
+               .key = "str.mission.claim",
+               .icon = "ui/icon_gift",
+               .color = theme::kGreen,
+               .onClick = Bind(popup, &DailyRewardController::BtnClaimPressed)});
+    popup.blockCoinsTransform = AddCoinsBlock(root, {0, kCoinsY}, anchor::kTop).object();
+}
+
+}  // namespace
+
+void DailyRewardController::Prepare() {
+    rewardValue_ = RSettings::GetInt(RSettings::CoinsSubscription) * dm().daysFromLastDailyReward();
+    lblPrizeValue->setText(fmt::format("@{}", rewardValue_));
+    lblDescription->SetParams({rewardValue_});
+}
+
+Routine DailyRewardController::ShowContent() {
+    co_await DimScreen();
+    co_await GrowPanel();
+    starsEffect->ActivateEmitter();
+    Animate(*blockCoinsTransform).MoveTo({0, kCoinsY - kOvershoot}, 0.06f);
+    co_await SlideBlocksIn();
+    Animate(*blockCoinsTransform).MoveTo({0, kCoinsY}, 0.03f, Easing::easeIn);
+    screens().setTouchesEnabled(true);
+}
+
+void DailyRewardController::BtnClaimPressed() {
+    dm().ChangeCoinsCountBy(std::exchange(rewardValue_, 0), true);
+    dm().ResetDailyReward();
+    screens().PlayBuySound();
+    HideContentAndClose();
+}
+
+Template DailyRewardTemplate() {
+    return {"DailyRewardController", Build};
+}
+
+}  // namespace vorl
