@@ -1,12 +1,13 @@
 #include "screens/splash/splash_screen_controller.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "data/data_manager.h"
 #include "engine/core/time.h"
 #include "engine/host/device.h"
 #include "engine/input/input.h"
-#include "framework/animation/animator2d.h"
+#include "framework/animation/tweens.h"
 #include "framework/core/log.h"
 #include "level/preload.h"
 #include "services/ads/mediation_controller.h"
@@ -36,8 +37,9 @@ float LogoFrameTime() {
 void Build(SceneObject& root) {
     root.rect().Stretch();
     AddAnimation(root, "Mask", "title/mask", {0, 22});
-    root.Add<SplashScreenController>().fillLoadingImg =
-        AddBar(root, "LoadingBar", {0, -30}, {96, 6}, theme::kEmber);
+    Image& bar = AddBar(root, "LoadingBar", {0, -30}, {96, 6}, theme::kEmber);
+    bar.fillAmount = 0;
+    root.Add<SplashScreenController>().fillLoadingImg = bar;
     AddLabel(root, "Loading",
              {.key = "str.loading", .position = {0, -44}, .color = theme::kDimText});
 }
@@ -55,7 +57,7 @@ void SplashScreenController::OnWake() {
 void SplashScreenController::OnFirstFrame() {
     StartRoutine(CacheObjectsAndStartGame());
     isLoadScenes_ = isRoutineStarted_ = NoAdsPurchased();
-    StartRoutine(FillBar(NoAdsPurchased() ? kBarTimeWithoutAds : kBarTimeWithAds));
+    FillBar(NoAdsPurchased() ? kBarTimeWithoutAds : kBarTimeWithAds);
 }
 
 Routine SplashScreenController::CacheObjectsAndStartGame() {
@@ -77,20 +79,18 @@ Routine SplashScreenController::CacheObjectsAndStartGame() {
     World::current().LoadScene(kGameScene);
 }
 
-Routine SplashScreenController::FillBar(float seconds) {
-    for (float left = seconds; left > 0; left -= Time::delta()) {
-        fillLoadingImg->fillAmount =
-            1 - Animator2d::ProgressFactorWithTime(left / seconds, Easing::easeOut);
+void SplashScreenController::FillBar(float seconds) {
+    auto& bar = TweenFillAmount::SetFillAmount(*fillLoadingImg, 1, seconds);
+    bar.ignoreTimeScale = false;
+    bar.onUpdate = [this] {
         if (!isRoutineStarted_ && MobileAdsController::instance()->IsAppOpenAdAvailable())
             StartAdStep();
-        co_await NextFrame();
-    }
-    fillLoadingImg->fillAmount = 1;
-    if (!isRoutineStarted_) StartAdStep();
+    };
+    bar.SetOnFinishedDelegate([this](ITweener&) { StartAdStep(); });
 }
 
 void SplashScreenController::StartAdStep() {
-    isRoutineStarted_ = true;
+    if (std::exchange(isRoutineStarted_, true)) return;
     StartRoutine(LoadLevelScene());
 }
 

@@ -22,7 +22,7 @@ protected:
 
 private:
     Routine CacheObjectsAndStartGame();
-    Routine FillBar(float seconds);
+    void FillBar(float seconds);
     void StartAdStep();
     Routine LoadLevelScene();
 
