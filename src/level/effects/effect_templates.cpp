@@ -32,9 +32,10 @@ constexpr float kBurstDrag = 4;
 constexpr Vec2 kBurstArea{0.02f};
 constexpr Color kHero = HeroSkin::kDefaultColor;
 
-ParticleSystem& AddParticles(SceneObject& root, const Burst& burst, Color color) {
+ParticleSystem& AddParticles(SceneObject& root, const Look& look) {
+    const Burst& burst = look.burst;
     auto& particles = root.Add<ParticleSystem>();
-    particles.sortingOrder = SortingOrder::kEffect;
+    particles.sortingOrder = look.order;
     particles.sprite = burst.sprite ? Resources::GetSprite(burst.sprite) : nullptr;
     particles.burst = burst.count;
     particles.area = kBurstArea;
@@ -43,8 +44,8 @@ ParticleSystem& AddParticles(SceneObject& root, const Burst& burst, Color color)
     particles.lifetime = burst.lifetime;
     particles.gravity = {0, -burst.gravity};
     particles.drag = kBurstDrag;
-    particles.startColor = color;
-    particles.endColor = color.WithAlpha(0);
+    particles.startColor = look.color;
+    particles.endColor = look.color.WithAlpha(0);
     return particles;
 }
 
@@ -57,7 +58,7 @@ Template Effect(const char* name, const Look& look) {
                 effect.looped = look.looped;
                 if (look.burst.count == 0) return;
 
-                AddParticles(root, look.burst, look.color);
+                AddParticles(root, look);
                 const float framesTime = static_cast<float>(effect.sprites.size()) / look.rate;
                 effect.destroyTimeAfterStart = std::max(look.burst.lifetime.high, framesTime);
             }};
@@ -73,9 +74,10 @@ Template PlayerJumpEffectTemplate() {
 
 Template PlayerLandingEffectTemplate() {
     return Effect("PlayerLandingEffect", {.frames = "effect/landing",
+                                          .order = SortingOrder::kTrail,
                                           .burst = {.sprite = "effect/particle",
-                                                    .count = 8,
-                                                    .speed = {0.5f, 1.1f},
+                                                    .count = 10,
+                                                    .speed = {0.7f, 1.3f},
                                                     .lifetime = {0.2f, 0.4f},
                                                     .direction = {10, 170}}});
 }
@@ -194,7 +196,7 @@ Template WallDamageEffectTemplate() {
                                   .lifetime = {0.25f, 0.5f},
                                   .direction = {-45, 45},
                                   .gravity = 2};
-                auto& particles = AddParticles(root, chips, kWhite);
+                auto& particles = AddParticles(root, {.burst = chips});
                 particles.rate = 45;
                 particles.area = {0, 0.05f};
                 root.Add<GameSuperObject>();

@@ -181,8 +181,7 @@ private:
     Handle<PlayerTrailController> trailController_;
     std::vector<Handle<Collider>> colliders_;
     Handle<SpriteRenderer> srShield_;
-    /// A shield spent on the lava holds until the hero rests clear of it.
-    bool escapingLava_ = false;
+    Countdown lavaGrace_;
 };
 
 Template PlayerTemplate();

@@ -14,6 +14,9 @@ namespace {
 
 /// The revive's light gathers for this long before the hero shows.
 constexpr float kReviveFlashTime = 0.2f;
+/// The lava sinks in physics steps but is tested every frame, so a shield spent on it must hold
+/// until it has got out of the way.
+constexpr float kLavaGraceTime = 0.25f;
 
 /// Whether a hero could slide along an axis from one point to the other without entering a wall.
 bool WayIsFree(Vec2 from, Vec2 to) {
@@ -61,17 +64,12 @@ void PlayerController::Resurect() {
     PlaySound(sounds.reviveAudio);
 }
 
-/// The lava sinks in physics steps and this runs every frame, so a shield needs to outlast the
-/// frame in which it is spent.
 void PlayerController::CheckLava() {
-    const bool inLava = lavaTransform && lavaTransform->activeInHierarchy() &&
-                        lavaTransform->position().y > object().position().y - kTileSize / 2;
-    if (escapingLava_) {
-        escapingLava_ = gc().lavaInvert() && (inLava || Moving());
-    } else if (inLava) {
-        escapingLava_ = shielded();
-        DamageByObject(*lavaTransform, PositionAlign::Lava);
-    }
+    lavaGrace_.Tick();
+    if (lavaGrace_.running() || !lavaTransform->activeInHierarchy()) return;
+    if (lavaTransform->position().y <= object().position().y - kTileSize / 2) return;
+    if (shielded()) lavaGrace_.left = kLavaGraceTime;
+    DamageByObject(*lavaTransform, PositionAlign::Lava);
 }
 
 bool PlayerController::UseShield() {

@@ -18,6 +18,14 @@ namespace {
 /// How long a swipe made in flight waits for the landing.
 constexpr float kSwipeBufferTime = 0.1f;
 
+/// A revive can set the hero down inside a passing platform. Boarding it from there would put the
+/// hero into the wall under its feet.
+bool NoRoomBefore(const RayHit& brick, Vec2 direction, Vec2 hero) {
+    const Vec2 place =
+        glm::mix(hero, brick.object().position() - direction * kTileSize, glm::abs(direction));
+    return Physics::Raycast(place, direction, 0, Layers::kWallMask).has_value();
+}
+
 }  // namespace
 
 void PlayerController::ProcessSwipe(SDirection swipe) {
@@ -80,7 +88,11 @@ void PlayerController::OnStep() {
 
 bool PlayerController::LookAhead(float reach) {
     const Vec2 front = object().position() + flight_.direction * (kTileSize / 2);
-    const auto hit = Physics::Raycast(front, flight_.direction, reach, Layers::kObstacleMask);
+    auto hit = Physics::Raycast(front, flight_.direction, reach, Layers::kObstacleMask);
+    if (hit && hit->object().tag == Tags::kPlatform &&
+        NoRoomBefore(*hit, flight_.direction, object().position())) {
+        hit = Physics::Raycast(front, flight_.direction, reach, Layers::kWallMask);
+    }
     if (!hit) return true;
 
     SceneObject& obstacle = hit->object();

@@ -1,5 +1,8 @@
 #include "level/tiles/platform_controller.h"
 
+#include <limits>
+#include <tuple>
+
 #include "engine/physics/physics.h"
 #include "level/effects/level_sound.h"
 #include "level/effects/spawn_effect.h"
@@ -117,6 +120,10 @@ void PlatformController::AddBrick(int row, int column) {
 bool PlatformController::Sweep(float reach, Vec2& move) {
     const LayerMask mask = playerController->OnPlatform() ? kWallsOnly : kWallsAndHero;
     bool caughtHero = false;
+    // The tightest spot decides: a brick may see the wall that the hero before it is already in.
+    const SceneObject* blocked = nullptr;
+    const SceneObject* obstacle = nullptr;
+    float leastGap = std::numeric_limits<float>::max();
     // A copy: catching the hero changes the children.
     for (SceneObject* child : std::vector(object().children())) {
         const bool isBrick = child->tag == Tags::kPlatform;
@@ -134,9 +141,11 @@ bool PlatformController::Sweep(float reach, Vec2& move) {
             }
             if (playerController->OnPlatform()) continue;
         }
-        move = StoppedByTransform(child->position(), hit->object());
-        break;
+        const float gap = glm::dot(hit->object().position() - child->position(), moveDirection);
+        if (gap < leastGap)
+            std::tie(leastGap, blocked, obstacle) = std::tuple(gap, child, &hit->object());
     }
+    if (obstacle) move = StoppedByTransform(blocked->position(), *obstacle);
     return caughtHero;
 }
 

@@ -51,6 +51,19 @@ TEST_F(Platform, SweepsUpAHeroThatCrossesItsPathAndLeavesItRoomAtTheWall) {
     EXPECT_EQ(hero().object().angle(), 270);
 }
 
+TEST_F(Platform, NeverPressesAHeroItCatchesIntoTheWall) {
+    for (float gap = 0.07f; gap < 0.18f; gap += 0.005f) {
+        PlayStage(R"(
+            __________#_
+            #]         #
+            __________S_)");
+        platform().object().setPosition({-gap, kTileSize});
+        hero().ProcessSwipe(Up);
+        RunFor(0.1);
+        EXPECT_EQ(heroCell(), (Cell{0, 1})) << gap;
+    }
+}
+
 TEST_F(Platform, CatchesAHeroFromBehindWithoutFlatteningIt) {
     PlayStage("#]        S        #");
     hero().ProcessSwipe(Right);
@@ -66,6 +79,17 @@ TEST_F(Platform, LooksAheadOnlyForBricksAndPassengers) {
     platform().object().AddChild("Effect").setLocalPosition({0, -kTileSize});
     RunToNextStop();
     EXPECT_EQ(CellOf(platform()), (Cell{8, 1}));
+}
+
+TEST_F(Platform, LetsGoOfAHeroThatFindsItselfInsideIt) {
+    PlayStage(R"(
+        _#___
+        _____
+        #S ]#
+        #####)");
+    platform().StopWithPosition({0.01f, 0});
+    Dash(Up);
+    EXPECT_EQ(heroCell(), (Cell{0, 1}));
 }
 
 TEST_F(Platform, SetsDownTheHeroAndTheMarkerWhenItIsRemoved) {
