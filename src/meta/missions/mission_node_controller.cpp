@@ -46,7 +46,7 @@ void Build(SceneObject& root) {
                                   {.position = {-61, 8},
                                    .size = TextFontSize::SuperSmall,
                                    .align = TextAligment::Left,
-                                   .maxWidth = 82,
+                                   .maxWidth = 81,
                                    .wrap = true});
     row.imgIcon = AddImage(root, "Icon", kIcons[0], {-53, -10}, theme::kGold);
     row.imgProgress = AddBar(root, "Bar", {-14, -10}, kBarSize, kWhite);

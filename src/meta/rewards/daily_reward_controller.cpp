@@ -34,7 +34,10 @@ void Build(SceneObject& root) {
                .icon = "ui/icon_gift",
                .color = theme::kGreen,
                .onClick = Bind(popup, &DailyRewardController::BtnClaimPressed)});
-    popup.blockCoinsTransform = AddCoinsBlock(root, {0, kCoinsY}, anchor::kTop).object();
+
+    // At rest the counter lies exactly over the hub's own.
+    SceneObject& top = AddBox(root, "BlockTop", {0, 5}, {0, 0}, anchor::kTop);
+    popup.blockCoinsTransform = AddCoinsBlock(top, {0, kCoinsY}, anchor::kTop).object();
 }
 
 }  // namespace
