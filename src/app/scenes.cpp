@@ -12,6 +12,10 @@
 #include "meta/rewards/energy_refill_controller.h"
 #include "meta/settings/language_controller.h"
 #include "meta/settings/settings_controller.h"
+#include "meta/offers/remove_ads_popup_controller.h"
+#include "meta/offers/special_offer_controller.h"
+#include "meta/shop/coins_shop_controller.h"
+#include "meta/shop/shop_controller.h"
 #include "meta/title/main_menu_controller.h"
 #include "screens/canvas_size_controller.h"
 #include "screens/game_state_controller.h"
@@ -62,6 +66,10 @@ void SetTemplates(GameStateController& screens) {
     // Rewards
 
     // Shops
+    screens.shopPopupTemplate = ShopTemplate();
+    screens.coisShopPopupTemplate = CoinsShopTemplate();
+    screens.specialOfferTemplate = SpecialOfferTemplate();
+    screens.removeAdsPopupTemplate = RemoveAdsTemplate();
 
     // Missions, refills, settings and prompts
     screens.missionsPopupTemplate = MissionsTemplate();

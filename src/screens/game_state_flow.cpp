@@ -2,9 +2,11 @@
 
 #include "data/data_manager.h"
 #include "level/run/game_controller.h"
+#include "meta/shop/shop_panel_controller.h"
 #include "screens/game_state_controller.h"
 #include "screens/hub/game_over_controller.h"
 #include "screens/hud/game_hud_controller.h"
+#include "screens/popups/popup.h"
 
 namespace vorl {
 
@@ -27,7 +29,12 @@ void GameStateController::ShowRoulette(int /*instantStarts*/) {
 }
 
 void GameStateController::ShowCoinsShop(bool forceCoinsPopup) {
-    if (!forceCoinsPopup && hub()) return hub()->BtnMoreCoinsPressed();
+    if (!forceCoinsPopup) {
+        if (hub()) return hub()->BtnMoreCoinsPressed();
+        const Popup* top = topPopup();
+        if (auto* shop = top ? top->object().Find<ShopPanelController>() : nullptr)
+            return shop->BtnCoinsPressed();
+    }
     InstantiatePopup(coisShopPopupTemplate);
 }
 

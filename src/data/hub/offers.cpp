@@ -50,7 +50,15 @@ int Offers::specialOfferAvailable() {
 }
 
 float Offers::specialOfferTimeRest() {
-    const Offer offer = CurrentOffer();
+    return TimeLeft(CurrentOffer());
+}
+
+std::optional<Offers::Offer> Offers::RunningOffer() {
+    if (specialOfferAvailable() == kNoOffer) return std::nullopt;
+    return CurrentOffer();
+}
+
+float Offers::TimeLeft(const Offer& offer) {
     return std::max(0.0f, static_cast<float>(offer.length - SecondsSince(offer.start)));
 }
 

@@ -16,6 +16,15 @@ public:
     static constexpr int kGlobalOffer = 0;
     static constexpr int kLocalOffer = 1;
 
+    struct Offer {
+        int kind = kNoOffer;
+        /// In UTC seconds. It is also what tells one offer from another.
+        int start = 0;
+        int length = 0;
+        int coins = 0;
+        int spins = 0;
+    };
+
     /// Raised once for each offer that is ended, when the next is already scheduled.
     static inline Event<> SpecialOfferDisabled;
 
@@ -38,25 +47,23 @@ public:
     /// call is harmless.
     void DisableSpecialOffer(int offerType);
 
+    // For a countdown, which must stay with its own offer even when another has begun.
+
+    std::optional<Offer> RunningOffer();
+    /// In whole seconds, never below 0.
+    static float TimeLeft(const Offer& offer);
+    /// Does nothing for one that has not started or has been ended.
+    void EndOffer(const Offer& offer);
+
 private:
     friend class Purchases;
     friend class Reminders;
-
-    struct Offer {
-        int kind = kNoOffer;
-        /// In UTC seconds. It is also what tells one offer from another.
-        int start = 0;
-        int length = 0;
-        int coins = 0;
-        int spins = 0;
-    };
 
     Offer GlobalOffer() const;
     Offer LocalOffer() const;
     Offer CurrentOffer();
     /// The local offer that a screen can be showing: the one that has started, else `expired_`.
     std::optional<Offer> ShownLocalOffer() const;
-    void EndOffer(const Offer& offer);
 
     /// A local offer that the cycle has moved on from, though the screens have not been told.
     std::optional<Offer> expired_;

@@ -4,6 +4,7 @@
 
 #include "engine/resources/resources.h"
 #include "meta/missions/missions_controller.h"
+#include "meta/shop/shop_panel_controller.h"
 #include "screens/tutorial/tutorial_mask_controller.h"
 #include "services/ads/advertising_manager.h"
 #include "services/analytics/analytics_keys.h"
@@ -12,11 +13,6 @@
 
 namespace vorl {
 namespace {
-
-// Values of the data hub's `shopContentIndex`.
-constexpr int kMasksTab = 0;
-constexpr int kPowerupsTab = 1;
-constexpr int kCoinsTab = 2;
 
 constexpr float kMusicFadeInTime = 2;
 constexpr float kMusicFadeOutTime = 0.3f;
@@ -68,9 +64,10 @@ void GameOverController::BtnShopPressed() {
     AnalyticsManager::Instance()->LogGameEvent(AnalyticsKeys::shop_pressed);
     btnShopBadge->object().parent()->setActive(false);
     if (ConsumeTutorialStep(TutorialStage::Shop, TutorialStage::BuyShield)) {
-        dm().setShopContentIndex(kPowerupsTab);
+        dm().setShopContentIndex(ShopPanelController::kPowerups);
     } else {
-        dm().setShopContentIndex(dm().masksToUnlock() > 0 ? kMasksTab : kCoinsTab);
+        dm().setShopContentIndex(dm().masksToUnlock() > 0 ? ShopPanelController::kMasks
+                                                          : ShopPanelController::kCoins);
     }
     SetActiveContent(kShop);
 }
@@ -91,7 +88,9 @@ void GameOverController::BtnShopClosePressed() {
 }
 
 void GameOverController::BtnMoreCoinsPressed() {
-    dm().setShopContentIndex(kCoinsTab);
+    const SceneObject& shop = *pages[kShop].screen;
+    if (shop.activeSelf()) return shop.Get<ShopPanelController>().BtnCoinsPressed();
+    dm().setShopContentIndex(ShopPanelController::kCoins);
     SetActiveContent(kShop);
 }
 

@@ -1,4 +1,6 @@
 #include "meta/rewards/block_energy_controller.h"
+#include "meta/shop/shop_front.h"
+#include "meta/shop/shop_panel_controller.h"
 #include "meta/stage_map/scroll_levels_controller.h"
 #include "screens/hub/game_over_controller.h"
 #include "screens/tutorial/tutorial_mask_controller.h"
@@ -210,6 +212,8 @@ void Build(SceneObject& root) {
     SceneObject& shop = AddLayer(root, "ScreenShop");
     shop.rect().Stretch({0, kTabsHeight}, {0, kTopHeight});
     shop.setActive(false);
+    AddShopFront(shop);
+    AddShopPanel(shop, shop, &hub);
     hub.pages[Hub::kShop].screen = shop;
     AddStoryPage(hub, *(hub.pages[Hub::kStory].screen = AddLayer(root, "ScreenStory")));
     AddArcadePage(hub, *(hub.pages[Hub::kArcade].screen = AddLayer(root, "ScreenArcade")));

@@ -36,8 +36,8 @@ void Popup::Collapse() {
     bgSize_ = bgTransform->rect().size();
     bgTransform->rect().setSizeDelta(kCollapsedSize);
     bgTransform->setActive(false);
-    for (SceneObject* block : blocksRight) block->rect().setX(kParkedX);
-    for (SceneObject* block : blocksLeft) block->rect().setX(-kParkedX);
+    for (SceneObject* block : blocksRight) block->rect().setX(presentation_.parkedX);
+    for (SceneObject* block : blocksLeft) block->rect().setX(-presentation_.parkedX);
 }
 
 void Popup::MoveBlocks(float x, float seconds, Easing easing) {
@@ -84,7 +84,7 @@ Routine Popup::HideContent() {
 
     screens().PlayPopupSound(kClosingPitch);
     Animate(*bgTransform).ResizeTo(bgSize_ + kBounce, 0.1f, Easing::easeOut);
-    MoveBlocks(kParkedX, 0.1f);
+    MoveBlocks(presentation_.parkedX, 0.1f);
     co_await Seconds(0.1f);
 
     Animate(*bgTransform).ResizeTo(kCollapsedSize, 0.06f);

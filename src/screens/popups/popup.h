@@ -28,6 +28,7 @@ protected:
         bool openingSound = true;
         /// Whether the close drops the sounds that a pause is holding.
         bool stopsSounds = false;
+        float parkedX = kParkedX;
     };
 
     Popup() = default;

@@ -1,0 +1,23 @@
+#include "meta/offers/offer_popup.h"
+
+namespace vorl {
+
+void OfferPopup::ClosePopup() {
+    closeWanted_ = true;
+    if (opened_) CloseAndAnswer(false);
+}
+
+Routine OfferPopup::ShowContent() {
+    co_await PlayOpening();
+    opened_ = true;
+    screens().setTouchesEnabled(true);
+    if (closeWanted_) ClosePopup();
+}
+
+void AddOfferPicture(SceneObject& block, float y, std::string_view sprite, Color color,
+                     Color glow) {
+    AddPanel(block, "Glow", "ui/rays", {0, y}, {60, 60}, glow.WithAlpha(0.4f));
+    AddImage(block, "Picture", sprite, {0, y}, color);
+}
+
+}  // namespace vorl

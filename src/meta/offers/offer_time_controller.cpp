@@ -1,0 +1,93 @@
+#include "meta/offers/offer_time_controller.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "data/data_manager.h"
+#include "engine/core/time.h"
+#include "engine/host/device.h"
+
+namespace vorl {
+namespace {
+
+constexpr int kMinute = 60;
+constexpr int kHour = 3600;
+/// The room that the clock takes before the first value.
+constexpr float kClockWidth = 14;
+constexpr float kGapBetweenValues = 4;
+
+}  // namespace
+
+void OfferTimeController::OnWake() {
+    offer_ = DataManager::Instance()->RunningOffer();
+}
+
+void OfferTimeController::OnEnable() {
+    UpdateContent();
+    ListenWhileEnabled(Device::current().foregroundChanged, [this](bool foreground) {
+        if (foreground) UpdateContent();
+    });
+}
+
+void OfferTimeController::UpdateContent() {
+    timeToEnd_ = offer_ ? Offers::TimeLeft(*offer_) : 0;
+    UpdateLabelsWithTimeValue(static_cast<int>(timeToEnd_));
+}
+
+void OfferTimeController::OnFrame() {
+    if (!offer_) return;
+    timeToEnd_ = std::max(0.0, timeToEnd_ - Time::delta());
+    UpdateLabelsWithTimeValue(static_cast<int>(std::nearbyint(timeToEnd_)));
+    if (timeToEnd_ == 0) DataManager::Instance()->EndOffer(*std::exchange(offer_, std::nullopt));
+}
+
+void OfferTimeController::UpdateLabelsWithTimeValue(int newTimeToEndInt) {
+    const int seconds = std::max(newTimeToEndInt, 0);
+    if (std::exchange(shownSeconds_, seconds) == seconds) return;
+
+    const bool hours = seconds >= kHour;
+    const int smallerUnits = hours ? seconds / kMinute : seconds;
+    lblMinValue->setNumber(smallerUnits / kMinute);
+    lblMin->setTextKey(hours ? "str.hours" : "str.minutes");
+    lblSecValue->setNumber(smallerUnits % kMinute);
+    lblSec->setTextKey(hours ? "str.minutes" : "str.seconds");
+}
+
+void OfferTimeController::TextFieldDidResized() {
+    float x = kClockWidth;
+    const auto place = [&x](const TextFieldNew& label, float gapAfter) {
+        label.object().rect().setX(x);
+        x += label.width() + gapAfter;
+    };
+    place(*lblMinValue, -1);
+    place(*lblMin, kGapBetweenValues);
+    place(*lblSecValue, -1);
+    place(*lblSec, 0);
+    object().rect().setSizeDelta({x, object().rect().height()});
+}
+
+OfferTimeController& AddOfferCountdown(SceneObject& parent, Vec2 position) {
+    SceneObject& node = AddBox(parent, "OfferTime", position);
+    auto& countdown = node.Add<OfferTimeController>();
+    const Image& clock = AddImage(node, "Clock", "ui/icon_clock", {0, 0}, theme::kRed);
+    clock.object().rect().setAnchor(anchor::kLeft).setPivot(anchor::kLeft);
+
+    const auto addLabel = [&](const char* name) {
+        auto& label = AddLabel(node, name,
+                               {.color = theme::kRed,
+                                .align = TextAligment::Left,
+                                .maxWidth = 24,
+                                .anchor = anchor::kLeft});
+        label.textFieldDidResized = [&countdown](TextFieldNew&) {
+            countdown.TextFieldDidResized();
+        };
+        return &label;
+    };
+    countdown.lblMinValue = addLabel("FirstValue");
+    countdown.lblMin = addLabel("FirstUnit");
+    countdown.lblSecValue = addLabel("SecondValue");
+    countdown.lblSec = addLabel("SecondUnit");
+    return countdown;
+}
+
+}  // namespace vorl

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "meta/offers/offer_labels.h"
+#include "meta/offers/offer_popup.h"
+
+namespace vorl {
+
+/// Sells the running offer. Buying it ends it, as its countdown does, and that closes the popup.
+class SpecialOfferController : public OfferPopup, public OfferLabels {
+public:
+    void BtnBuyPressed() { dm().IapPurchase(productIndex(), true); }
+
+protected:
+    void OnEnable() override;
+    void Prepare() override;
+};
+
+Template SpecialOfferTemplate();
+
+}  // namespace vorl

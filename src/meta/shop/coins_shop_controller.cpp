@@ -1,0 +1,84 @@
+#include "meta/shop/coins_shop_controller.h"
+
+#include "meta/shop/shop_resources_controller.h"
+#include "screens/widgets/block_coins_controller.h"
+
+namespace vorl {
+namespace {
+
+constexpr float kCounterParkedY = 12;
+constexpr float kCounterY = -12;
+constexpr float kListFadeTime = 0.1f;
+
+void Build(SceneObject& root) {
+    auto& popup = root.Add<CoinsShopController>();
+    const PopupFrame frame =
+        AddPopupFrame(popup, {.height = kCardHeight + 38,
+                              .titleKey = "str.tab.coins",
+                              .onClose = Bind(popup, &CoinsShopController::btnClosePressed)});
+    frame.title->object().setParent(&frame.right);
+
+    SceneObject& area = AddBox(root, "Cards", {0, frame.bottom + kCardHeight / 2},
+                               {kPopupContentWidth + 4, kCardHeight});
+    popup.scrollResources = AddCoinsTab(area).object();
+    popup.imageMask = AddLayer(area, "Cover").Add<Image>(nullptr, kBlack);
+    popup.scrollResources->setActive(false);
+    popup.imageMask->object().setActive(false);
+
+    // At rest the counter lies exactly over the hub's own.
+    SceneObject& top = AddBox(root, "BlockTop", {0, -3}, {0, 0}, anchor::kTop);
+    popup.blockCoins = AddCoinsBlock(top, {0, 0}, anchor::kCenter).object();
+}
+
+}  // namespace
+
+void CoinsShopController::Prepare() {
+    blockCoins->rect().setY(kCounterParkedY);
+}
+
+Routine CoinsShopController::ShowContent() {
+    co_await DimScreen();
+    co_await GrowPanel();
+    StartRoutine(DropCounterAndRevealList());
+    co_await SlideBlocksIn();
+    imageMask->object().setActive(false);
+    screens().setTouchesEnabled(true);
+}
+
+Routine CoinsShopController::HideContent() {
+    StartRoutine(CoverListAndLiftCounter());
+    co_await Popup::HideContent();
+}
+
+void CoinsShopController::MoveCounter(float y, float seconds) const {
+    Animate(*blockCoins).MoveTo({blockCoins->rect().anchoredPosition().x, y}, seconds);
+}
+
+Routine CoinsShopController::DropCounterAndRevealList() {
+    MoveCounter(kCounterY - kOvershoot, 0.06f);
+    co_await Seconds(0.06f);
+    MoveCounter(kCounterY, 0.03f);
+    scrollResources->setActive(true);
+    imageMask->object().setActive(true);
+    Animate(*imageMask).FadeTo(0, kListFadeTime);
+}
+
+Routine CoinsShopController::CoverListAndLiftCounter() {
+    imageMask->object().setActive(true);
+    Animate(*imageMask).FadeTo(1, kListFadeTime, Easing::linear, RemoveImageMaskAndContent());
+    MoveCounter(kCounterY - kOvershoot, 0.1f);
+    co_await Seconds(0.1f);
+    MoveCounter(kCounterParkedY, 0.1f);
+}
+
+Routine CoinsShopController::RemoveImageMaskAndContent() {
+    scrollResources->setActive(false);
+    imageMask->object().setActive(false);
+    co_return;
+}
+
+Template CoinsShopTemplate() {
+    return {"CoinsShopController", Build};
+}
+
+}  // namespace vorl

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "screens/popups/popup.h"
+
+namespace vorl {
+
+/// The shop in a popup of its own, which comes and goes without the usual animation. Its object
+/// also carries the `ShopPanelController`.
+class ShopController : public Popup {
+public:
+    void BtnClosePressed() { object().Destroy(); }
+
+protected:
+    Routine ShowContent() override;
+    void OnBack() override;
+};
+
+Template ShopTemplate();
+
+}  // namespace vorl

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "meta/shop/shop_tab.h"
+
+namespace vorl {
+
+class GameOverController;
+
+/// The shop's tab of shields and power-up levels, for coins or, when the remote settings say so,
+/// for videos. It also gives away the tutorial's first shield.
+class ShopPowerupsController : public ShopTab {
+public:
+    struct Block {
+        ShopCard card;
+        Handle<TextFieldNew> lblDescription;
+        /// Either the first shows, or the other two side by side.
+        Handle<PushButton> btnCoins, btnCoinsShort, btnVideo;
+        /// The shield has no levels.
+        Handle<Image> levelMask;
+    };
+
+    /// By `Powerup`.
+    std::array<Block, static_cast<int>(Powerup::Count)> blocks;
+    /// What the tutorial lifts above its dimming.
+    Handle<SceneObject> blockShieldBgTransform;
+    Handle<TextFieldNew> lblShieldsCount, lblScoreBoosterValue;
+    /// Optional: without the hub nothing is highlighted.
+    Handle<GameOverController> goController;
+
+    void btnBuyShield();
+    void btnUpgradeCoinsAddict() { BuyUpgrade(Powerup::CoinAddict); }
+    void btnUpgradeFreeze() { BuyUpgrade(Powerup::Freeze); }
+    void btnUpgradeMagnet() { BuyUpgrade(Powerup::Magnet); }
+    void btnUpgradeScoreBooster() { BuyUpgrade(Powerup::ScoreBooster); }
+    /// With the block's index.
+    void BtnUpgradeForVideoPressed(int btnIndex);
+    void AdPlaceFinished(bool finished);
+
+protected:
+    void OnEnable() override;
+    void OnFirstFrame() override;
+    void OnDestroy() override;
+
+private:
+    Block& BlockOf(Powerup powerup) { return blocks.at(static_cast<int>(powerup)); }
+    static int ShieldsOwned() { return dm().pwShieldsCount() + dm().tutorShields(); }
+
+    Routine HighlightBtnShield();
+    void BuyShield();
+    void BuyUpgrade(Powerup powerup);
+    void Upgrade(Powerup powerup);
+
+    void UpdateShieldButton();
+    void UpdateButtonWithPowerupLevel(Powerup powerup);
+    /// Without a price there is nothing left to buy.
+    void ShowPrice(const Block& block, const std::string& textKey, std::optional<int> price) const;
+    void UpdateVideoButtons(bool active);
+
+    bool upgradeForAds_ = false;
+    /// The block whose video is playing, or -1.
+    int videoIndex_ = -1;
+};
+
+ShopPowerupsController& AddPowerupsTab(SceneObject& parent, GameOverController* hub);
+
+}  // namespace vorl
