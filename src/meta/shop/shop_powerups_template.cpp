@@ -92,7 +92,7 @@ void AddBlock(Tab& tab, int index) {
                   .maxWidth = 50});
         tab.lblShieldsCount =
             AddLabel(stock, "ShieldsCount",
-                     {.position = {29, 0}, .align = TextAligment::Right, .maxWidth = 18});
+                     {.position = {28, 0}, .align = TextAligment::Right, .maxWidth = 18});
         AddImage(stock, "Shield", "ui/icon_shield", {35, 0}, look.color);
     } else {
         block.levelMask = AddLevelBar(stock, look.color);

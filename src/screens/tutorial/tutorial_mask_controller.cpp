@@ -28,11 +28,12 @@ class HandBob : public Component {
 
 void TutorialMaskController::Highlight(SceneObject& button, bool directionUp, Vec2 handPosition) {
     object().setActive(true);
-    if (button.parent() != &object()) {
+    if (button.parent() != seat) {
         lifted_ = button;
         liftedFrom_ = button.parent();
         liftedIndex_ = button.siblingIndex();
-        button.setParent(&object());
+        seat->rect().setSizeDelta(liftedFrom_->rect().size());
+        button.setParent(seat);
     }
     setDirectionUp(directionUp);
     setHandPosition(handPosition);
@@ -90,6 +91,7 @@ TutorialMaskController& AddTutorialMask(SceneObject& screen) {
     // A faint weave over the dimming, which leaves the screen beneath readable.
     mask.imgAnimation = AddPanel(overlay, "Weave", "ui/weave", {0, 0}, {240, 400}, kClear);
     mask.imgAnimation->tiled = true;
+    mask.seat = AddBox(overlay, "Seat");
     mask.imgHand = AddBox(overlay, "TutorialHand");
     mask.imgHand->setActive(false);
     AddImage(*mask.imgHand, "Picture", "ui/hand", {0, 0}, theme::kText).object().Add<HandBob>();

@@ -11,6 +11,9 @@ public:
     /// A second layer over the dimming.
     Handle<Image> imgAnimation;
     Handle<SceneObject> imgHand;
+    /// Holds the lifted button. It takes the size of the button's own parent, so that a stretched
+    /// button keeps its size too.
+    Handle<SceneObject> seat;
 
     /// Shows the overlay with `button` on it, where it was on screen, and the hand at
     /// `handPosition` from the screen's centre. The caller opens the touch gate.
