@@ -58,5 +58,22 @@ TEST_F(MissionsTest, CountsOfTimesTakeTheLanguagesPluralForm) {
     }
 }
 
+TEST_F(MissionsTest, EveryDescriptionKeepsClearOfTheBarInEveryLanguage) {
+    ReachHub();
+    Play("tap BtnMissions");
+    auto& row = Find("MissionNode0")->Get<MissionNodeController>();
+    for (const auto& language : DataManager::languages) {
+        dm().setCurrentLanguage(language.name);
+        for (int type = 0; type <= static_cast<int>(MissionType::PlayRoulette); ++type) {
+            row.UpdateContentWithMissionInfo(
+                dm().MissionInfoWithString(fmt::format("{}:4:0", type)));
+            game.RunFrames();
+            EXPECT_GE(row.lblDescription->object().rect().worldBounds().y,
+                      row.imgIcon->object().rect().worldBounds().max().y)
+                << row.lblDescription->text();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vorl
