@@ -23,6 +23,7 @@ Commands AllCommands() {
              TimeCommands,
              InputCommands,
              LevelCommands,
+             PlayerCommands,
              MonkeyCommands,
              ReportCommands,
          }) {

@@ -46,6 +46,7 @@ Commands DataCommands();
 Commands TimeCommands();
 Commands InputCommands();
 Commands LevelCommands();
+Commands PlayerCommands();
 Commands MonkeyCommands();
 Commands ReportCommands();
 

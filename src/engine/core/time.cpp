@@ -57,6 +57,10 @@ float Time::stepFraction() {
     return static_cast<float>(std::clamp(clock().sinceStep / kExactStep, 0.0, 1.0));
 }
 
+void Time::RestartSteps() {
+    clock().sinceStep = 0;
+}
+
 void Time::BeginFrame(double seconds, bool suspended) {
     Clock& c = clock();
     c.unscaledDelta = std::clamp<double>(seconds, 0, kLongestFrame);

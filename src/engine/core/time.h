@@ -24,6 +24,8 @@ public:
     static bool inStep();
     /// How far the frame lies between the last physics step and the next, from 0 to 1.
     static float stepFraction();
+    /// The next step comes a whole `kStep` from now, whatever the frames so far have left over.
+    static void RestartSteps();
 
 private:
     friend class World;

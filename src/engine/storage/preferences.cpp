@@ -3,6 +3,7 @@
 #include <memory>
 #include <set>
 #include <stdexcept>
+#include <tuple>
 #include <utility>
 
 #include "engine/core/console.h"
@@ -61,6 +62,10 @@ void Preferences::Commit() {
 
 void Preferences::Checkpoint() {
     if (store().file) store().file->Checkpoint();
+}
+
+void Preferences::Disown() {
+    std::ignore = store().file.release();
 }
 
 int Preferences::GetInt(std::string_view key, int fallback) {

@@ -18,6 +18,9 @@ public:
     /// Folds the journal of commits into the file. That takes milliseconds, so it is left to the
     /// game to call at a quiet moment; opening and closing do it too.
     static void Checkpoint();
+    /// For a forked copy of the process, which may neither write the file nor close it: the store
+    /// lives on in memory.
+    static void Disown();
 
     // A key that is absent, or holds another kind of value, reads as the fallback.
     static int GetInt(std::string_view key, int fallback = 0);

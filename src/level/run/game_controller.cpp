@@ -114,6 +114,9 @@ void GameController::OnWake() {
 }
 
 void GameController::OnFirstFrame() {
+    // The same swipes at the same age give the same run, however the player came to it.
+    startTime_ = Time::now();
+    Time::RestartSteps();
     levelLoader().InitWithSectionOffset(arcade() ? kShaftLeft : 0, arcade() ? kShaftBottom : 0);
     CallEvery(kCoinFrameTime, kCoinFrameTime, [this] { UpdateCoinFrameIndex(); });
     StartGame();

@@ -71,6 +71,8 @@ public:
 
     int stageIndex() const { return stageIndex_; }
     bool arcade() const { return stageIndex_ < 0; }
+    /// Seconds since the run's first frame, pauses included.
+    double age() const { return Time::now() - startTime_; }
 
     /// Holds the run and its level objects still, but not routines or delayed calls.
     bool gamePaused() const;
@@ -207,6 +209,7 @@ private:
     Handle<Component> hud_;
     Handle<SceneObject> cameraObject_;
     Handle<AdvertisingManager> ads_;
+    double startTime_ = 0;
     int stageIndex_ = -1;
     int scoreMultiplier_ = 0;
     int coinMultiplier_ = 1;

@@ -21,7 +21,7 @@ constexpr float kDark = 0.1f;
 
 Routine ScreenEffects::ShakeGame(float amplitude, bool shortShake) {
     SceneObject& camera = run().cTransform();
-    float side = Random::Range(0, 2) == 0 ? -1 : 1;
+    float side = Random::cosmetic().Range(0, 2) == 0 ? -1 : 1;
     if (shortShake) {
         for (const float tilt : {side, -side}) {
             camera.setLocalAngle(amplitude * tilt);
