@@ -16,6 +16,7 @@
 #include "meta/offers/special_offer_controller.h"
 #include "meta/shop/coins_shop_controller.h"
 #include "meta/shop/shop_controller.h"
+#include "meta/roulette/roulette_controller.h"
 #include "meta/title/main_menu_controller.h"
 #include "screens/canvas_size_controller.h"
 #include "screens/game_state_controller.h"
@@ -25,6 +26,10 @@
 #include "screens/popups/loading_overlay.h"
 #include "screens/popups/new_level_controller.h"
 #include "screens/popups/pause_controller.h"
+#include "screens/popups/save_game_controller.h"
+#include "screens/popups/stage_defeat_controller.h"
+#include "screens/popups/stage_info_controller.h"
+#include "screens/popups/stage_results_controller.h"
 #include "screens/splash/splash_screen_controller.h"
 #include "services/service_templates.h"
 
@@ -64,6 +69,11 @@ void SetTemplates(GameStateController& screens) {
     screens.newLevelPopupTemplate = NewLevelTemplate();
 
     // Rewards
+    screens.stageInfoTemplate = StageInfoTemplate();
+    screens.stageResultsTemplate = StageResultsTemplate();
+    screens.stageDefeatSubTemplate = StageDefeatTemplate();
+    screens.saveGamePopupTemplate = SaveGameTemplate();
+    screens.roulettePopupTemplate = RouletteTemplate();
 
     // Shops
     screens.shopPopupTemplate = ShopTemplate();

@@ -3,6 +3,7 @@
 #include "data/data_manager.h"
 #include "level/run/game_controller.h"
 #include "meta/shop/shop_panel_controller.h"
+#include "meta/roulette/roulette_controller.h"
 #include "screens/game_state_controller.h"
 #include "screens/hub/game_over_controller.h"
 #include "screens/hud/game_hud_controller.h"
@@ -24,8 +25,8 @@ void GameStateController::AnswerBackKey() const {
     if (hub()) hub()->BtnShopClosePressed();
 }
 
-void GameStateController::ShowRoulette(int /*instantStarts*/) {
-    Open(roulettePopupTemplate);
+void GameStateController::ShowRoulette(int instantStarts) {
+    Open(roulettePopupTemplate).Get<RouletteController>().instantStarts = instantStarts;
 }
 
 void GameStateController::ShowCoinsShop(bool forceCoinsPopup) {

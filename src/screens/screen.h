@@ -18,6 +18,10 @@ inline constexpr float kOvershoot = 6;
 /// Plays a clip once through the sound controller.
 void PlaySound(std::string_view clip, float pitch = 1);
 
+inline void ShiftSceneObject(SceneObject& object, float shiftY) {
+    object.rect().setY(object.rect().anchoredPosition().y + shiftY);
+}
+
 /// A looping sound that cannot outlive its owner.
 class SoundLoop {
 public:

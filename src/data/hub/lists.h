@@ -37,16 +37,21 @@ T Clamped(const std::vector<T>& list, int index) {
     return list[std::clamp(index, 0, static_cast<int>(list.size()) - 1)];
 }
 
-/// A remote list of "type" or "type:value" entries.
+/// A list of "type" or "type:value" entries.
 template <class Record>
-std::vector<Record> RemoteRecords(RSettings::Key key) {
+std::vector<Record> Records(std::string_view list) {
     std::vector<Record> records;
-    for (const std::string& entry : RemoteEntries(key)) {
+    for (const std::string& entry : Entries(list)) {
         const std::vector<int> fields = Fields(entry);
         records.push_back(
             {static_cast<decltype(Record::type)>(fields[0]), fields.size() > 1 ? fields[1] : 0});
     }
     return records;
+}
+
+template <class Record>
+std::vector<Record> RemoteRecords(RSettings::Key key) {
+    return Records<Record>(RSettings::GetString(key));
 }
 
 }  // namespace vorl

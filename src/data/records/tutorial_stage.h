@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace vorl {
 
@@ -21,5 +23,14 @@ enum class TutorialStage : std::uint8_t {
     CloseMissions,
     Complete,
 };
+
+/// For the log.
+constexpr std::string_view NameOf(TutorialStage stage) {
+    constexpr std::array kNames{"Controls",      "Roulette",   "RouletteClose", "ExitStage1",
+                                "Shop",          "BuyShield",  "Story",         "SecondStage",
+                                "UseShield",     "ExitStage2", "Missions",      "ClaimReward",
+                                "CloseMissions", "Complete"};
+    return kNames.at(static_cast<std::size_t>(stage));
+}
 
 }  // namespace vorl

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "data/r_settings.h"
+#include "data/records/roulette_sector_info.h"
 #include "services/services.h"
 
 namespace vorl {
@@ -50,7 +51,7 @@ void SetEconomyDefaults() {
 }
 
 void SetRouletteDefaults() {
-    R::SetDefault(R::RouletteContent, "0:1 0:8 0:1 1:1 0:1 0:10 0:1 3:1");
+    R::SetDefault(R::RouletteContent, kDefaultRouletteContent);
     R::SetDefault(R::RouletteWinChances, "100 50 0");
     R::SetDefault(R::RouletteMoneyBaseValue, 25);
     R::SetDefault(R::RouletteMoneyBoxMin, 8);

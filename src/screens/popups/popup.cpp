@@ -8,9 +8,6 @@ namespace {
 
 constexpr float kOpenMaskAlpha = 0.6f;
 constexpr float kMaskFadeTime = 0.3f;
-constexpr Size kCollapsedSize{300, 2};
-constexpr Size kBounce{-6, 8};
-constexpr float kClosingPitch = 1.4f;
 
 constexpr float kPanelBorder = 10;
 constexpr float kTitleHeight = 18;
@@ -36,6 +33,10 @@ void Popup::Collapse() {
     bgSize_ = bgTransform->rect().size();
     bgTransform->rect().setSizeDelta(kCollapsedSize);
     bgTransform->setActive(false);
+    ParkBlocks();
+}
+
+void Popup::ParkBlocks() {
     for (SceneObject* block : blocksRight) block->rect().setX(presentation_.parkedX);
     for (SceneObject* block : blocksLeft) block->rect().setX(-presentation_.parkedX);
 }
@@ -61,6 +62,10 @@ Routine Popup::DimScreen() {
     co_await Seconds(presentation_.panelDelay);
 }
 
+void Popup::UndimScreen() {
+    Animate(*screenMask).FadeTo(0, kMaskFadeTime);
+}
+
 Routine Popup::GrowPanel() {
     bgTransform->setActive(true);
     co_await Seconds(0.1f);
@@ -78,7 +83,7 @@ Routine Popup::SlideBlocksIn() {
 }
 
 Routine Popup::HideContent() {
-    Animate(*screenMask).FadeTo(0, kMaskFadeTime);
+    UndimScreen();
     MoveBlocks(-kOvershoot, 0.1f, Easing::easeOut);
     co_await Seconds(0.1f);
 

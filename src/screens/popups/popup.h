@@ -22,6 +22,11 @@ public:
     std::vector<Handle<SceneObject>> blocksRight;
 
 protected:
+    static constexpr Size kCollapsedSize{300, 2};
+    /// What the panel's size is out by at the top of its bounce.
+    static constexpr Size kBounce{-6, 8};
+    static constexpr float kClosingPitch = 1.4f;
+
     /// The ways in which a popup may depart from the standard opening and close.
     struct Presentation {
         float panelDelay = 0.2f;
@@ -61,6 +66,8 @@ protected:
     Routine GrowPanel();
     Routine SlideBlocksIn();
 
+    void ParkBlocks();
+    void UndimScreen();
     /// Moves the right blocks to `x` and the left ones to its opposite.
     void MoveBlocks(float x, float seconds, Easing easing = Easing::linear);
     /// The panel's size as it was laid out.

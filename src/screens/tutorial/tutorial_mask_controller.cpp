@@ -13,6 +13,8 @@ constexpr float kDimAlpha = 0.5f;
 constexpr float kSecondLayerAlpha = 0.7f;
 /// From the hand's position to its fingertip.
 constexpr float kFingerLength = 9;
+/// Of the button's width, from its centre.
+constexpr float kPointAside = 0.3f;
 constexpr float kBobDistance = 4;
 constexpr float kBobRate = 5;
 
@@ -44,6 +46,12 @@ void TutorialMaskController::Highlight(SceneObject& button, bool directionUp) {
     const Rect bounds = button.rect().worldBounds();
     const float y = directionUp ? bounds.y - kFingerLength : bounds.max().y + kFingerLength;
     Highlight(button, directionUp, object().worldPose().ToInner(Vec2{bounds.center().x, y}));
+}
+
+void TutorialMaskController::PointAt(SceneObject& button) {
+    const Rect bounds = button.rect().worldBounds();
+    const Vec2 place = bounds.center() + Vec2{bounds.width * kPointAside, -kFingerLength};
+    Highlight(button, true, object().worldPose().ToInner(place));
 }
 
 void TutorialMaskController::Release() {
