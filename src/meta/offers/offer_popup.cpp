@@ -1,5 +1,7 @@
 #include "meta/offers/offer_popup.h"
 
+#include "screens/widgets/flourishes.h"
+
 namespace vorl {
 
 void OfferPopup::ClosePopup() {
@@ -16,7 +18,7 @@ Routine OfferPopup::ShowContent() {
 
 void AddOfferPicture(SceneObject& block, float y, std::string_view sprite, Color color,
                      Color glow) {
-    AddPanel(block, "Glow", "ui/rays", {0, y}, {60, 60}, glow.WithAlpha(0.4f));
+    AddRays(block, {0, y}, glow, 0.75f);
     AddImage(block, "Picture", sprite, {0, y}, color);
 }
 

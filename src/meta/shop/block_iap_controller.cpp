@@ -16,17 +16,17 @@ BlockIapController& BuildBlock(SceneObject& root, float pitch, Color frameColor)
 }
 
 void BuildCoins(SceneObject& root) {
-    BuildBlock(root, kCardPitch, theme::kStone).lblDescription =
-        AddLabel(root, "Description",
-                 {.position = {0, kDescriptionY},
-                  .color = theme::kGold,
-                  .maxWidth = kCardContentWidth,
-                  .anchor = anchor::kBottom});
+    BlockIapController& block = BuildBlock(root, kCardPitch, theme::kStone);
+    block.lblDescription = AddLabel(root, "Description",
+                                    {.position = {0, kDescriptionY},
+                                     .color = theme::kGold,
+                                     .maxWidth = kCardContentWidth,
+                                     .anchor = anchor::kBottom});
 }
 
 void BuildNoCoins(SceneObject& root) {
-    BuildBlock(root, kCardPitch, theme::kStone).lblDescription =
-        AddCardDescription(root, kDescriptionY);
+    BlockIapController& block = BuildBlock(root, kCardPitch, theme::kStone);
+    block.lblDescription = AddCardDescription(root, kDescriptionY);
 }
 
 void BuildOffer(SceneObject& root) {

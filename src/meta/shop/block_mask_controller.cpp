@@ -1,8 +1,7 @@
 #include "meta/shop/block_mask_controller.h"
 
-#include "engine/resources/resources.h"
-#include "engine/ui/frame_animator.h"
 #include "meta/shop/shop_tab.h"
+#include "screens/widgets/flourishes.h"
 #include "screens/widgets/ui_mask_controller.h"
 #include "services/analytics/analytics_keys.h"
 #include "services/analytics/analytics_manager.h"
@@ -12,6 +11,8 @@ namespace {
 
 /// From the card's lower left corner.
 constexpr Vec2 kFirstLine{49, 69};
+/// That of the capitals alone, so that three features fit above the button.
+constexpr float kLineHeight = 5;
 constexpr float kLinePitch = 1.5f;
 constexpr float kBadgeGap = 7;
 constexpr Vec2 kPictureSize{36, 36};
@@ -36,13 +37,6 @@ Standing StandingOf(DataManager& dm, int mask) {
     return {"str.btn.unlocksAt", {dm.MaskUnlockLevel(mask)}};
 }
 
-void BuildUnlockFlash(SceneObject& root) {
-    const Frames frames = Resources::GetFrames("ui/map_unlock");
-    root.rect().setSizeDelta(frames.front().size * 1.5f);
-    root.Add<Image>(frames.data(), theme::kGold);
-    root.Add<FrameAnimator>(FrameAnimator::Clip{frames, 16, FrameAnimator::Then::Destroy});
-}
-
 void Build(SceneObject& root) {
     auto& block = root.Add<BlockMaskController>();
     const ShopCard card = BuildCard(root);
@@ -52,7 +46,7 @@ void Build(SceneObject& root) {
     card.icon->object().rect().setSizeDelta(kPictureSize);
     block.iconMask = card.icon->object().Add<UIMaskController>();
     block.button = AddCardButton(root, Bind(block, &BlockMaskController::BtnPressed));
-    block.effectUnlockTemplate = {"UnlockFlash", BuildUnlockFlash};
+    block.effectUnlockTemplate = FlashTemplate(theme::kGold, 1.5f);
 
     block.lblDescriptionTemplate = {.size = TextFontSize::SuperSmall,
                                     .maxWidth = kCardContentWidth,
@@ -107,8 +101,7 @@ void BlockMaskController::TextFieldDidResized(TextFieldNew& textField) {
         badgeTransform->rect().setX(nameX + textField.width() / 2 + kBadgeGap);
         return;
     }
-    // Trims the room above and below the letters, without which six lines would not fit.
-    textField.UpdateScale(textField.textScale());
+    textField.object().rect().setSizeDelta({textField.width(), kLineHeight});
 
     Vec2 position = kFirstLine;
     for (std::size_t i = 0; i < labels_.size(); ++i) {
@@ -144,8 +137,7 @@ void BlockMaskController::Buy() {
     if (!ChargeOrShowCoins(dm().MaskUnlockCost(maskIndex_))) return;
     dm().PurchaseMask(maskIndex_);
     dm().setActiveMaskIndex(maskIndex_);
-    Instantiate(effectUnlockTemplate, &object())
-        .setLocalPosition(iconMask->object().localPosition());
+    PlayEffectAt(effectUnlockTemplate, iconMask->object());
     screens().PlayBuySound();
     if (const MaskInfo* mask = dm().MaskInfo(maskIndex_)) {
         AnalyticsManager::Instance()->LogUIEvent(AnalyticsNetwork::Game,

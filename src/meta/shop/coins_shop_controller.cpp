@@ -1,13 +1,12 @@
 #include "meta/shop/coins_shop_controller.h"
 
 #include "meta/shop/shop_resources_controller.h"
-#include "screens/widgets/block_coins_controller.h"
+#include "screens/popups/popup_coins.h"
 
 namespace vorl {
 namespace {
 
 constexpr float kCounterParkedY = 12;
-constexpr float kCounterY = -12;
 constexpr float kListFadeTime = 0.1f;
 
 void Build(SceneObject& root) {
@@ -25,9 +24,7 @@ void Build(SceneObject& root) {
     popup.scrollResources->setActive(false);
     popup.imageMask->object().setActive(false);
 
-    // At rest the counter lies exactly over the hub's own.
-    SceneObject& top = AddBox(root, "BlockTop", {0, -3}, {0, 0}, anchor::kTop);
-    popup.blockCoins = AddCoinsBlock(top, {0, 0}, anchor::kCenter).object();
+    popup.blockCoins = PopupCoins::Add(root);
 }
 
 }  // namespace
@@ -50,14 +47,10 @@ Routine CoinsShopController::HideContent() {
     co_await Popup::HideContent();
 }
 
-void CoinsShopController::MoveCounter(float y, float seconds) const {
-    Animate(*blockCoins).MoveTo({blockCoins->rect().anchoredPosition().x, y}, seconds);
-}
-
 Routine CoinsShopController::DropCounterAndRevealList() {
-    MoveCounter(kCounterY - kOvershoot, 0.06f);
+    PopupCoins::Dip(*blockCoins, 0.06f);
     co_await Seconds(0.06f);
-    MoveCounter(kCounterY, 0.03f);
+    PopupCoins::Settle(*blockCoins, Easing::linear);
     scrollResources->setActive(true);
     imageMask->object().setActive(true);
     Animate(*imageMask).FadeTo(0, kListFadeTime);
@@ -66,9 +59,9 @@ Routine CoinsShopController::DropCounterAndRevealList() {
 Routine CoinsShopController::CoverListAndLiftCounter() {
     imageMask->object().setActive(true);
     Animate(*imageMask).FadeTo(1, kListFadeTime, Easing::linear, RemoveImageMaskAndContent());
-    MoveCounter(kCounterY - kOvershoot, 0.1f);
+    PopupCoins::Dip(*blockCoins, 0.1f);
     co_await Seconds(0.1f);
-    MoveCounter(kCounterParkedY, 0.1f);
+    Animate(*blockCoins).MoveTo({0, kCounterParkedY}, 0.1f);
 }
 
 Routine CoinsShopController::RemoveImageMaskAndContent() {

@@ -25,7 +25,6 @@ protected:
     void OnBack() override { btnClosePressed(); }
 
 private:
-    void MoveCounter(float y, float seconds) const;
     Routine DropCounterAndRevealList();
     Routine CoverListAndLiftCounter();
     Routine RemoveImageMaskAndContent();

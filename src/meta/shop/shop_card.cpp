@@ -10,7 +10,7 @@ constexpr float kFrameInset = 2;
 constexpr Vec2 kTitlePosition{0, 55};
 constexpr Vec2 kIconPosition{0, 28};
 constexpr Vec2 kGlowSize{44, 44};
-constexpr float kGlowAlpha = 0.3f;
+constexpr float kGlowAlpha = 0.5f;
 constexpr float kSparkleTime = 0.3f;
 
 }  // namespace

@@ -11,17 +11,11 @@ void Build(SceneObject& root) {
         AddPopupFrame(popup, {.height = kShopPanelHeight + 38,
                               .titleKey = "str.tab.shop",
                               .onClose = Bind(popup, &ShopController::BtnClosePressed)});
-    popup.bgTransform = nullptr;  // Nothing is to collapse it.
     AddShopPanel(root, AddBox(root, "Shop", {0, frame.bottom + kShopPanelHeight / 2 - 2},
                               {kPopupContentWidth + 4, kShopPanelHeight}));
 }
 
 }  // namespace
-
-Routine ShopController::ShowContent() {
-    screens().setTouchesEnabled(true);
-    co_await DimScreen();
-}
 
 void ShopController::OnBack() {
     if (dm().tutorialComplete()) BtnClosePressed();

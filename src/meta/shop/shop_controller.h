@@ -6,12 +6,12 @@ namespace vorl {
 
 /// The shop in a popup of its own, which comes and goes without the usual animation. Its object
 /// also carries the `ShopPanelController`.
-class ShopController : public Popup {
+class ShopController : public InstantPopup {
 public:
     void BtnClosePressed() { object().Destroy(); }
 
 protected:
-    Routine ShowContent() override;
+    void Prepare() override { StartRoutine(DimScreen()); }
     void OnBack() override;
 };
 

@@ -43,7 +43,9 @@ void ShopPowerupsController::OnFirstFrame() {
     upgradeForAds_ = dm().upgradeForAds() && dm().tutorialStage() != TutorialStage::BuyShield;
     UpdateShieldButton();
     for (const Powerup powerup : kUpgrades) UpdateButtonWithPowerupLevel(powerup);
-    if (upgradeForAds_) UpdateVideoButtons(AdvertisingManager::Instance()->IsVideoAvailable());
+    if (!upgradeForAds_) return;
+    UpdateVideoButtons(AdvertisingManager::Instance()->IsVideoAvailable());
+    Listen(AdvertisingManager::OnVideoReady, [this] { UpdateVideoButtons(true); });
 }
 
 void ShopPowerupsController::OnDestroy() {

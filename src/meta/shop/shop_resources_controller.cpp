@@ -47,6 +47,7 @@ void ShopResourcesController::OnEnable() {
     ListenWhileEnabled(DataManager::OnIapProductsReady, [this] { UpdateContent(); });
     ListenWhileEnabled(DataManager::OnIapPurchased,
                        [this](int product) { IapPurchaseFinished(product); });
+    ListenWhileEnabled(AdvertisingManager::OnVideoReady, [this] { UpdateVideoButton(); });
     ListenWhileEnabled(Device::current().foregroundChanged, [this](bool foreground) {
         if (foreground) UpdateContent();
     });

@@ -16,6 +16,8 @@ public:
     static inline Event<> OnInterstitialAdStarted;
     static inline Event<> OnInterstitialAdFinish;
     static inline Event<bool> OnBannerShown;
+    /// A video has loaded. The next one never has yet when the last one's result comes in.
+    static inline Event<> OnVideoReady;
     // Never raised: a video leaves the music and the banner alone, and there is no cross-promotion.
     static inline Event<> OnVideoAdStarted;
     static inline Event<> OnVideoAdFinish;

@@ -200,6 +200,7 @@ void MediationController::InitializeRewardedAds() {
     TraceOn(events.hidden, "Rewarded ad dismissed");
     KeepLoaded(AdFormat::Rewarded, &MediationController::LoadRewardedAd);
 
+    Listen(events.loaded, [] { AdvertisingManager::OnVideoReady.Raise(); });
     Listen(events.rewardReceived, [this](int /*amount*/) { Answer(onFinishVideo_, true); });
     Listen(events.displayFailed, [this](const AdError&) { Answer(onFinishVideo_, false); });
     Listen(events.hidden, [this] {
