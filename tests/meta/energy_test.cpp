@@ -1,6 +1,7 @@
 #include "meta/rewards/block_energy_controller.h"
 #include "meta/rewards/energy_refill_controller.h"
 #include "screens/hub/game_over_controller.h"
+#include "screens/widgets/video_button.h"
 #include "support/game_fixture.h"
 
 namespace vorl {
@@ -21,7 +22,7 @@ protected:
 TEST_F(EnergyTest, AFullStockSellsNothingAndLeadsToTheArcade) {
     const EnergyRefillController& popup = OpenPopup();
     EXPECT_FALSE(popup.btnRefillEnergy->interactable());
-    EXPECT_FALSE(popup.btnRefillVideo->interactable());
+    EXPECT_FALSE(popup.btnRefillVideo->button().interactable());
     EXPECT_EQ(Find("NextIn"), nullptr);
 
     Play("tap EnergyRefillController/BtnPlayArcade\nuntil GameHudController");
@@ -33,11 +34,13 @@ TEST_F(EnergyTest, ALowStockCountsDownAndIsRefilledForCoinsOrAVideo) {
     popup.Show({.count = 2, .max = 5, .timeToNext = 61});
     Play("wait 2\nexpect-text NextInValue 59S");
 
+    Play("set vorl.kcc 999\ntap BtnRefill\nuntil CoinsShopController\nexpect vorl.kcc 999");
+    Play("wait 1\nback\ngone CoinsShopController 1");
     Play("set vorl.kcc 1200\ntap BtnRefill\nexpect vorl.kcc 200");
-    Play("until RefillEffect 0.1\ngone RefillEffect 2");
+    Play("until Flash 0.1\ngone Flash 2");
 
     popup.Show({.count = 2, .max = 5, .timeToNext = 600});
-    Play("tap EnergyRefillController/BtnVideo\nuntil RefillEffect");
+    Play("tap EnergyRefillController/BtnVideo\nuntil Flash");
 }
 
 TEST_F(EnergyTest, TheCounterSwitchesItsUnitsAtTheHourAndKeepsItsButtonAtTheEnd) {

@@ -1,13 +1,13 @@
 #include "meta/rewards/daily_reward_controller.h"
 
-#include "screens/widgets/block_coins_controller.h"
+#include "screens/popups/popup_coins.h"
+#include "screens/widgets/flourishes.h"
 #include "screens/widgets/stars_effect_controller.h"
 
 namespace vorl {
 namespace {
 
 constexpr float kHeight = 164;
-constexpr float kCoinsY = -12;
 
 void Build(SceneObject& root) {
     auto& popup = root.Add<DailyRewardController>();
@@ -16,6 +16,7 @@ void Build(SceneObject& root) {
 
     popup.starsEffect = AddStarsEffect(frame.left, {0, 26}, {120, 44}, theme::kGold);
     popup.starsEffect->activateEmitterOnStart = true;
+    AddRays(frame.left, {0, 28}, theme::kGold, 0.6f);
     AddImage(frame.left, "Prize", "ui/pack_2", {0, 28});
     popup.lblPrizeValue = AddLabel(frame.right, "Amount",
                                    {.position = {0, -4},
@@ -37,7 +38,7 @@ void Build(SceneObject& root) {
 
     // At rest the counter lies exactly over the hub's own.
     SceneObject& top = AddBox(root, "BlockTop", {0, 5}, {0, 0}, anchor::kTop);
-    popup.blockCoinsTransform = AddCoinsBlock(top, {0, kCoinsY}, anchor::kTop).object();
+    popup.blockCoinsTransform = AddCoinsBlock(top, {0, PopupCoins::kRestY}, anchor::kTop).object();
 }
 
 }  // namespace
@@ -52,9 +53,9 @@ Routine DailyRewardController::ShowContent() {
     co_await DimScreen();
     co_await GrowPanel();
     starsEffect->ActivateEmitter();
-    Animate(*blockCoinsTransform).MoveTo({0, kCoinsY - kOvershoot}, 0.06f);
+    PopupCoins::Dip(*blockCoinsTransform, 0.06f);
     co_await SlideBlocksIn();
-    Animate(*blockCoinsTransform).MoveTo({0, kCoinsY}, 0.03f, Easing::easeIn);
+    PopupCoins::Settle(*blockCoinsTransform, Easing::easeIn);
     screens().setTouchesEnabled(true);
 }
 

@@ -1,26 +1,13 @@
 #include "meta/rewards/energy_refill_controller.h"
 
 #include "engine/host/device.h"
-#include "engine/ui/frame_animator.h"
-#include "services/ads/advertising_manager.h"
+#include "screens/widgets/flourishes.h"
+#include "screens/widgets/video_button.h"
 #include "services/analytics/analytics_keys.h"
 #include "services/analytics/analytics_manager.h"
 
 namespace vorl {
 namespace {
-
-constexpr float kFlashScale = 3;
-
-void BuildFlash(SceneObject& root) {
-    root.rect();
-    SceneObject& burst = AddAnimation(root, "Burst", "ui/sparkle", {0, 0}, theme::kTeal).object();
-    burst.setLocalScale({kFlashScale, kFlashScale});
-    auto& animator = burst.Get<FrameAnimator>();
-    FrameAnimator::Clip& clip = animator.clips.begin()->second;
-    clip.then = FrameAnimator::Then::Hold;
-    animator.CallAfter(static_cast<float>(clip.frames.size()) / clip.framesPerSecond,
-                       [&root] { root.Destroy(); });
-}
 
 void AddStock(EnergyRefillController& popup, SceneObject& block) {
     popup.imageEnergyTransform =
@@ -54,18 +41,16 @@ void Build(SceneObject& root) {
         AddPopupFrame(popup, {.height = 192,
                               .titleKey = "str.energy.header",
                               .onClose = Bind(popup, &Refill::BtnClosePressed)});
-    popup.refillEffectTemplate = {"RefillEffect", BuildFlash};
+    popup.refillEffectTemplate = FlashTemplate(theme::kTeal);
     AddStock(popup, frame.left);
     popup.btnRefillEnergy = AddButton(frame.right, "BtnRefill",
                                       {.position = {0, -18},
                                        .key = "str.btn.upgrade.max",
                                        .onClick = Bind(popup, &Refill::BtnRefillEnergyPressed)});
-    popup.btnRefillVideo = AddButton(frame.right, "BtnVideo",
-                                     {.position = {0, -44},
-                                      .key = "str.btn.energyVideo",
-                                      .icon = "ui/icon_video",
-                                      .color = theme::kTeal,
-                                      .onClick = Bind(popup, &Refill::BtnVideoPressed)});
+    popup.btnRefillVideo = AddVideoButton(frame.right, "BtnVideo",
+                                          {.position = {0, -44},
+                                           .key = "str.btn.energyVideo",
+                                           .onClick = Bind(popup, &Refill::BtnVideoPressed)});
     AddButton(frame.right, "BtnPlayArcade",
               {.position = {0, -70},
                .key = "str.tab.arcade",
@@ -91,10 +76,6 @@ void EnergyRefillController::OnFrame() {
     ShowTime(stock_.nearestSecond());
 }
 
-void EnergyRefillController::OnDestroy() {
-    if (auto* ads = AdvertisingManager::Instance()) ads->ResetVideoCallback();
-}
-
 void EnergyRefillController::Show(const EnergyStock& stock) {
     stock_ = stock;
     const bool wanting = !stock.full();
@@ -104,7 +85,7 @@ void EnergyRefillController::Show(const EnergyStock& stock) {
     lblNextEnergiIn->object().setActive(wanting);
     lblNextEnergiInValue->object().setActive(wanting);
 
-    btnRefillVideo->setUsable(wanting && AdvertisingManager::Instance()->IsVideoAvailable());
+    btnRefillVideo->button().setUsable(wanting && VideoButton::videoReady());
     btnRefillEnergy->setUsable(wanting);
     btnRefillEnergy->caption->SetParams({dm().energyRefillCost()});
     btnRefillEnergy->caption->setTextKey(wanting ? "str.btn.refill" : "str.btn.upgrade.max");
@@ -124,26 +105,20 @@ void EnergyRefillController::BtnRefillEnergyPressed() {
 }
 
 void EnergyRefillController::BtnVideoPressed() {
-    AdvertisingManager& ads = *AdvertisingManager::Instance();
-    if (!ads.IsVideoAvailable()) return btnRefillVideo->setUsable(false);
-    ads.ShowVideo([this](bool finished) { AdPlaceFinished(finished); }, AnalyticsKeys::_energy);
+    if (!VideoButton::videoReady()) return btnRefillVideo->button().setUsable(false);
+    btnRefillVideo->Watch(AnalyticsKeys::_energy,
+                          [this](bool finished) { AdPlaceFinished(finished); });
 }
 
 void EnergyRefillController::AdPlaceFinished(bool finished) {
-    if (finished) {
-        AnalyticsManager::Instance()->LogGameEvent(AnalyticsKeys::watched_video +
-                                                   AnalyticsKeys::_energy);
-        GrantEnergy(dm().energyCount() + 1);
-    }
+    if (finished) GrantEnergy(dm().energyCount() + 1);
     UpdateContent();
 }
 
 void EnergyRefillController::GrantEnergy(int count) {
     dm().setEnergyCount(count);
     screens().PlayBuySound();
-    Instantiate(refillEffectTemplate, &object())
-        .rect()
-        .setAnchoredPosition(imageEnergyTransform->rect().anchoredPosition());
+    PlayEffectAt(refillEffectTemplate, *imageEnergyTransform);
 }
 
 void EnergyRefillController::BtnPlayArcadePressed() {

@@ -5,6 +5,8 @@
 
 namespace vorl {
 
+class VideoButton;
+
 /// Shows the energy and offers more: all of it for coins, one unit for a video, or the arcade,
 /// which needs none.
 class EnergyRefillController : public Popup {
@@ -13,7 +15,8 @@ public:
 
     Handle<SceneObject> imageEnergyTransform;
     Handle<TextFieldNew> lblEnergyCount, lblNextEnergiIn, lblNextEnergiInValue, lblDescription;
-    Handle<PushButton> btnRefillEnergy, btnRefillVideo;
+    Handle<PushButton> btnRefillEnergy;
+    Handle<VideoButton> btnRefillVideo;
     Template refillEffectTemplate;
 
     void UpdateContent() { Show(EnergyStock::Read()); }
@@ -28,7 +31,6 @@ public:
 protected:
     void OnEnable() override;
     void OnFrame() override;
-    void OnDestroy() override;
     void Prepare() override { UpdateContent(); }
     void OnBack() override { BtnClosePressed(); }
 
