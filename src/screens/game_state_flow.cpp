@@ -2,8 +2,8 @@
 
 #include "data/data_manager.h"
 #include "level/run/game_controller.h"
-#include "meta/shop/shop_panel_controller.h"
 #include "meta/roulette/roulette_controller.h"
+#include "meta/shop/shop_panel_controller.h"
 #include "screens/game_state_controller.h"
 #include "screens/hub/game_over_controller.h"
 #include "screens/hud/game_hud_controller.h"

@@ -59,7 +59,8 @@ Solution Solution::Read(const std::filesystem::path& file) {
         if (first.empty() || first.starts_with("//")) continue;
 
         const auto time = ParseNumber<double>(first);
-        const auto* direction = std::ranges::find(kDirections, second, [](Cell way) { return NameOf(way); });
+        const auto* direction =
+            std::ranges::find(kDirections, second, [](Cell way) { return NameOf(way); });
         if (first == "map") {
             solution.fingerprint = second;
         } else if (time && *time <= kLatestSwipe && direction != kDirections.end()) {
