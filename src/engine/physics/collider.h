@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
@@ -13,6 +15,12 @@ inline constexpr LayerMask kAllLayers = ~LayerMask{0};
 constexpr LayerMask LayerBit(int layer) {
     return LayerMask{1} << layer;
 }
+
+/// Lines through points. A closed path also holds what it surrounds.
+struct Outline {
+    std::vector<std::vector<Vec2>> paths;
+    bool closed = true;
+};
 
 /// A trigger shape on its object's layer. It follows the object's world pose; nothing is ever
 /// pushed.
@@ -32,6 +40,9 @@ protected:
 
     Vec2 extent() const { return halfSize_; }
     void setExtent(Vec2 halfSize);
+
+    /// Lines through points, which take the place of the box; null for a box or a circle.
+    virtual const Outline* outline() const { return nullptr; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -61,6 +72,22 @@ public:
 
     float radius() const { return extent().x; }
     void setRadius(float radius) { setExtent(Vec2(radius)); }
+};
+
+/// Polygons, chains of edges, or the triangles of a mesh.
+class OutlineCollider : public Collider {
+public:
+    explicit OutlineCollider(Outline lines = {})
+        : Collider(Vec2(0), false), outline_(std::move(lines)) {}
+
+    const Outline* outline() const override { return &outline_; }
+    void setOutline(Outline lines) {
+        outline_ = std::move(lines);
+        OnMoved();
+    }
+
+private:
+    Outline outline_;
 };
 
 }  // namespace vorl

@@ -45,6 +45,9 @@ bool Accepts(const Collider& collider, const Collider& other) {
 struct Physics::Index {
     static Shape ShapeOf(const Collider& collider) {
         const Pose& pose = collider.object().worldPose();
+        if (const Outline* outline = collider.outline()) {
+            return Shape::Of(*outline, pose.ToOuter(Pose{.position = collider.offset_}));
+        }
         const Vec2 scale = glm::abs(pose.scale);
         return {pose.ToOuter(collider.offset_),
                 collider.halfSize_ * (collider.round_ ? Vec2(std::max(scale.x, scale.y)) : scale),

@@ -13,6 +13,11 @@ namespace vorl {
 struct Shader {
     std::string name;
     BlendMode blend = BlendMode::Alpha;
+    /// The vertex colours come multiplied by their alpha.
+    bool premultiplied = false;
+    /// Paints nothing. The box around the mesh hides the meshes that lie behind it, but for those
+    /// of an earlier render queue.
+    bool depthOnly = false;
 
     bool operator==(const Shader&) const = default;
 };
@@ -27,7 +32,7 @@ public:
 
     std::string name;
     Shader shader;
-    /// Tells materials apart; the drawing order is the renderer's.
+    /// Decides what a depth mask hides; the drawing order is the renderer's.
     int renderQueue = 3000;
 
     bool HasProperty(std::string_view key) const { return properties_.contains(key); }

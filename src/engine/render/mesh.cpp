@@ -8,14 +8,14 @@ std::vector<int> Mesh::triangles() const {
     return all;
 }
 
-void Mesh::RecalculateBounds() {
-    Vec3 low = vertices.empty() ? Vec3(0) : vertices.front();
+Bounds Bounds::Around(std::span<const Vec3> points) {
+    Vec3 low = points.empty() ? Vec3(0) : points.front();
     Vec3 high = low;
-    for (const Vec3 vertex : vertices) {
-        low = glm::min(low, vertex);
-        high = glm::max(high, vertex);
+    for (const Vec3 point : points) {
+        low = glm::min(low, point);
+        high = glm::max(high, point);
     }
-    bounds = {(low + high) / 2.0f, high - low};
+    return {(low + high) / 2.0f, high - low};
 }
 
 void Mesh::RecalculateNormals() {

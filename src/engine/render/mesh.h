@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,9 @@ namespace vorl {
 struct Bounds {
     Vec3 center{0};
     Vec3 size{0};
+
+    /// The least that holds the points; of none, an empty one at the origin.
+    static Bounds Around(std::span<const Vec3> points);
 
     Vec3 min() const { return center - size / 2.0f; }
     Vec3 max() const { return center + size / 2.0f; }
@@ -44,7 +48,7 @@ struct Mesh {
 
     /// Keeps only the name and `isReadable`.
     void Clear() { *this = {.name = name, .isReadable = isReadable}; }
-    void RecalculateBounds();
+    void RecalculateBounds() { bounds = Bounds::Around(vertices); }
     void RecalculateNormals();
 };
 

@@ -1,5 +1,6 @@
 #include "engine/render/mesh_renderer.h"
 
+#include <array>
 #include <numeric>
 
 #include "engine/core/per_game.h"
@@ -26,31 +27,67 @@ struct Surface {
     }
 };
 
+struct DepthMask {
+    /// In the world, going round.
+    std::array<Vec2, 4> corners;
+    float depth = 0;
+    int renderQueue = 0;
+};
+
+/// A list that starts each frame empty.
+template <class T>
+std::vector<T>& OfThisFrame() {
+    struct Queue {
+        std::vector<T> entries;
+        std::int64_t frame = 0;
+    };
+    auto& queue = PerGame<Queue>();
+    if (std::exchange(queue.frame, Time::frame()) != Time::frame()) queue.entries.clear();
+    return queue.entries;
+}
+
+/// The corners, in the outer space of `pose`, of the box around the vertices.
+std::array<Vec2, 4> BoxCorners(const Mesh& mesh, const Pose& pose) {
+    const Bounds box = Bounds::Around(mesh.vertices);
+    const Vec2 low(box.min());
+    const Vec2 high(box.max());
+    return {pose.ToOuter(low), pose.ToOuter(Vec2(high.x, low.y)), pose.ToOuter(high),
+            pose.ToOuter(Vec2(low.x, high.y))};
+}
+
+Vertex VertexOf(const Mesh& mesh, std::size_t i, bool premultiplied) {
+    Color color = i < mesh.colors.size() ? mesh.colors[i] : kWhite;
+    if (premultiplied && color.a > 0) color = (color * (1 / color.a)).WithAlpha(color.a);
+    return {Vec2(mesh.vertices.at(i)), i < mesh.uv.size() ? mesh.uv[i] : Vec2(0), color};
+}
+
+/// `depth` is that of the mesh's origin; a triangle lies as deep as its first corner.
 Surface BuildSurface(const Mesh& mesh, std::size_t subMesh, const Material& material,
-                     const Pose& pose) {
+                     const Pose& pose, float depth, std::span<const DepthMask> masks) {
     Surface surface{{}, material.mainTexture(), material.shader.blend, pose};
-    if (subMesh >= mesh.subMeshes.size()) return surface;
+    if (subMesh >= mesh.subMeshes.size() || material.shader.depthOnly) return surface;
 
     const Vec2 offset = material.GetTextureOffset(Material::kMainTexture);
     const Vec2 scale = material.GetTextureScale(Material::kMainTexture);
     const Color tint = material.tint();
-    for (const std::size_t i : mesh.subMeshes[subMesh]) {
-        surface.vertices.push_back({Vec2(mesh.vertices.at(i)),
-                                    (i < mesh.uv.size() ? mesh.uv[i] : Vec2(0)) * scale + offset,
-                                    (i < mesh.colors.size() ? mesh.colors[i] : kWhite) * tint});
+    const std::vector<int>& indices = mesh.subMeshes[subMesh];
+    std::vector<Vertex> shown;
+    for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {
+        shown.clear();
+        for (const int i : std::span(indices).subspan(first, 3)) {
+            const Vertex vertex = VertexOf(mesh, i, material.shader.premultiplied);
+            shown.push_back({vertex.position, vertex.uv * scale + offset, vertex.color * tint});
+        }
+        for (DepthMask mask : masks) {
+            const bool behind = depth + mesh.vertices[indices[first]].z > mask.depth;
+            if (!behind || material.renderQueue < mask.renderQueue) continue;
+            for (Vec2& corner : mask.corners) corner = pose.ToInner(corner);
+            shown = CutOut(shown, mask.corners);
+        }
+        surface.vertices.insert(surface.vertices.end(), shown.begin(), shown.end());
     }
     if (surface.texture) surface.vertices = WrapTexture(surface.vertices, surface.texture->wrap);
     return surface;
-}
-
-std::vector<Surface>& ImmediateSurfaces() {
-    struct Queue {
-        std::vector<Surface> surfaces;
-        std::int64_t frame = 0;
-    };
-    auto& queue = PerGame<Queue>();
-    if (std::exchange(queue.frame, Time::frame()) != Time::frame()) queue.surfaces.clear();
-    return queue.surfaces;
 }
 
 }  // namespace
@@ -74,16 +111,36 @@ void MeshRenderer::Draw(DrawList& list) const {
     if (!shown) return;
     for (std::size_t slot = 0; slot < sharedMaterials.size(); ++slot) {
         if (!sharedMaterials[slot]) continue;
-        BuildSurface(*shown, slot, *sharedMaterials[slot], object().drawnPose()).Draw(list);
+        BuildSurface(*shown, slot, *sharedMaterials[slot], object().drawnPose(), object().depth(),
+                     OfThisFrame<DepthMask>())
+            .Draw(list);
     }
 }
 
+Rect MeshRenderer::drawnArea() const {
+    const auto shown = mesh();
+    if (!shown) return {};
+    const auto corners = BoxCorners(*shown, object().drawnPose());
+    const Vec2 center = (corners[0] + corners[2]) / 2.0f;
+    const Vec2 reach = glm::max(glm::abs(corners[0] - center), glm::abs(corners[1] - center));
+    return Rect::FromCorners(center - reach, center + reach);
+}
+
+void MeshRenderer::AddMasks() const {
+    const auto material = sharedMaterial();
+    const auto shown = material && material->shader.depthOnly ? mesh() : nullptr;
+    if (!shown || shown->vertices.empty()) return;
+    OfThisFrame<DepthMask>().push_back({BoxCorners(*shown, object().drawnPose()),
+                                        object().depth() + shown->vertices.front().z,
+                                        material->renderQueue});
+}
+
 void DrawMeshNow(const Mesh& mesh, int subMesh, const Material& material, const Pose& pose) {
-    ImmediateSurfaces().push_back(BuildSurface(mesh, subMesh, material, pose));
+    OfThisFrame<Surface>().push_back(BuildSurface(mesh, subMesh, material, pose, 0, {}));
 }
 
 void DrawImmediateMeshes(DrawList& list) {
-    for (const Surface& surface : ImmediateSurfaces()) Guarded([&] { surface.Draw(list); });
+    for (const Surface& surface : OfThisFrame<Surface>()) Guarded([&] { surface.Draw(list); });
 }
 
 }  // namespace vorl

@@ -28,7 +28,12 @@ public:
     /// What is drawn, or null.
     virtual std::shared_ptr<Mesh> mesh() const;
 
+    /// The upright box in the world around the mesh as it is drawn.
+    Rect drawnArea() const;
+
     void Draw(DrawList& list) const override;
+    bool MayShowIn(const Rect& area) const override { return drawnArea().Overlaps(area); }
+    void AddMasks() const override;
 };
 
 /// A renderer that holds its mesh itself, for meshes that code bends.

@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
+#include <set>
 #include <tuple>
 
 #include "engine/core/per_game.h"
@@ -11,7 +12,7 @@ namespace {
 
 struct QueueEntry {
     std::tuple<int, int, float, std::uint64_t> order;
-    const Renderer* renderer = nullptr;
+    Renderer* renderer = nullptr;
 };
 
 struct LiveRenderers {
@@ -24,16 +25,35 @@ struct LiveRenderers {
 
 }  // namespace
 
-void Renderer::DrawAll(DrawList& list, const Rect& area) {
+void Renderer::Sort(const Rect* area) {
     auto& live = PerGame<LiveRenderers>();
     live.queue.clear();
-    for (const Renderer* r : live.all) {
-        if (!r->MayShowIn(area)) continue;
+    for (Renderer* r : live.all) {
+        if (area && !r->MayShowIn(*area)) continue;
         live.queue.push_back(
             {{r->sortingLayer, r->sortingOrder, -r->object().depth(), r->serial_}, r});
     }
     std::ranges::sort(live.queue, {}, &QueueEntry::order);
-    for (const QueueEntry& entry : live.queue) Guarded([&] { entry.renderer->Draw(list); });
+}
+
+std::vector<Renderer*> Renderer::InDrawingOrder() {
+    Sort(nullptr);
+    std::vector<Renderer*> all;
+    for (const QueueEntry& entry : PerGame<LiveRenderers>().queue) all.push_back(entry.renderer);
+    return all;
+}
+
+void Renderer::DrawAll(DrawList& list, const Rect& area) {
+    Sort(&area);
+    const auto& queue = PerGame<LiveRenderers>().queue;
+    for (const QueueEntry& entry : queue) entry.renderer->AddMasks();
+
+    std::set<const Renderer*> drawnStandIns;
+    for (const QueueEntry& entry : queue) {
+        const Renderer* standIn = entry.renderer->drawnBy;
+        if (standIn && !drawnStandIns.insert(standIn).second) continue;
+        Guarded([&] { (standIn ? standIn : entry.renderer)->Draw(list); });
+    }
 }
 
 void Renderer::OnEnable() {

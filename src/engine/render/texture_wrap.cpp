@@ -9,14 +9,15 @@ constexpr float kMostRepeats = 4096;
 
 using Polygon = std::vector<Vertex>;
 
-/// The part whose texture coordinate lies above (`side` 1) or below (-1) the limit.
-Polygon Cut(const Polygon& polygon, int axis, float limit, float side) {
+/// The part where a measure that changes evenly over the polygon is not negative.
+template <class Measure>
+Polygon Cut(const Polygon& polygon, Measure measure) {
     Polygon kept;
     for (std::size_t i = 0; i < polygon.size(); ++i) {
         const Vertex& a = polygon[i];
         const Vertex& b = polygon[(i + 1) % polygon.size()];
-        const float from = (a.uv[axis] - limit) * side;
-        const float to = (b.uv[axis] - limit) * side;
+        const float from = measure(a);
+        const float to = measure(b);
         if (from >= 0) kept.push_back(a);
         if (from * to >= 0) continue;
         const float t = from / (from - to);
@@ -26,18 +27,28 @@ Polygon Cut(const Polygon& polygon, int axis, float limit, float side) {
     return kept;
 }
 
+void AddFan(const Polygon& polygon, std::vector<Vertex>& triangles) {
+    for (std::size_t i = 2; i < polygon.size(); ++i) {
+        triangles.insert(triangles.end(), {polygon[0], polygon[i - 1], polygon[i]});
+    }
+}
+
+/// Positive when the point lies to the left of the way from `a` to `b`.
+float Side(Vec2 a, Vec2 b, Vec2 point) {
+    return (b.x - a.x) * (point.y - a.y) - (b.y - a.y) * (point.x - a.x);
+}
+
 /// Adds the triangles of the part that lies on the copy of the texture at `cell`.
 void AddCell(Polygon polygon, Vec2 cell, Texture::Wrap wrap, std::vector<Vertex>& triangles) {
     for (const int axis : {0, 1}) {
-        polygon = Cut(Cut(polygon, axis, cell[axis], 1), axis, cell[axis] + 1, -1);
+        polygon = Cut(polygon, [&](const Vertex& v) { return v.uv[axis] - cell[axis]; });
+        polygon = Cut(polygon, [&](const Vertex& v) { return cell[axis] + 1 - v.uv[axis]; });
     }
     for (Vertex& vertex : polygon) {
         vertex.uv =
             wrap == Texture::Wrap::Repeat ? vertex.uv - cell : glm::clamp(vertex.uv, 0.0f, 1.0f);
     }
-    for (std::size_t i = 2; i < polygon.size(); ++i) {
-        triangles.insert(triangles.end(), {polygon[0], polygon[i - 1], polygon[i]});
-    }
+    AddFan(polygon, triangles);
 }
 
 }  // namespace
@@ -60,6 +71,25 @@ std::vector<Vertex> WrapTexture(std::span<const Vertex> triangles, Texture::Wrap
         }
     }
     return wrapped;
+}
+
+std::vector<Vertex> CutOut(std::span<const Vertex> triangles, std::span<const Vec2> outline) {
+    const float inward = glm::sign(Side(outline[0], outline[1], outline[2]));
+    if (inward == 0) return {triangles.begin(), triangles.end()};
+
+    std::vector<Vertex> left;
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        Polygon rest{triangles[i], triangles[i + 1], triangles[i + 2]};
+        for (std::size_t edge = 0; edge < outline.size(); ++edge) {
+            const auto within = [&](const Vertex& v) {
+                return inward *
+                       Side(outline[edge], outline[(edge + 1) % outline.size()], v.position);
+            };
+            AddFan(Cut(rest, [&](const Vertex& v) { return -within(v); }), left);
+            rest = Cut(rest, within);
+        }
+    }
+    return left;
 }
 
 }  // namespace vorl

@@ -11,4 +11,7 @@ namespace vorl {
 /// texture's edges into ones whose coordinates stay between 0 and 1.
 std::vector<Vertex> WrapTexture(std::span<const Vertex> triangles, Texture::Wrap wrap);
 
+/// What is left of triangles (three vertices each) outside a convex outline.
+std::vector<Vertex> CutOut(std::span<const Vertex> triangles, std::span<const Vec2> outline);
+
 }  // namespace vorl

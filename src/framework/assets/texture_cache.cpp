@@ -5,6 +5,7 @@
 
 #include "engine/core/per_game.h"
 #include "framework/core/string_ext.h"
+#include "framework/toolkit/vexa_system.h"
 
 namespace vorl {
 namespace {
@@ -49,6 +50,10 @@ bool TextureCache::hasIncompleteDownloads() {
 
 std::string TextureCache::PlatformPath(std::string_view path, std::string_view platform) {
     return ReplaceAll(ReplaceAll(path, "2x", platform), "4x", platform);
+}
+
+std::string TextureCache::PlatformPath(std::string_view path) {
+    return PlatformPath(path, vexaSystem::currentPlatform());
 }
 
 }  // namespace vorl

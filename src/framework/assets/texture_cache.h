@@ -33,6 +33,8 @@ public:
 
     /// With every "2x" and "4x" replaced by the name of a sprite platform, such as "1x".
     static std::string PlatformPath(std::string_view path, std::string_view platform);
+    /// The same for the toolkit's current platform.
+    static std::string PlatformPath(std::string_view path);
 };
 
 }  // namespace vorl
