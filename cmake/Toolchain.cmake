@@ -8,6 +8,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
 add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wno-missing-field-initializers
                     -Werror)
+# Meant for headers, but it takes every source of a batch for one.
+add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
 # Recorded solutions replay on every build only if all builds round alike.
 add_compile_options(-ffp-contract=off)
 
@@ -37,5 +39,3 @@ set(common_headers <algorithm> <array> <cmath> <coroutine> <filesystem> <functio
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/empty.cpp CONTENT "")
 add_library(common_headers OBJECT ${CMAKE_BINARY_DIR}/empty.cpp)
 target_precompile_headers(common_headers PRIVATE ${common_headers})
-add_library(test_headers OBJECT EXCLUDE_FROM_ALL ${CMAKE_BINARY_DIR}/empty.cpp)
-target_precompile_headers(test_headers PRIVATE ${common_headers} <gmock/gmock.h> <gtest/gtest.h>)

@@ -1,9 +1,8 @@
 #!/usr/bin/env python3
 """Runs clang-tidy on the sources in the given files and folders, or on all of them.
 
-Nine tenths of clang-tidy's time go into the library headers, so sources are checked in batches that
-read them once. A source that has passed is not checked again until it, one of our headers that it
-includes, or the configuration changes.
+Sources are checked in batches. A source that has passed is not checked again until it, one of our
+headers that it includes, or the configuration changes.
 """
 
 import functools
@@ -16,31 +15,15 @@ import tempfile
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
-ROOT = Path(__file__).resolve().parent.parent
-SOURCE_DIRS = [ROOT / "src", ROOT / "tools", ROOT / "tests"]
+from batches import ROOT, SOURCE_DIRS, files_read_by, make_batches, text_of
+
 CONFIG = ROOT / ".clang-tidy"
 CACHE = Path(os.environ.get("XDG_CACHE_HOME") or Path.home() / ".cache") / "vorl" / "lint"
 FLAGS = ["-std=c++20", "-w", "-isystem/usr/include/freetype2", *(f"-I{d}" for d in SOURCE_DIRS)]
-BATCH_SIZE = 24
 
-INCLUDE = re.compile(r'^#include "([^"]+)"', re.MULTILINE)
-# Namespaces are not indented, so what a source declares for itself starts in the first column.
-DECLARATION = re.compile(r"^(?!namespace|TEST)[A-Za-z][^(={\n]*?(?<![:\w])(\w+)"
-                         r"(?: final)?(?:\(|\[| =|\{| \{| :|;)", re.MULTILINE)
 CLASH = re.compile(r"(redefinition|redeclar|ambiguous|overloaded|conflicts).*clang-diagnostic-error")
 # The build passes texts such as the version as macros.
 BUILD_MACRO = re.compile(r"\bVORL_[A-Z_]+\b")
-
-
-@functools.cache
-def text_of(file):
-    return file.read_text(encoding="utf-8")
-
-
-@functools.cache
-def includes_of(file):
-    paths = (folder / name for name in INCLUDE.findall(text_of(file)) for folder in SOURCE_DIRS)
-    return [path for path in paths if path.is_file()]
 
 
 @functools.cache
@@ -51,26 +34,8 @@ def tool_identity():
 
 def stamp_of(source):
     """The file that exists once the source has passed as it is now."""
-    files = [source]
-    for file in files:
-        files += [header for header in includes_of(file) if header not in files]
-    content = "\0".join([tool_identity(), *map(text_of, files)])
+    content = "\0".join([tool_identity(), *map(text_of, files_read_by(source))])
     return CACHE / hashlib.sha256(content.encode()).hexdigest()
-
-
-def make_batches(sources):
-    """Groups neighbours, but no two that declare the same name."""
-    batches = []
-    for source in sources:
-        names = set(DECLARATION.findall(text_of(source)))
-        for members, taken in batches:
-            if len(members) < BATCH_SIZE and not names & taken:
-                members.append(source)
-                taken |= names
-                break
-        else:
-            batches.append(([source], names))
-    return [members for members, _ in batches]
 
 
 def run_tidy(batch):

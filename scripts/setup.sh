@@ -3,14 +3,14 @@
 
 # shellcheck disable=SC2034
 PLAY_PACKAGES=(
-    g++ cmake ninja-build
+    g++ cmake ninja-build python3
     libsdl2-dev libsdl2-image-dev libopenal-dev libbox2d-dev libsqlite3-dev libmbedtls-dev
     libglm-dev libpugixml-dev libfreetype-dev libutf8proc-dev libfmt-dev libcli11-dev fonts-unifont
 )
 # shellcheck disable=SC2034
 CHECK_PACKAGES=(
     "${PLAY_PACKAGES[@]}"
-    libgtest-dev libgmock-dev libbenchmark-dev clang-format clang-tidy python3 shellcheck
+    libgtest-dev libgmock-dev libbenchmark-dev clang-format clang-tidy shellcheck
     ccache mold xvfb xauth xdotool
 )
 

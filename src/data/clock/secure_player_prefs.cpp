@@ -123,7 +123,7 @@ std::optional<std::string> SecurePlayerPrefs::Decrypt(std::string_view text) {
     if (padding == 0 || padding > kBlockSize ||
         !plain.ends_with(std::string(padding, plain.back())))
         return std::nullopt;
-    plain.resize(plain.size() - padding);
+    plain.erase(plain.size() - padding);
     return plain;
 }
 

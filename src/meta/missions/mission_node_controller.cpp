@@ -38,7 +38,7 @@ const char* PluralSuffix(const std::string& key, int number) {
     return number == 2 ? ".2" : ".3";
 }
 
-void Build(SceneObject& root) {
+void BuildMissionNode(SceneObject& root) {
     root.rect().setSizeDelta(kRowSize);
     auto& row = root.Add<MissionNodeController>();
     AddPanel(root, "Card", "ui/frame", {0, 0}, kRowSize, theme::kDarkStone);
@@ -114,7 +114,7 @@ void MissionNodeController::BtnClaimRewardPressed() {
 }
 
 Template MissionNodeTemplate() {
-    return {"MissionNode", Build};
+    return {"MissionNode", BuildMissionNode};
 }
 
 }  // namespace vorl

@@ -15,7 +15,7 @@ constexpr float kSlideTime = 0.1f;
 constexpr Vec2 kHandOnRow{47, -11};
 constexpr Vec2 kHandOnClose{0, -10};
 
-void Build(SceneObject& root) {
+void BuildMissions(SceneObject& root) {
     auto& popup = root.Add<MissionsController>();
     const PopupFrame frame =
         AddPopupFrame(popup, {.height = 172,
@@ -127,7 +127,7 @@ void MissionsController::ShiftSceneObject(SceneObject& shifted, float shiftY) {
 }
 
 Template MissionsTemplate() {
-    return {"MissionsController", Build};
+    return {"MissionsController", BuildMissions};
 }
 
 }  // namespace vorl

@@ -5,7 +5,7 @@
 namespace vorl {
 namespace {
 
-void Build(SceneObject& root) {
+void BuildRemoveAdsPopup(SceneObject& root) {
     auto& popup = root.Add<RemoveAdsPopupController>();
     const PopupFrame frame =
         AddPopupFrame(popup, {.height = 160,
@@ -43,7 +43,7 @@ void RemoveAdsPopupController::IapPurchaseFinished(int iapIndex) {
 }
 
 Template RemoveAdsTemplate() {
-    return {"RemoveAdsPopupController", Build};
+    return {"RemoveAdsPopupController", BuildRemoveAdsPopup};
 }
 
 }  // namespace vorl

@@ -5,7 +5,7 @@
 namespace vorl {
 namespace {
 
-void Build(SceneObject& root) {
+void BuildSpecialOffer(SceneObject& root) {
     auto& popup = root.Add<SpecialOfferController>();
     const PopupFrame frame =
         AddPopupFrame(popup, {.height = 176,
@@ -35,7 +35,7 @@ void SpecialOfferController::Prepare() {
 }
 
 Template SpecialOfferTemplate() {
-    return {"SpecialOfferController", Build};
+    return {"SpecialOfferController", BuildSpecialOffer};
 }
 
 }  // namespace vorl

@@ -37,7 +37,7 @@ void AddPage(CreditsController& popup, SceneObject& page) {
                .onClick = Bind(popup, &CreditsController::BtnClosePressed)});
 }
 
-void Build(SceneObject& root) {
+void BuildCredits(SceneObject& root) {
     auto& popup = root.Add<CreditsController>();
     popup.screenMask = AddVeil(root, "ScreenMask", kBlack.WithAlpha(0));
     popup.content = AddLayer(root, "Content");
@@ -74,7 +74,7 @@ void CreditsController::ShowPage(bool shown) {
 }
 
 Template CreditsTemplate() {
-    return {"CreditsController", Build};
+    return {"CreditsController", BuildCredits};
 }
 
 }  // namespace vorl

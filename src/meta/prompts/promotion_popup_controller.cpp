@@ -7,7 +7,7 @@ namespace {
 
 constexpr float kIconGap = 2;
 
-void Build(SceneObject& root) {
+void BuildPromotionPopup(SceneObject& root) {
     using Promotion = PromotionPopupController;
     auto& popup = root.Add<Promotion>();
     const PromptFrame frame =
@@ -45,7 +45,7 @@ void PromotionPopupController::SetFollowIcon(TextFieldNew& label) {
 }
 
 Template PromotionPopupTemplate() {
-    return {"PromotionPopupController", Build};
+    return {"PromotionPopupController", BuildPromotionPopup};
 }
 
 }  // namespace vorl

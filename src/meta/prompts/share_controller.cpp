@@ -8,7 +8,7 @@ namespace {
 
 constexpr float kButtonStep = 42;
 
-void Build(SceneObject& root) {
+void BuildShare(SceneObject& root) {
     auto& popup = root.Add<ShareController>();
     const PromptFrame frame =
         AddPromptFrame(popup, {.titleKey = "str.share.header",
@@ -59,7 +59,7 @@ Routine ShareController::ShowContent() {
 }
 
 Template ShareTemplate() {
-    return {"ShareController", Build};
+    return {"ShareController", BuildShare};
 }
 
 }  // namespace vorl

@@ -9,7 +9,7 @@ namespace {
 
 constexpr float kHeight = 164;
 
-void Build(SceneObject& root) {
+void BuildDailyReward(SceneObject& root) {
     auto& popup = root.Add<DailyRewardController>();
     const PopupFrame frame = AddPopupFrame(
         popup, {.height = kHeight, .titleKey = "str.dailyReward.header", .maskAlpha = 0.6f});
@@ -67,7 +67,7 @@ void DailyRewardController::BtnClaimPressed() {
 }
 
 Template DailyRewardTemplate() {
-    return {"DailyRewardController", Build};
+    return {"DailyRewardController", BuildDailyReward};
 }
 
 }  // namespace vorl

@@ -34,7 +34,7 @@ void AddStock(EnergyRefillController& popup, SceneObject& block) {
                                      .wrap = true});
 }
 
-void Build(SceneObject& root) {
+void BuildEnergyRefill(SceneObject& root) {
     using Refill = EnergyRefillController;
     auto& popup = root.Add<Refill>();
     const PopupFrame frame =
@@ -127,7 +127,7 @@ void EnergyRefillController::BtnPlayArcadePressed() {
 }
 
 Template EnergyRefillTemplate() {
-    return {"EnergyRefillController", Build};
+    return {"EnergyRefillController", BuildEnergyRefill};
 }
 
 }  // namespace vorl

@@ -61,7 +61,7 @@ SceneObject& AddChest(SceneObject& parent) {
     return chest;
 }
 
-void Build(SceneObject& root) {
+void BuildRoulette(SceneObject& root) {
     auto& popup = root.Add<Roulette>();
     popup.backdrop = AddVeil(root, "Backdrop", kClear);
     const PopupFrame frame =
@@ -100,7 +100,7 @@ void Build(SceneObject& root) {
 }  // namespace
 
 Template RouletteTemplate() {
-    return {"RouletteController", Build};
+    return {"RouletteController", BuildRoulette};
 }
 
 }  // namespace vorl

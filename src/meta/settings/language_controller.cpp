@@ -20,7 +20,7 @@ SceneObject& AddRadioMark(SceneObject& button) {
     return mark;
 }
 
-void Build(SceneObject& root) {
+void BuildLanguage(SceneObject& root) {
     using Picker = LanguageController;
     auto& popup = root.Add<Picker>();
     const PopupFrame frame =
@@ -71,7 +71,7 @@ void LanguageController::BtnApplyPressed() {
 }
 
 Template LanguageTemplate() {
-    return {"LanguageController", Build};
+    return {"LanguageController", BuildLanguage};
 }
 
 }  // namespace vorl

@@ -27,7 +27,7 @@ void AddToggles(Settings& popup, SceneObject& block) {
     popup.btnRec = add("BtnRecord", 2, &Settings::btnRecPressed);
 }
 
-void Build(SceneObject& root) {
+void BuildSettings(SceneObject& root) {
     auto& popup = root.Add<Settings>();
     const PopupFrame frame =
         AddPopupFrame(popup, {.height = 180,
@@ -140,7 +140,7 @@ void SettingsController::btnTutorialPressed() {
 }
 
 Template SettingsTemplate() {
-    return {"SettingsController", Build};
+    return {"SettingsController", BuildSettings};
 }
 
 }  // namespace vorl

@@ -37,7 +37,7 @@ Standing StandingOf(DataManager& dm, int mask) {
     return {"str.btn.unlocksAt", {dm.MaskUnlockLevel(mask)}};
 }
 
-void Build(SceneObject& root) {
+void BuildBlockMask(SceneObject& root) {
     auto& block = root.Add<BlockMaskController>();
     const ShopCard card = BuildCard(root);
     block.lblHeader = card.title;
@@ -147,7 +147,7 @@ void BlockMaskController::Buy() {
 }
 
 Template BlockMaskTemplate() {
-    return {"BlockMask", Build};
+    return {"BlockMask", BuildBlockMask};
 }
 
 }  // namespace vorl

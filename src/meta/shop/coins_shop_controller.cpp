@@ -9,7 +9,7 @@ namespace {
 constexpr float kCounterParkedY = 12;
 constexpr float kListFadeTime = 0.1f;
 
-void Build(SceneObject& root) {
+void BuildCoinsShop(SceneObject& root) {
     auto& popup = root.Add<CoinsShopController>();
     const PopupFrame frame =
         AddPopupFrame(popup, {.height = kCardHeight + 38,
@@ -71,7 +71,7 @@ Routine CoinsShopController::RemoveImageMaskAndContent() {
 }
 
 Template CoinsShopTemplate() {
-    return {"CoinsShopController", Build};
+    return {"CoinsShopController", BuildCoinsShop};
 }
 
 }  // namespace vorl

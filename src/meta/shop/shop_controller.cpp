@@ -5,7 +5,7 @@
 namespace vorl {
 namespace {
 
-void Build(SceneObject& root) {
+void BuildShop(SceneObject& root) {
     auto& popup = root.Add<ShopController>();
     const PopupFrame frame =
         AddPopupFrame(popup, {.height = kShopPanelHeight + 38,
@@ -22,7 +22,7 @@ void ShopController::OnBack() {
 }
 
 Template ShopTemplate() {
-    return {"ShopController", Build};
+    return {"ShopController", BuildShop};
 }
 
 }  // namespace vorl

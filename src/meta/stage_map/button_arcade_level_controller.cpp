@@ -18,7 +18,7 @@ void BuildUnlockEffect(SceneObject& root) {
     root.Add<FrameAnimator>(FrameAnimator::Clip{frames, 18, FrameAnimator::Then::Destroy});
 }
 
-void Build(SceneObject& root) {
+void BuildButtonArcadeLevel(SceneObject& root) {
     root.rect().setAnchor(anchor::kLeft).setSizeDelta(StageButton::kSize);
     auto& stage = root.Add<StageButton>();
     stage.image = root.Add<Image>();
@@ -105,7 +105,7 @@ void StageButton::BtnClick() {
 }
 
 Template StageButtonTemplate() {
-    return {"BtnStage", Build};
+    return {"BtnStage", BuildButtonArcadeLevel};
 }
 
 }  // namespace vorl

@@ -36,7 +36,7 @@ class Blink : public Component {
     }
 };
 
-void Build(SceneObject& root) {
+void BuildMainMenu(SceneObject& root) {
     auto& title = root.Add<MainMenuController>();
     SceneObject& backdrop = AddAnimation(root, "Backdrop", "title/backdrop").object();
     backdrop.rect().setAnchor(anchor::kBottom).setPivot(anchor::kBottom);
@@ -150,7 +150,7 @@ void MainMenuController::PrivacyPluginResponseCallback(bool /*consent*/) {
 }
 
 Template MainMenuTemplate() {
-    return {"MainMenuController", Build};
+    return {"MainMenuController", BuildMainMenu};
 }
 
 }  // namespace vorl

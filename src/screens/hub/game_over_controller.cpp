@@ -25,6 +25,7 @@ constexpr float kHandAboveTabs = 33;
 void GameOverController::OnEnable() {
     ListenWhileEnabled(DataManager::OnSpinsChanged, [this] { UpdateBtnRouletteContent(); });
     ListenWhileEnabled(DataManager::OnMissionComplete, [this](int) { UpdateMissionsCount(); });
+    ListenWhileEnabled(AdvertisingManager::OnVideoReady, [this] { UpdateGreenButtons(); });
 }
 
 void GameOverController::OnFirstFrame() {

@@ -207,7 +207,7 @@ void AddTabBar(Hub& hub) {
     hub.btnShopBadge = AddBadge(hub.pages[Hub::kShop].tab->object(), "Badge", {17, 9});
 }
 
-void Build(SceneObject& root) {
+void BuildGameOver(SceneObject& root) {
     auto& hub = root.Add<Hub>();
     SceneObject& shop = AddLayer(root, "ScreenShop");
     shop.rect().Stretch({0, kTabsHeight}, {0, kTopHeight});
@@ -227,7 +227,7 @@ void Build(SceneObject& root) {
 }  // namespace
 
 Template GameOverTemplate() {
-    return {"GameOverController", Build};
+    return {"GameOverController", BuildGameOver};
 }
 
 }  // namespace vorl

@@ -60,7 +60,7 @@ void AddShieldButton(GameHudController& hud) {
     hud.lblBtnShieldCount = AddBadge(*button.content, "Badge", {10, 10});
 }
 
-void Build(SceneObject& root) {
+void BuildGameHud(SceneObject& root) {
     auto& hud = root.Add<GameHudController>();
     hud.gameLayerTemplate = GameLayerTemplate();
 
@@ -79,7 +79,7 @@ void Build(SceneObject& root) {
 }  // namespace
 
 Template GameHudTemplate() {
-    return {"GameHudController", Build};
+    return {"GameHudController", BuildGameHud};
 }
 
 }  // namespace vorl

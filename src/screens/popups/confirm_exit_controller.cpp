@@ -21,7 +21,7 @@ void ConfirmExitController::BtnExitPressed() {
 
 namespace {
 
-void Build(SceneObject& root) {
+void BuildConfirmExit(SceneObject& root) {
     auto& popup = root.Add<ConfirmExitController>();
     const PopupFrame frame =
         AddPopupFrame(popup, {.height = 132, .titleKey = "str.confirmExit.header"});
@@ -46,7 +46,7 @@ void Build(SceneObject& root) {
 }  // namespace
 
 Template ConfirmExitTemplate() {
-    return {"ConfirmExitController", Build};
+    return {"ConfirmExitController", BuildConfirmExit};
 }
 
 }  // namespace vorl

@@ -9,7 +9,7 @@ constexpr float kHeight = 140;
 constexpr float kHeraldScale = 4;
 constexpr float kHeraldTime = 0.5f;
 
-void Build(SceneObject& root) {
+void BuildNewLevel(SceneObject& root) {
     auto& popup = root.Add<NewLevelController>();
     const PopupFrame frame =
         AddPopupFrame(popup, {.height = kHeight, .titleKey = "str.newLevel.header"});
@@ -66,7 +66,7 @@ void NewLevelController::BtnClosePressed() {
 }
 
 Template NewLevelTemplate() {
-    return {"NewLevelController", Build};
+    return {"NewLevelController", BuildNewLevel};
 }
 
 }  // namespace vorl

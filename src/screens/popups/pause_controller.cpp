@@ -10,7 +10,7 @@ constexpr Vec2 kHalfButtonSize{53, 22};
 constexpr float kHalfButtonX = 28.5f;
 constexpr Vec2 kFullButtonSize{110, 22};
 
-void Build(SceneObject& root) {
+void BuildPause(SceneObject& root) {
     using Pause = PauseController;
     auto& popup = root.Add<Pause>();
     const PopupFrame frame = AddPopupFrame(popup, {.height = 126,
@@ -96,7 +96,7 @@ void PauseController::UpdateToggles() {
 }
 
 Template PauseTemplate() {
-    return {"PauseController", Build};
+    return {"PauseController", BuildPause};
 }
 
 }  // namespace vorl

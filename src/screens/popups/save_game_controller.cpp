@@ -31,7 +31,7 @@ FrameAnimator& AddFigure(SceneObject& parent, std::string name, std::string_view
     return figure.Get<FrameAnimator>();
 }
 
-void Build(SceneObject& root) {
+void BuildSaveGame(SceneObject& root) {
     using Save = SaveGameController;
     using Then = FrameAnimator::Then;
     auto& popup = root.Add<Save>();
@@ -241,7 +241,7 @@ Routine SaveGameController::HideContent() {
 }
 
 Template SaveGameTemplate() {
-    return {"SaveGameController", Build};
+    return {"SaveGameController", BuildSaveGame};
 }
 
 }  // namespace vorl

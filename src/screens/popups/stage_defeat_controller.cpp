@@ -7,7 +7,7 @@ namespace {
 
 constexpr float kHeight = 176;
 
-void Build(SceneObject& root) {
+void BuildStageDefeat(SceneObject& root) {
     auto& popup = root.Add<StageDefeatController>();
     const PopupFrame frame = AddStageEndFrame(popup, kHeight);
 
@@ -80,7 +80,7 @@ void StageDefeatController::Leave(std::function<void()> action) {
 }
 
 Template StageDefeatTemplate() {
-    return {"StageDefeatController", Build};
+    return {"StageDefeatController", BuildStageDefeat};
 }
 
 }  // namespace vorl

@@ -28,7 +28,7 @@ TextFieldNew& AddDescription(SceneObject& card, std::string key, float y) {
         {.key = std::move(key), .position = {kTextX, y}, .maxWidth = kTextWidth, .wrap = true});
 }
 
-void Build(SceneObject& root) {
+void BuildStageInfo(SceneObject& root) {
     using Info = StageInfoController;
     auto& popup = root.Add<Info>();
     const PopupFrame frame = AddPopupFrame(popup, {.height = kHeight,
@@ -133,7 +133,7 @@ Routine StageInfoController::HideContent() {
 }
 
 Template StageInfoTemplate() {
-    return {"StageInfoController", Build};
+    return {"StageInfoController", BuildStageInfo};
 }
 
 }  // namespace vorl

@@ -29,7 +29,7 @@ constexpr int kInterstitialsBeforeRemoveAds = 3;
 /// The `animateNextStage` with which the hub shows the opened stage and does not run it.
 constexpr int kShowStageOnly = 2;
 
-void Build(SceneObject& root) {
+void BuildStageResults(SceneObject& root) {
     auto& popup = root.Add<StageResultsController>();
     const PopupFrame frame = AddStageEndFrame(popup, kHeight);
 
@@ -245,7 +245,7 @@ Routine StageResultsController::HideContent() {
 }
 
 Template StageResultsTemplate() {
-    return {"StageResultsController", Build};
+    return {"StageResultsController", BuildStageResults};
 }
 
 }  // namespace vorl

@@ -34,7 +34,7 @@ float LogoFrameTime() {
     return std::min(Time::delta(), kLongestLogoFrame);
 }
 
-void Build(SceneObject& root) {
+void BuildSplashScreen(SceneObject& root) {
     root.rect().Stretch();
     AddAnimation(root, "Mask", "title/mask", {0, 22});
     Image& bar = AddBar(root, "LoadingBar", {0, -30}, {96, 6}, theme::kEmber);
@@ -111,7 +111,7 @@ Routine SplashScreenController::LoadLevelScene() {
 }
 
 Template SplashScreenTemplate() {
-    return {"SplashScreenController", Build};
+    return {"SplashScreenController", BuildSplashScreen};
 }
 
 void StartSplashController::OnWake() {
