@@ -5,6 +5,9 @@
 #include "engine/render/particle_system.h"
 #include "engine/ui/image.h"
 #include "framework/core/scene_object_extension.h"
+#include "framework/layout/gui_layouter.h"
+#include "framework/layout/size_helper.h"
+#include "framework/toolkit/vexa_system.h"
 
 namespace vorl {
 
@@ -15,8 +18,25 @@ TweenPosition& TweenPosition::SetPosition(SceneObject& go, Vec2 position, float 
     return tween;
 }
 
+void TweenPosition::OnWake() {
+    if (!useAbsolutePosValues) {
+        const Vec2 factors =
+            needRecalculatePositions ? SizeHelper::Factors() : Vec2(vexaSystem::retinaFactor());
+        beginPosition *= factors;
+        endPosition *= factors;
+    }
+    Tweener::OnWake();
+}
+
 void TweenPosition::TweenUpdateRuntime(float factor, bool /*isFinished*/) {
     object().setLocalPosition(glm::mix(beginPosition, endPosition, factor));
+}
+
+void TweenGUICellSize::TweenUpdateRuntime(float factor, bool /*isFinished*/) {
+    if (!cell) cell = object().Find<GUILayoutCell>();
+    if (!cell) return;
+    cell->setSizeValue(std::lerp(beginSize, endSize, factor));
+    if (GUILayouter* layouter = cell->layouter()) layouter->UpdateLayout();
 }
 
 TweenRotation& TweenRotation::SetRatation(SceneObject& go, float rotation, float duration) {

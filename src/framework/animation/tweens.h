@@ -9,6 +9,7 @@
 
 namespace vorl {
 
+class GUILayoutCell;
 class Image;
 class Material;
 
@@ -22,6 +23,23 @@ public:
 
     Vec2 beginPosition{0};
     Vec2 endPosition{0};
+    /// Without it, the positions that a template set are adapted to the screen at wake.
+    bool useAbsolutePosValues = false;
+    /// Adapts them by the screen's two factors, where otherwise a retina platform doubles them.
+    bool needRecalculatePositions = false;
+
+protected:
+    void OnWake() override;
+    void TweenUpdateRuntime(float factor, bool isFinished) override;
+};
+
+/// The size value of a layout cell. Its neighbours make room as it goes.
+class TweenGUICellSize : public Tweener {
+public:
+    /// The own object's, unless another is set.
+    Handle<GUILayoutCell> cell;
+    float beginSize = 0;
+    float endSize = 0;
 
 protected:
     void TweenUpdateRuntime(float factor, bool isFinished) override;
