@@ -20,23 +20,19 @@ float SteepenEnd(float v) {
     return 1 - (1 - v) * (1 - v);
 }
 
-float Eased(float v, Tweener::Method method, bool steeper) {
+}  // namespace
+
+float Tweener::Ease(float v, Method method, bool steeper) {
     switch (method) {
-        case Tweener::Method::EaseIn:
-            v = 1 - std::sin((1 - v) * kQuarterTurn);
-            return steeper ? v * v : v;
-        case Tweener::Method::EaseOut:
-            v = std::sin(v * kQuarterTurn);
-            return steeper ? SteepenEnd(v) : v;
-        case Tweener::Method::EaseInOut:
+        case Method::EaseIn: v = 1 - std::sin((1 - v) * kQuarterTurn); return steeper ? v * v : v;
+        case Method::EaseOut: v = std::sin(v * kQuarterTurn); return steeper ? SteepenEnd(v) : v;
+        case Method::EaseInOut:
             v -= std::sin(v * kFullTurn) / kFullTurn;
             return steeper ? std::copysign(SteepenEnd(std::abs(2 * v - 1)), v - 0.5f) / 2 + 0.5f
                            : v;
         default: return v;
     }
 }
-
-}  // namespace
 
 void Tweener::Play(bool forward) {
     isReversed_ = !forward;
@@ -48,7 +44,7 @@ void Tweener::ResetTween(bool isFinished) {
 }
 
 void Tweener::Sample(float value, bool isFinished) {
-    const float eased = Eased(Clamp01(value), method, steeperCurves);
+    const float eased = Ease(Clamp01(value), method, steeperCurves);
     const bool curved = useCurve && !animationCurve.keys.empty();
     TweenUpdateRuntime(curved ? animationCurve.Evaluate(eased) : eased, isFinished);
 }

@@ -72,6 +72,9 @@ public:
     /// From (0, 0) to (1, 1).
     static AnimationCurve StraightCurve() { return {{{0, 0, 0, 1}, {1, 1, 1, 0}}}; }
 
+    /// For `v` from 0 to 1.
+    static float Ease(float v, Method method, bool steeper);
+
     /// The object's `T`, added if need be, at factor 0.
     template <class T>
     static T& InitGO(SceneObject& go, std::optional<float> seconds = {}) {

@@ -7,6 +7,7 @@
 #include "framework/assets/texture_helper.h"
 #include "framework/core/custom_debug.h"
 #include "framework/core/path_utils.h"
+#include "framework/toolkit/sprite.h"
 
 namespace vorl {
 
@@ -61,6 +62,14 @@ std::optional<SplashInfo> NativeSplashManager::GetBoundaryInfo(bool isGetMin,
 
 float NativeSplashManager::CompareAspectRatio(float screenAspectRation, const SplashInfo& info) {
     return std::abs(screenAspectRation - info.AspectRatio());
+}
+
+void NativeSplashManager::UnloadTexture(vexaSpriteFromTexture* sprite) {
+    if (!sprite) return;
+    sprite->Clear();
+    if (auto* helper = TextureHelper::InstanceIfExist())
+        helper->UnloadTexture(sprite->texture.get());
+    sprite->texture = nullptr;
 }
 
 }  // namespace vorl

@@ -13,6 +13,7 @@
 namespace vorl {
 
 class Texture;
+class vexaSpriteFromTexture;
 
 struct SplashInfo {
     std::string splashName;
@@ -67,6 +68,9 @@ public:
     static std::optional<SplashInfo> GetBoundaryInfo(bool isGetMin,
                                                      std::span<const SplashInfo> infos);
     static float CompareAspectRatio(float screenAspectRation, const SplashInfo& info);
+
+    /// Frees the picture that the sprite shows. The sprite may be null.
+    static void UnloadTexture(vexaSpriteFromTexture* sprite);
 };
 
 }  // namespace vorl

@@ -1,5 +1,6 @@
 #include "engine/physics/physics.h"
 
+#include "engine/physics/shape.h"
 #include "support/engine_fixture.h"
 #include "support/probe.h"
 
@@ -93,6 +94,18 @@ TEST_F(PhysicsTest, AContactMaskKeepsLayersApart) {
     Place("bat", {0, 0}, 0.04f, true).Get<Collider>().contactMask = ~LayerBit(kWallLayer);
     Place("zone", {0, 0}, 0.03f);
     EXPECT_THAT(Contacts(), IsEmpty());
+}
+
+TEST(OutlineShape, OverlapsWhatItsEdgesTouchOrSurround) {
+    const Outline bowl{{{{0, 0}, {9, 0}, {9, 9}, {6, 9}, {6, 3}, {3, 3}, {3, 9}, {0, 9}}}};
+    const Shape solid = Shape::Of(bowl, {});
+    const Shape rim = Shape::Of({bowl.paths, false}, {});
+    const Shape inside{{1.5f, 5}, Vec2(1)};
+    EXPECT_TRUE(inside.Overlaps(solid));
+    EXPECT_FALSE(inside.Overlaps(rim));
+    EXPECT_FALSE(solid.Overlaps({{4.5f, 6}, Vec2(1), 0, true}));
+    EXPECT_TRUE(rim.Overlaps({{4.5f, 6}, Vec2(2), 0, true}));
+    EXPECT_TRUE(Shape::Of(bowl, {{1, 1}, 0, Vec2(0.1f)}).Overlaps(solid));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "engine/resources/files.h"
 #include "engine/resources/texture.h"
 #include "framework/core/path_utils.h"
+#include "framework/toolkit/sprite.h"
 #include "services/local/local_platform.h"
 #include "services/local/local_remote.h"
 #include "services/native/device_identity.h"
@@ -138,10 +139,19 @@ TEST_F(Native, TheLoaderPictureIsScaledToCoverTheScreen) {
         PathUtils::GetStreamingAssetsPNG("Textures/Loader/loader_30x40");
     create_directories(file.parent_path());
     WriteBytes(file, Texture(30, 40).EncodePng());
-    const auto splash = NativeSplashManager::GetSplashData(false);
+    auto splash = NativeSplashManager::GetSplashData(false);
     ASSERT_TRUE(splash);
     EXPECT_EQ(splash->pixelsPerMeter, 0.5f);
     EXPECT_EQ(splash->newResolution, Vec2(60, 80));
+
+    auto& shown = SceneObject::Create("Splash").Add<vexaSpriteFromTexture>();
+    shown.texture = std::move(splash->texture);
+    shown.ForceBuild();
+    const Handle<Texture> picture = shown.texture.get();
+    EXPECT_EQ(shown.object().Get<vexaSprite>().GetBounds().size, Vec3(30, 40, 0));
+    NativeSplashManager::UnloadTexture(&shown);
+    EXPECT_FALSE(picture);
+    EXPECT_THAT(shown.object().Get<vexaSprite>().meshVertices(), testing::IsEmpty());
 }
 
 TEST_F(Native, TheNotificationIconHasNoNameWithoutItsSettings) {
