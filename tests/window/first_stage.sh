@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# first_stage.sh VORL: a fresh install in the real window. A click leaves the title, and mouse drags and
+# arrow keys take the hero through the four swipes of the first lesson.
+set -euo pipefail
+vorl=$1
+data=$(mktemp -d)
+trap 'kill $(jobs -p) 2> /dev/null || true; rm -rf "$data"' EXIT
+
+# until_seen PATTERN FILE COMMAND...: repeats the command until the game has written the pattern.
+until_seen() {
+    local pattern=$1 file=$data/$2
+    shift 2
+    for _ in {1..120}; do
+        grep -qs "$pattern" "$file" && return
+        "$@"
+        sleep 0.5
+    done
+    echo "never saw '$pattern' in $file" >&2
+    exit 1
+}
+
+# drag DX DY
+drag() {
+    xdotool mousemove --window "$window" 240 500 mousedown 1 sleep 0.03 \
+        mousemove_relative -- "$1" "$2" sleep 0.03 mouseup 1 sleep 0.3
+}
+
+# The lesson takes only the swipe that it shows, so going round and round gets through it. Right and
+# left come only from the mouse, up and down only from the keys.
+swipe_round() {
+    drag 90 0
+    xdotool key Up sleep 0.3
+    drag -90 0
+    xdotool key Down
+}
+
+tutorial_step() {
+    python3 - "$data/preferences.db" > "$data/step" <<'PYTHON'
+import sqlite3, sys
+print(*sqlite3.connect(sys.argv[1]).execute("SELECT value FROM preferences WHERE key = 'vorl.ktst'"))
+PYTHON
+}
+
+"$vorl" --data-dir "$data" &
+game=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Vorl$')
+xdotool windowfocus --sync "$window"
+
+until_seen "GenerateStage" vorl.log xdotool mousemove --window "$window" 240 500 click 1
+until_seen "(1,)" step eval 'swipe_round; tutorial_step'
+
+kill -TERM "$game"
+wait "$game"
