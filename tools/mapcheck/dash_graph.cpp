@@ -10,10 +10,13 @@ constexpr std::size_t kMaxStates = 30000;
 }  // namespace
 
 DashGraph::DashGraph(const DashModel& model, Cell start, Cell entry,
-                     const std::set<int>& closedBricks) {
+                     const std::set<int>& closedBricks)
+    : DashGraph(model, HeroState{.column = start.x, .row = start.y, .closedBricks = closedBricks}, entry) {}
+
+DashGraph::DashGraph(const DashModel& model, const HeroState& start, Cell entry) {
     const StageInfo& map = model.terrain().map();
     lanes_.resize(map.tiles.size());
-    NodeOf({.column = start.x, .row = start.y, .closedBricks = closedBricks});
+    NodeOf(start);
     for (std::size_t i = 0; i < nodes_.size(); ++i) {
         const HeroState from = nodes_[i].state;
         const bool entering = i == 0 && entry != Cell{0, 0};

@@ -32,6 +32,7 @@ public:
     /// resting. Throws a `MapError` when the map has more states than can be searched.
     DashGraph(const DashModel& model, Cell start, Cell entry = {0, 0},
               const std::set<int>& closedBricks = {});
+    DashGraph(const DashModel& model, const HeroState& start, Cell entry = {0, 0});
 
     const std::vector<Node>& nodes() const { return nodes_; }
 

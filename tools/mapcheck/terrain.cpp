@@ -32,6 +32,12 @@ LevelTileType Turned(LevelTileType tile, const Rotor& rotor) {
 
 }  // namespace
 
+Cell Platform::Corner(int offset) const {
+    Cell corner = bricks.front();
+    for (const Cell brick : bricks) corner = glm::min(corner, brick);
+    return corner + axis * offset;
+}
+
 std::vector<Cell> Platform::Track() const {
     std::vector<Cell> cells;
     for (int offset = ends[0]; offset <= ends[1]; ++offset) {
@@ -62,10 +68,11 @@ Terrain::Terrain(const StageInfo& map)
 
 std::optional<Cell> Terrain::Twin(Cell portal, int phase) const {
     const StageInfo& look = map(phase);
-    const std::vector<Cell> pair =
+    const std::vector<Cell> portals =
         FindCells(look, PortalNumber, PortalNumber(TileAt(look, portal)));
-    if (pair.size() != 2) return std::nullopt;
-    return pair[0] == portal ? pair[1] : pair[0];
+    if (portals.size() % 2 != 0) return std::nullopt;
+    // Sections that are stacked into one map may each have a pair of that number.
+    return portals[(std::ranges::find(portals, portal) - portals.begin()) ^ 1];
 }
 
 int Terrain::Slide(const Platform& platform, int offset, int step,

@@ -20,6 +20,8 @@ struct Rotor {
 
 struct Platform {
     bool Covers(Cell cell, int offset) const { return Holds(bricks, cell - axis * offset); }
+    /// The lower left corner of the box around its bricks.
+    Cell Corner(int offset) const;
     /// Every cell that it passes over.
     std::vector<Cell> Track() const;
 

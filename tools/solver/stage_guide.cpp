@@ -21,10 +21,8 @@ Cell StartOf(const StageInfo& stage) {
     return starts.front();
 }
 
-Cell CornerOf(const Platform& platform, int offset) {
-    Cell corner = platform.bricks.front();
-    for (const Cell brick : platform.bricks) corner = glm::min(corner, brick);
-    return corner + platform.axis * offset;
+bool ReachesFar(LevelTileType tile) {
+    return IsTileRotor(tile) || IsTileLightBallOrTrigger(tile) || MonkeysTriggerCount(tile) > 0;
 }
 
 /// The model counts a timer wall's life in dashes, so it may disagree with the game. Less is
@@ -46,6 +44,7 @@ StageGuide::StageGuide(const StageInfo& stage)
       start_(StartOf(stage)),
       graph_(model_, start_),
       finder_(graph_, map()),
+      restless_(std::ranges::any_of(stage.tiles, ReachesFar)),
       turnCounter_(GameController::DoRotorRotation.Subscribe([this] { ++turns_; })) {}
 
 Guide::Advice StageGuide::Look() {
@@ -64,6 +63,7 @@ Guide::Advice StageGuide::Look() {
         Option& option = advice_.options.emplace_back(Option{move.swipe});
         // The exit is touched from the cell before it.
         if (move.outcome == Outcome::Rest) option.landing = move.to.cell() - start_;
+        option.calm = IsCalm(graph_.nodes()[node].state, move);
     }
     if (!choices.empty()) {
         advice_.progress =
@@ -78,6 +78,16 @@ bool StageGuide::Arrived() const {
 
 std::string StageGuide::Describe(Cell cell) const {
     return fmt::format("row {}, column {}", cell.y + start_.y, cell.x + start_.x);
+}
+
+bool StageGuide::IsCalm(const HeroState& from, const Move& move) const {
+    const Terrain& terrain = model_.terrain();
+    const auto timed = [&](Cell cell) {
+        return terrain.Threatened(cell) || terrain.PlatformOver(cell) >= 0 ||
+               SnakeTriggerNumber(TileAt(map(), cell)) > 0;
+    };
+    return !restless_ && from.platform < 0 && move.to.platform < 0 && from.timers.empty() &&
+           move.to.timers.empty() && !timed(from.cell()) && std::ranges::none_of(move.path, timed);
 }
 
 StageGuide::Sight StageGuide::See() const {
@@ -121,7 +131,7 @@ bool StageGuide::Fits(const HeroState& state, const Sight& sight) const {
         return false;
     std::optional<Cell> platform;
     if (state.platform >= 0)
-        platform = CornerOf(model_.terrain().platforms()[state.platform], state.platformOffset);
+        platform = model_.terrain().platforms()[state.platform].Corner(state.platformOffset);
     return platform == sight.platform && (state.rotor >= 0) == sight.onRotor &&
            (state.timerWall >= 0) == sight.onTimerWall && state.closedBricks == sight.closedBricks;
 }

@@ -2,7 +2,7 @@
 
 #include "engine/core/event.h"
 #include "mapcheck/route_finder.h"
-#include "playtest/player/search.h"
+#include "solver/search.h"
 
 namespace vorl {
 
@@ -33,6 +33,7 @@ private:
     };
 
     const StageInfo& map() const { return model_.terrain().map(); }
+    bool IsCalm(const HeroState& from, const Move& move) const;
     Sight See() const;
     /// The node that fits best; -1 between two nodes, as in the middle of a ride.
     int Locate(const Sight& sight) const;
@@ -42,6 +43,8 @@ private:
     Cell start_;
     DashGraph graph_;
     RouteFinder finder_;
+    /// With rotors, light balls or monkeys, no place is sure to be calm.
+    bool restless_;
     int turns_ = 0;
     Subscription turnCounter_;
     /// The last advice stands for as long as its situation does.

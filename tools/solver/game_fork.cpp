@@ -1,4 +1,4 @@
-#include "playtest/player/game_fork.h"
+#include "solver/game_fork.h"
 
 #include <sys/mman.h>
 #include <sys/prctl.h>

@@ -1,12 +1,12 @@
-#include "playtest/player/search.h"
+#include "solver/search.h"
 
 #include <algorithm>
 
 #include <fmt/format.h>
 
-#include "playtest/player/game_fork.h"
+#include "solver/game_fork.h"
 #include "playtest/player/run_view.h"
-#include "playtest/player/search_log.h"
+#include "solver/search_log.h"
 
 namespace vorl {
 namespace {
@@ -82,8 +82,9 @@ private:
             if (option != window.option) window = {option};
             if (option.direction != Cell(0) && std::ranges::count(hopeless, option) == 0 &&
                 HasSlack(window)) {
-                const Verdict verdict =
-                    InFork([&] { return Take(option) ? GoOn() : Verdict::Mistimed; });
+                const auto goOn = [&] { return Take(option) ? GoOn() : Verdict::Mistimed; };
+                if (option.calm) return goOn();
+                const Verdict verdict = InFork(goOn);
                 if (verdict == Verdict::Success) return verdict;
                 if (verdict == Verdict::Hopeless) hopeless.push_back(option);
             }
@@ -109,7 +110,7 @@ private:
     bool HasSlack(Window& window) {
         if (!rules_.slack) return true;
         const auto comesOffAfter = [&](int frames) {
-            return Verdict::Success == InFork([&] {
+            return window.option.calm || Verdict::Success == InFork([&] {
                        game_.RunFrames(frames);
                        return !HeroIsDead() && Take(window.option) ? Verdict::Success
                                                                    : Verdict::Mistimed;

@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "playtest/player/search.h"
+#include "solver/search.h"
 
 namespace vorl {
 

@@ -1,4 +1,4 @@
-#include "playtest/player/search_log.h"
+#include "solver/search_log.h"
 
 #include <algorithm>
 

@@ -18,6 +18,8 @@ public:
         Cell direction{0};
         /// A dash that ends elsewhere has gone wrong. Any end will do when there is none.
         std::optional<Cell> landing;
+        /// Nothing on its way depends on the time. Forks are dear, and it takes none.
+        bool calm = false;
     };
 
     struct Advice {

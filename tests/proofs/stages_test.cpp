@@ -1,0 +1,102 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "app/scenes.h"
+#include "data/data_manager.h"
+#include "data/maps/map_grid.h"
+#include "playtest/player/run_view.h"
+#include "playtest/script.h"
+#include "solver/stage_solver.h"
+
+namespace vorl {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+/// The replay itself fails short of the exit, a star or a dot, and on a revive.
+TEST(StageProofs, EveryStageIsWonInFullByItsSolution) {
+    Playtest game({.scenes = GameScenes, .seed = 7});
+    game.engine().drawing = false;
+    RunCommands(game, "set vorl.ktst 13\nwait 0.1");
+    DataManager& dm = *DataManager::Instance();
+    for (int stage = 0; stage < dm.stagesCount(); ++stage) {
+        SCOPED_TRACE(fmt::format("stage {}", stage));
+        RunCommands(game, fmt::format("stage {}", stage));
+        const int shields = dm.pwShieldsCount();
+        EXPECT_NO_THROW(RunCommands(game, "solve"));
+        EXPECT_EQ(dm.pwShieldsCount(), shields);
+
+        const Solution solution = Solution::For(dm.StageInfo(stage));
+        for (std::size_t i = 1; i < solution.swipes.size(); ++i)
+            EXPECT_GT(solution.swipes[i].time - solution.swipes[i - 1].time, kSwipeGap - 0.002);
+    }
+}
+
+TEST(StageProofs, FirstSolutionsPassTheLessonsAtAnyFrameRate) {
+    for (const int fps : {30, 60, 144}) {
+        SCOPED_TRACE(fps);
+        Playtest game({.scenes = GameScenes, .fps = fps});
+        game.engine().drawing = false;
+        RunCommands(game, "stage 0");
+        EXPECT_GT(CurrentRun().controls.tutorPart(), 0);
+        RunCommands(game, "solve");
+
+        DataManager::Instance()->setTutorialStage(TutorialStage::UseShield);
+        RunCommands(game, "stage 1");
+        EXPECT_GT(CurrentRun().controls.tutorPart(), 0);
+        RunCommands(game, "solve\nset vorl.ktst 13\nstage 2\nsolve");
+    }
+}
+
+TEST(StageProofs, ReplayThatFallsShortFails) {
+    Playtest game({.scenes = GameScenes});
+    game.engine().drawing = false;
+    RunCommands(game, "set vorl.ktst 13\nwait 0.1");
+    const int stage = DataManager::Instance()->AddStage(ParseMapGrid(R"(
+        ########
+        #.######
+        #S***.E#
+        ########)"));
+    RunCommands(game, fmt::format("stage {}", stage));
+
+    EXPECT_THAT([&] { RunCommands(game, "solve"); }, ThrowsMessage<PlaytestError>(HasSubstr("no solution")));
+    const Solution hasty{.swipes = {{Solution::kStartTime, kRight}}};
+    EXPECT_THAT([&] { hasty.Replay(game); }, ThrowsMessage<PlaytestError>(HasSubstr("1 of 2 dots")));
+}
+
+TEST(Solver, FindsARunWithSlackOrNamesWhatCannotBePassed) {
+    const Proof proof = SolveStage(ParseMapGrid(R"(
+        #####f###
+        #*.*...*#
+        #.#####.#
+        #S#####E#
+        #########)"));
+    EXPECT_EQ(proof.solution.swipes.size(), 3);
+    EXPECT_GT(proof.slack, 0);
+
+    const StageInfo flooded = ParseMapGrid(R"(
+        lava: 255
+        #########
+        #*.*...*#
+        #.#####.#
+        #S#####.#
+        #######.#
+        #######.#
+        #######.#
+        #######.#
+        #######.#
+        #######.#
+        #######.#
+        #######.#
+        #######.#
+        #######.#
+        #######E#
+        #########)");
+    EXPECT_THAT([&] { SolveStage(flooded); },
+                ThrowsMessage<PlaytestError>(HasSubstr("down from row 14, column 7: killed by the lava")));
+}
+
+}  // namespace
+}  // namespace vorl
