@@ -21,16 +21,15 @@ constexpr int kSeeds = 20;
 #endif
 
 /// A bot in a game of its own.
-class Climber {
-public:
-    explicit Climber(std::uint64_t seed, const std::string& setUp)
-        : game_({.scenes = GameScenes, .seed = seed}) {
-        game_.engine().drawing = false;
-        RunCommands(game_, "set vorl.ktst 13\n" + setUp);
+struct Climber {
+    Climber(std::uint64_t seed, const std::string& setUp)
+        : game({.scenes = GameScenes, .seed = seed}) {
+        game.engine().drawing = false;
+        RunCommands(game, "set vorl.ktst 13\n" + setUp);
         StartRun();
     }
 
-    void StartRun() { RunCommands(game_, "arcade"); }
+    void StartRun() { RunCommands(game, "arcade"); }
 
     /// With as many revives as it takes, but not for ever.
     void ClimbUntil(const std::function<bool()>& done, double seconds) {
@@ -42,16 +41,12 @@ public:
         };
         for (bot.Climb(stop); HeroIsDead(); bot.Climb(stop)) {
             deathRows.push_back(HeroCell().y);
-            if (getenv("DBG")) fmt::print("{:.1f} {} at {},{}\n", Time::now(), Killer(), HeroCell().x, HeroCell().y);
             bot.Revive();
         }
     }
 
-private:
-    Playtest game_;
-
-public:
-    Bot bot{game_};
+    Playtest game;
+    Bot bot{game};
     std::vector<int> deathRows;
 };
 
@@ -72,10 +67,11 @@ public:
 
     void Lay(const SectionIndex& section) const {
         const Tiles& tiles = library_.SectionInfo(section);
-        CurrentRun().levelLoader().AddTiles({.tiles = tiles,
-                                             .inverted = section.inverted,
-                                             .width = kSectionWidth,
-                                             .height = static_cast<int>(tiles.size()) / kSectionWidth});
+        CurrentRun().levelLoader().AddTiles(
+            {.tiles = tiles,
+             .inverted = section.inverted,
+             .width = kSectionWidth,
+             .height = static_cast<int>(tiles.size()) / kSectionWidth});
     }
 
     /// Each must be passed from its bottom to its top in one life, without help from a power-up.
@@ -107,7 +103,8 @@ private:
     };
 
     static int Top() {
-        return static_cast<int>(std::lround(CurrentRun().levelLoader().sectionOffset().y / kTileSize));
+        return static_cast<int>(
+            std::lround(CurrentRun().levelLoader().sectionOffset().y / kTileSize));
     }
 
     void Supply() {
@@ -117,7 +114,10 @@ private:
         if (Top() - HeroCell().y > kRowsAhead) return;
         if (waiting_.empty()) {
             // Until the last are judged, the run must not lay its way out of a bonus zone.
-            if (!laid_.empty()) Lay(laid_.back().section.sectionType() == SectionType::Begin ? SectionIndex(SectionType::Easy, 0) : laid_.back().section);
+            if (laid_.empty()) return;
+            const SectionIndex last = laid_.back().section;
+            Lay(last.sectionType() == SectionType::Begin ? SectionIndex(SectionType::Easy, 0)
+                                                         : last);
             return;
         }
 
@@ -142,8 +142,9 @@ private:
         const auto inside = [&](int row) { return row >= trial.bottom && row <= trial.top; };
         if (std::ranges::none_of(climber.deathRows, inside)) return;
         if (++trial.attempts < kAttempts) return waiting_.push_back(trial);
-        ADD_FAILURE() << fmt::format("section {} of kind {}{} kills every time", trial.section.index,
-                                     trial.section.type, trial.section.inverted ? ", mirrored," : "");
+        ADD_FAILURE() << fmt::format("section {} of kind {}{} kills every time",
+                                     trial.section.index, trial.section.type,
+                                     trial.section.inverted ? ", mirrored," : "");
     }
 
     MapLibrary library_;
@@ -164,17 +165,22 @@ TEST(ArcadeProofs, EverySectionOfTheShaftIsPassedPlainAndMirrored) {
 
 /// The run lays a zone's first and last sections itself; the side of the door mirrors the first.
 TEST(ArcadeProofs, EveryDoorLeadsThroughBothBonusZonesAndTheirSections) {
-    for (const auto& zone : {std::pair(SectionType::BonusRun, "4 0"), std::pair(SectionType::BonusPipes, "0 4")}) {
+    for (const auto& zone :
+         {std::pair(SectionType::BonusRun, "4 0"), std::pair(SectionType::BonusPipes, "0 4")}) {
         Course course(fmt::format("remote ZoneBonusesSectionsCount {}", zone.second));
         std::vector<SectionIndex> middles = course.All(zone.first, 2);
         for (const SectionIndex& door : course.All(SectionType::BonusEnter)) {
-            SCOPED_TRACE(fmt::format("zones {}, door {}, mirrored {}", zone.second, door.index, door.inverted));
+            SCOPED_TRACE(fmt::format("zones {}, door {}, mirrored {}", zone.second, door.index,
+                                     door.inverted));
             course.climber.StartRun();
+            // It is reached before the run's own first door is due.
             course.Lay(door);
             const GameController& run = CurrentRun();
-            course.climber.ClimbUntil([&] { return run.BonusZoneActive() > 0; }, 60);
+            course.climber.ClimbUntil([&] { return run.BonusZoneActive() > 0; }, 30);
             if (!middles.empty()) course.Pass(std::exchange(middles, {}));
-            course.climber.ClimbUntil([&] { return run.BonusZoneActive() == 0 && run.playerController->Stopped(); }, 60);
+            EXPECT_GT(run.BonusZoneActive(), 0);
+            course.climber.ClimbUntil(
+                [&] { return run.BonusZoneActive() == 0 && run.playerController->Stopped(); }, 60);
         }
     }
 }

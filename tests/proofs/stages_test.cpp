@@ -61,9 +61,11 @@ TEST(StageProofs, ReplayThatFallsShortFails) {
         ########)"));
     RunCommands(game, fmt::format("stage {}", stage));
 
-    EXPECT_THAT([&] { RunCommands(game, "solve"); }, ThrowsMessage<PlaytestError>(HasSubstr("no solution")));
+    EXPECT_THAT([&] { RunCommands(game, "solve"); },
+                ThrowsMessage<PlaytestError>(HasSubstr("no solution")));
     const Solution hasty{.swipes = {{Solution::kStartTime, kRight}}};
-    EXPECT_THAT([&] { hasty.Replay(game); }, ThrowsMessage<PlaytestError>(HasSubstr("1 of 2 dots")));
+    EXPECT_THAT([&] { hasty.Replay(game); },
+                ThrowsMessage<PlaytestError>(HasSubstr("1 of 2 dots")));
 }
 
 TEST(Solver, FindsARunWithSlackOrNamesWhatCannotBePassed) {
@@ -94,8 +96,9 @@ TEST(Solver, FindsARunWithSlackOrNamesWhatCannotBePassed) {
         #######.#
         #######E#
         #########)");
-    EXPECT_THAT([&] { SolveStage(flooded); },
-                ThrowsMessage<PlaytestError>(HasSubstr("down from row 14, column 7: killed by the lava")));
+    EXPECT_THAT(
+        [&] { SolveStage(flooded); },
+        ThrowsMessage<PlaytestError>(HasSubstr("down from row 14, column 7: killed by the lava")));
 }
 
 }  // namespace

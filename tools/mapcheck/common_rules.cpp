@@ -33,7 +33,7 @@ void CheckPortals(const Terrain& terrain, int phase, Breaches& breaches) {
     const StageInfo& map = terrain.map(phase);
     for (const Cell portal : FindCells(map, IsTilePortal)) {
         const std::optional<Cell> twin = terrain.Twin(portal, phase);
-        if (!twin) {
+        if (!twin || FindCells(map, PortalNumber, PortalNumber(TileAt(map, portal))).size() > 2) {
             breaches.push_back({portal, "a portal needs exactly one twin"});
             continue;
         }

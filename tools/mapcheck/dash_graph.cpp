@@ -11,7 +11,8 @@ constexpr std::size_t kMaxStates = 30000;
 
 DashGraph::DashGraph(const DashModel& model, Cell start, Cell entry,
                      const std::set<int>& closedBricks)
-    : DashGraph(model, HeroState{.column = start.x, .row = start.y, .closedBricks = closedBricks}, entry) {}
+    : DashGraph(model, HeroState{.column = start.x, .row = start.y, .closedBricks = closedBricks},
+                entry) {}
 
 DashGraph::DashGraph(const DashModel& model, const HeroState& start, Cell entry) {
     const StageInfo& map = model.terrain().map();

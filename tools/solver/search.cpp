@@ -4,8 +4,8 @@
 
 #include <fmt/format.h>
 
-#include "solver/game_fork.h"
 #include "playtest/player/run_view.h"
+#include "solver/game_fork.h"
 #include "solver/search_log.h"
 
 namespace vorl {
@@ -111,10 +111,11 @@ private:
         if (!rules_.slack) return true;
         const auto comesOffAfter = [&](int frames) {
             return window.option.calm || Verdict::Success == InFork([&] {
-                       game_.RunFrames(frames);
-                       return !HeroIsDead() && Take(window.option) ? Verdict::Success
-                                                                   : Verdict::Mistimed;
-                   });
+                                             game_.RunFrames(frames);
+                                             return !HeroIsDead() && Take(window.option)
+                                                        ? Verdict::Success
+                                                        : Verdict::Mistimed;
+                                         });
         };
         const bool now = window.now ? *window.now : comesOffAfter(0);
         const bool last = std::exchange(window.last, now);

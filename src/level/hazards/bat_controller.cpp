@@ -18,6 +18,8 @@ bool BatController::StoppedByTransform(const SceneObject& obstacle) {
 }
 
 void BatController::OnReset() {
+    // A rest left over from its last level would put it out of step with the map's other hazards.
+    moveDelay_ = {};
     animation.Restart(sr());
     FaceFlight();
     FollowFreeze();

@@ -15,9 +15,11 @@ namespace {
 
 /// Longer than a timer wall stays solid.
 constexpr double kDeadEndTime = 3;
-/// After this long without a safe moment, one in so many decisions takes the risk.
-constexpr double kPatience = 5;
-constexpr int kRiskOdds = 20;
+/// After this long without a safe moment, one in so many decisions takes the risk. The bot foresees
+/// only platforms at rest, and some can be passed only while they move.
+constexpr double kHazardPatience = 5;
+constexpr double kPlatformPatience = 1.2;
+constexpr int kRiskOdds = 6;
 /// Opposite teeth are four rows apart or more, and the hero runs one while it changes sides.
 constexpr float kTeethDistance = 3 * kTileSize;
 
@@ -58,11 +60,14 @@ Cell Bot::Decide() {
     const ShaftPlan plan(takesDoors);
     lost_ = plan.deadEnd() ? lost_ + MovePicker::kTick : 0;
     if (lost_ > kDeadEndTime) {
-        throw PlaytestError(fmt::format("a dead end {} rows above the start:\n{}", HeroCell().y, plan.Draw()));
+        throw PlaytestError(
+            fmt::format("a dead end {} rows above the start:\n{}", HeroCell().y, plan.Draw()));
     }
     if (plan.deadEnd()) return {0, 0};
 
-    if (idle_ > kPatience && game_.random().Range(0, kRiskOdds) == 0) return plan.Moves(0).front()->move.swipe;
+    const ShaftPlan::Edge& best = *plan.Moves(0).front();
+    const double patience = plan.PlatformsMet(best).empty() ? kHazardPatience : kPlatformPatience;
+    if (idle_ > patience && game_.random().Range(0, kRiskOdds) == 0) return best.move.swipe;
     lookout_.Foresee();
     return MovePicker(plan, lookout_).Pick();
 }
@@ -72,7 +77,8 @@ Cell Bot::DodgeTeeth() const {
     const Vec2 hero = run.player->position();
     for (const SceneObject* object : run.object().children()) {
         const Vec2 ahead = object->position() - hero;
-        if (std::abs(ahead.x) < kTileSize / 2 && ahead.y > 0 && ahead.y < kTeethDistance && object->tag == Tags::kTeeth)
+        if (std::abs(ahead.x) < kTileSize / 2 && ahead.y > 0 && ahead.y < kTeethDistance &&
+            object->tag == Tags::kTeeth)
             return hero.x < run.camera.centreLine() ? kRight : kLeft;
     }
     return {0, 0};

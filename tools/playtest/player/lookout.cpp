@@ -81,21 +81,25 @@ void Lookout::Foresee() {
     threats_.clear();
     // What is frozen does no harm, but may thaw at any moment.
     for (const SceneObject* object : run.object().children()) {
-        if (glm::distance(object->position(), run.player->position()) < kSight) AddThreatOf(*object);
+        if (glm::distance(object->position(), run.player->position()) < kSight)
+            AddThreatOf(*object);
     }
     const float lava = run.lava->position().y;
     const float speed = run.lavaActive() ? run.dm().lavaSpeedInit() : 0;
-    threats_.emplace_back([=](Vec2 hero, float t) { return hero.y - kTileSize / 2 < lava + speed * t; });
+    threats_.emplace_back(
+        [=](Vec2 hero, float t) { return hero.y - kTileSize / 2 < lava + speed * t; });
 }
 
 bool Lookout::Strikes(Cell cell, float seconds) const {
-    return std::ranges::any_of(threats_, [&](const Threat& threat) { return threat(Vec2(cell) * kTileSize, seconds); });
+    return std::ranges::any_of(
+        threats_, [&](const Threat& threat) { return threat(Vec2(cell) * kTileSize, seconds); });
 }
 
 float Lookout::RestLeft(Cell platform) const {
     for (const auto& [object, sighting] : sightings_) {
         const auto* found = object->Find<PlatformController>();
-        if (found && found->stopped() && CellOf(*object) == platform) return found->cooldown - AgeOf(*object);
+        if (found && found->stopped() && CellOf(*object) == platform)
+            return found->cooldown - AgeOf(*object);
     }
     return 0;
 }
@@ -122,12 +126,14 @@ void Lookout::AddThreatOf(const SceneObject& object) {
         const float speed = kRockSpeed + kRockGravity * AgeOf(object);
         threats_.emplace_back([=](Vec2 hero, float t) {
             const float fall = (speed + kRockGravity * t / 2) * t;
-            return Touches(hero, place - Vec2(0, fall), {kTouch, kTouch + (speed + kRockGravity * t) * kMargin});
+            return Touches(hero, place - Vec2(0, fall),
+                           {kTouch, kTouch + (speed + kRockGravity * t) * kMargin});
         });
     } else if (const auto* cannon = object.Find<CannonController>()) {
         constexpr float kPeriod = HazardClocks::kShotCicleCannons;
         for (const float wait : {kPeriod, 2 * kPeriod}) {
-            AddBullet(place + cannon->direction * kTileSize, cannon->direction, LastBeat(lastCannonShot_, kPeriod) + wait);
+            AddBullet(place + cannon->direction * kTileSize, cannon->direction,
+                      LastBeat(lastCannonShot_, kPeriod) + wait);
         }
     } else if (const auto* fish = object.Find<FishController>()) {
         constexpr float kPeriod = HazardClocks::kShotCicleFishes;
@@ -148,11 +154,13 @@ void Lookout::AddBat(const SceneObject& object) {
     const float rest = bat.cooldown;
     // A leg is the rest at one end and the flight to the other.
     const float leg = rest + length / speed;
-    const float intoLeg = behind > kTileSize / 100 ? rest + behind / speed : std::min(AgeOf(object), rest);
+    const float intoLeg =
+        behind > kTileSize / 100 ? rest + behind / speed : std::min(AgeOf(object), rest);
     threats_.emplace_back([=](Vec2 hero, float t) {
         const float flown = std::max(std::fmod(intoLeg + t, leg) - rest, 0.0f) * speed;
         const bool back = static_cast<int>((intoLeg + t) / leg) % 2 == 1;
-        return Touches(hero, start + way * (back ? length - flown : flown), kTouch + glm::abs(way) * (speed * kMargin / 2));
+        return Touches(hero, start + way * (back ? length - flown : flown),
+                       kTouch + glm::abs(way) * (speed * kMargin / 2));
     });
 }
 
@@ -161,7 +169,8 @@ void Lookout::AddBullet(Vec2 from, Vec2 direction, float delay) {
     threats_.emplace_back([=](Vec2 hero, float t) {
         const float flight = t - delay;
         return flight > -kMargin && flight < lifetime + kMargin &&
-               Touches(hero, from + direction * (kBulletSpeed * flight), kTouch + glm::abs(direction) * (kBulletSpeed * kMargin / 2));
+               Touches(hero, from + direction * (kBulletSpeed * flight),
+                       kTouch + glm::abs(direction) * (kBulletSpeed * kMargin / 2));
     });
 }
 
@@ -170,8 +179,10 @@ void Lookout::AddSnake(const SceneObject& object) {
     for (const SceneObject* part : object.children()) {
         const auto* segment = part->Find<SnakePartController>();
         if (!segment) continue;
-        const float head = kSnakeWarning - AgeOf(object) + glm::distance(part->position(), object.position()) / speed;
-        AddSpot(part->position() + segment->direction * (kTileSize / 2), kTouch, head, head + (kSnakeLength + kTileSize) / speed);
+        const float head = kSnakeWarning - AgeOf(object) +
+                           glm::distance(part->position(), object.position()) / speed;
+        AddSpot(part->position() + segment->direction * (kTileSize / 2), kTouch, head,
+                head + (kSnakeLength + kTileSize) / speed);
     }
 }
 

@@ -42,14 +42,16 @@ bool MovePicker::PlatformsReady(const Edge& edge) const {
     const auto stays = [&](Cell platform) {
         return lookout_.RestLeft(platform) > DurationOf(edge.move);
     };
-    return platforms.empty() || (std::ranges::all_of(platforms, stays) && plan_.PlatformsAllow(edge));
+    return platforms.empty() ||
+           (std::ranges::all_of(platforms, stays) && plan_.PlatformsAllow(edge));
 }
 
 bool MovePicker::Survives(Moment moment) {
     if (moment.tick >= kHorizonTicks) return true;
     if (!fatal_.insert({moment.node, moment.tick, moment.lingered}).second) return false;
     const auto savesBy = [&](const Edge* edge) {
-        return (mayRetreat_ || plan_.LeadsOn(moment.node, *edge)) && edge->move.isDash() && SurvivesDash(moment, *edge);
+        return (mayRetreat_ || plan_.LeadsOn(moment.node, *edge)) && edge->move.isDash() &&
+               SurvivesDash(moment, *edge);
     };
     // A way that is found ends the decision, so every moment that has been seen before is fatal.
     return SurvivesWaiting(moment) || std::ranges::any_of(plan_.Moves(moment.node), savesBy);
@@ -58,7 +60,8 @@ bool MovePicker::Survives(Moment moment) {
 bool MovePicker::SurvivesWaiting(Moment moment) {
     const Cell cell = plan_.node(moment.node).state.cell();
     // The spike under the hero's feet right now is in the lookout's sight already.
-    if (moment.node != 0 && plan_.OnPopUpSpikes(cell) && ++moment.lingered > kLongestLingering) return false;
+    if (moment.node != 0 && plan_.OnPopUpSpikes(cell) && ++moment.lingered > kLongestLingering)
+        return false;
     const float now = static_cast<float>(moment.tick++) * kTick;
     return SafeAt(cell, now, now + kTick) && Survives(moment);
 }
@@ -81,7 +84,8 @@ bool MovePicker::SurvivesDash(Moment moment, const Edge& edge) {
 bool MovePicker::SafeAt(Cell cell, float from, float until) const {
     const int samples = static_cast<int>((until - from) / kTick) + 1;
     for (int i = 0; i < samples; ++i) {
-        if (lookout_.Strikes(plan_.InRun(cell), until - static_cast<float>(i) * kTick)) return false;
+        if (lookout_.Strikes(plan_.InRun(cell), until - static_cast<float>(i) * kTick))
+            return false;
     }
     return true;
 }

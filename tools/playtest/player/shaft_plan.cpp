@@ -36,8 +36,10 @@ Tile TileOf(const SceneObject& object) {
         return object.Get<TimerWallController>().Activated() ? Tile::Wall : Tile::TimerWall;
     if (tag != Tags::kTramplin) return Tile::None;
 
-    constexpr std::array kBends{Tile::TramplinDR, Tile::TramplinDL, Tile::TramplinUR, Tile::TramplinUL};
-    return *std::ranges::find(kBends, Cell(object.Get<TramplinController>().direction), TileDirection);
+    constexpr std::array kBends{Tile::TramplinDR, Tile::TramplinDL, Tile::TramplinUR,
+                                Tile::TramplinUL};
+    return *std::ranges::find(kBends, Cell(object.Get<TramplinController>().direction),
+                              TileDirection);
 }
 
 StageInfo ReadShaft(Cell corner) {
@@ -54,12 +56,15 @@ StageInfo ReadShaft(Cell corner) {
         if (const auto* platform = object->Find<PlatformController>()) {
             for (const SceneObject* brick : object->children()) {
                 if (brick->tag != Tags::kPlatform) continue;
-                put(*brick, platform->moveDirection.x != 0 ? Tile::PlatformRight : Tile::PlatformUp);
+                put(*brick,
+                    platform->moveDirection.x != 0 ? Tile::PlatformRight : Tile::PlatformUp);
             }
         } else if (const auto* portal = object->Find<PortalController>()) {
-            const Cell twin = portal->pairedPortal ? CellOf(*portal->pairedPortal) - corner : Cell(-1);
+            const Cell twin =
+                portal->pairedPortal ? CellOf(*portal->pairedPortal) - corner : Cell(-1);
             if (!Contains(map, twin) || IsTilePortal(TileAt(map, twin))) continue;
-            const auto tile = static_cast<Tile>(static_cast<int>(Tile::PortalH1) + portalPairs++ % kPortalNumbers);
+            const auto tile = static_cast<Tile>(static_cast<int>(Tile::PortalH1) +
+                                                portalPairs++ % kPortalNumbers);
             put(*object, tile);
             put(*portal->pairedPortal, tile);
         } else {
@@ -102,13 +107,14 @@ std::vector<Cell> ShaftPlan::PlatformsMet(const Edge& edge) const {
     for (const Cell cell : edge.move.path) met.insert(model_.terrain().PlatformOver(cell));
     met.erase(-1);
     std::vector<Cell> corners;
-    for (const int number : met) corners.push_back(InRun(model_.terrain().platforms()[number].Corner(0)));
+    for (const int number : met)
+        corners.push_back(InRun(model_.terrain().platforms()[number].Corner(0)));
     return corners;
 }
 
 bool ShaftPlan::OnPopUpSpikes(Cell cell) const {
-    return std::ranges::any_of(kDirections,
-                               [&](Cell side) { return TileAt(map(), cell + side) == Tile::MSpikes; });
+    return std::ranges::any_of(
+        kDirections, [&](Cell side) { return TileAt(map(), cell + side) == Tile::MSpikes; });
 }
 
 std::string ShaftPlan::Draw() const {
