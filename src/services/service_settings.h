@@ -36,7 +36,8 @@ struct ServiceSettings {
     StoreMode store = StoreMode::Sandbox;
     GameServicesMode gameServices = GameServicesMode::Local;
 
-    /// For the enciphered preferences: 32 ASCII letters and digits.
+    /// For the enciphered preferences: 32 ASCII letters and digits. They hold only the timers.
+    /// Under another key those read as run out, and are back when the key is.
     std::string cipherKey = "vK7r2LqM9xT4eWb8ZcN3hY6uJd5sFa1G";
     /// Marks signed texts as the game's own.
     std::string signatureText = "vorl-signed-text";

@@ -7,6 +7,7 @@
 
 #include "data/data_manager.h"
 #include "data/hub/lists.h"
+#include "data/hub/saturating_sum.h"
 #include "data/time_manager.h"
 #include "framework/core/log.h"
 
@@ -23,8 +24,7 @@ int EnergyAndSpins::freeSpins() {
     if (spins < spinMax() && clock.IsReady() && spinCooldown() > 0) {
         const int gained = clock.ElapsedTimeForKey(Saved::kSpinTimer) / spinCooldown();
         if (gained > 0) {
-            spins = std::max(0, static_cast<int>(std::min<std::int64_t>(
-                                    std::int64_t{spins} + gained, spinMax())));
+            spins = std::max(0, std::min(SaturatingSum(spins, gained), spinMax()));
             // By whole cooldowns, so that the part of one already waited still counts.
             clock.ShiftTimestampForKey(gained * spinCooldown(), Saved::kSpinTimer);
             Saved::kFreeSpins.Set(spins);

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "data/hub/lists.h"
+#include "data/hub/saturating_sum.h"
 #include "data/saved.h"
 #include "engine/core/random.h"
 
@@ -146,7 +147,7 @@ void MissionBook::IncrementMissionProgress(MissionType missionType, int iValue) 
     for (MissionInfo& mission : slots) {
         if (mission.type != static_cast<int>(missionType)) continue;
         if (mission.subType != MissionInfo::kCumulative && mission.done()) continue;
-        mission.valueCurrent += iValue;
+        mission.valueCurrent = SaturatingSum(mission.valueCurrent, iValue);
         advanced = true;
     }
     if (!advanced) return;

@@ -7,6 +7,7 @@
 #include "data/time_manager.h"
 #include "framework/core/log.h"
 #include "framework/text/format_text.h"
+#include "services/analytics/analytics_keys.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/native/plugin_manager.h"
 
@@ -48,8 +49,9 @@ void Reminders::ProcessNotifications() {
         Log::Green(fmt::format("ProcessNotifications: {}", enabled));
         setNotificationsOn(enabled);
         if (!enabled) setNotificationsAsked(kRefused);
-        AnalyticsManager::Instance()->LogGameEvent(enabled ? "subscribed_notifications_yes"
-                                                           : "subscribed_notifications_no");
+        AnalyticsManager::Instance()->LogGameEvent(
+            AnalyticsKeys::subscribed_notifications +
+            (enabled ? AnalyticsKeys::_yes : AnalyticsKeys::_no));
     }
     RescheduleNotifications();
 }
@@ -79,7 +81,8 @@ void Reminders::ScheduleLocalOfferNotifications() {
     if (!notifyLocalOffer()) return;
     const DataManager& hub = HubOf(*this);
     const auto offer = hub.LocalOffer();
-    const std::int64_t untilStart = offer.start - TimeManager::Instance()->CurrentTime();
+    const std::int64_t untilStart =
+        std::int64_t{offer.start} - TimeManager::Instance()->CurrentTime();
     if (untilStart <= 0) return;
 
     const int index = hub.offerIndex();

@@ -1,24 +1,15 @@
 #include "data/hub/wallet.h"
 
-#include <algorithm>
-#include <climits>
-#include <cstdint>
 #include <utility>
 
 #include <fmt/format.h>
 
 #include "data/data_manager.h"
+#include "data/hub/saturating_sum.h"
 #include "data/time_manager.h"
 #include "framework/core/log.h"
 
 namespace vorl {
-namespace {
-
-int SaturatingSum(int a, int b) {
-    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{a} + b, INT_MIN, INT_MAX));
-}
-
-}  // namespace
 
 int Wallet::coinsCount() const {
     return SaturatingSum(Saved::kCoins.Get(), tutorCoins_);

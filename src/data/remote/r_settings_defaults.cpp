@@ -7,7 +7,7 @@
 namespace vorl {
 namespace {
 
-constexpr std::string_view kStoreLinkScheme = "market";
+constexpr std::string_view kStoreLinkScheme = "store";
 
 using R = RSettings;
 

@@ -29,6 +29,8 @@ public:
     static constexpr std::string_view kMainTexture = "_MainTex";
     static constexpr std::string_view kColor = "_Color";
     static constexpr std::string_view kTintColor = "_TintColor";
+    /// From 0, as the colours say, to 1, unseen.
+    static constexpr std::string_view kTransparency = "_Transparency";
 
     std::string name;
     Shader shader;
@@ -53,7 +55,10 @@ public:
 
     const Texture* mainTexture() const { return GetTexture(kMainTexture); }
     void setMainTexture(const Texture* texture) { SetTexture(kMainTexture, texture); }
-    Color tint() const { return GetColor(kColor) * GetColor(kTintColor); }
+    Color tint() const {
+        return GetColor(kColor) * GetColor(kTintColor) *
+               kWhite.WithAlpha(1 - Clamp01(GetFloat(kTransparency)));
+    }
 
 private:
     struct Property {

@@ -139,7 +139,8 @@ protected:
     void TweenUpdateRuntime(float factor, bool isFinished) override;
 };
 
-/// A number of the mesh renderer's material. The renderer gets a material of its own for it.
+/// How far the own mesh has faded out, from 0 to 1, or any other number of its material. The
+/// renderer gets a material of its own for it.
 class TweenMaterialTransparency : public Tweener {
 public:
     static TweenMaterialTransparency& SetTransparency(SceneObject& go, float transparency,

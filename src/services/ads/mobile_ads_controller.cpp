@@ -105,8 +105,8 @@ void MobileAdsController::Request(const Kind& kind, const std::string& adUnitId,
             LogEvent(kind.loadFailedEvent);
         } else if (!result.ad) {
             Trace("{} ad failed to load.", kind.name);
-        } else if (&slot != &appOpen_ ||
-                   !appOpenShowing_) {  // The ad on screen must report its end.
+        } else if (&slot != &appOpen_ || !appOpenShowing_) {
+            // An app-open ad on screen is never replaced, since it must report its end.
             Hold(kind, slot, std::move(result.ad));
             onLoaded();
         }
@@ -139,7 +139,7 @@ void MobileAdsController::Hold(const Kind& kind, HeldAd& slot, std::shared_ptr<M
     slot.On(events.displayFailed, [this, &kind](const AdError& error) {
         LogEvent(kind.showFailedEvent);
         Trace("{} ad failed to show with error: {}", kind.name, error.message);
-        FinishShow(kind);
+        if (kind.format == AdFormat::AppOpen) FinishShow(kind);
     });
     slot.On(events.revenuePaid, &HandleAdPaidEvent);
 }

@@ -66,6 +66,13 @@ TEST_F(MissionTest, WithNothingLeftToDrawAClaimedMissionStartsAgain) {
     EXPECT_EQ(dm().MissionsInProgress()[1], "1:0:0");
 }
 
+TEST_F(MissionTest, ProgressDoesNotWrapAround) {
+    StartAfterTutorial();
+    Saved::kMissionsInProgress.Set("0:0:0 1:0:0 2:0:2147483647");
+    dm().IncrementMissionProgress(MissionType::CollectDots, 10);
+    EXPECT_EQ(dm().completedMissionsCount(), 1);
+}
+
 TEST_F(MissionTest, DamagedListsFallBackOnTheFirstMissions) {
     for (const char* damaged :
          {"junk", "3:0:0 4:0:0", "3:0 4:0:0 5:0:0", "3:6:0 4:0:0 5:0:0", "3:-1:0 4:0:0 5:0:0",

@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "data/fake_screens.h"
 #include "support/hub_fixture.h"
 
@@ -44,6 +46,30 @@ TEST_F(TimersTest, SpinsRefillByWholeCooldownsEvenWhileTheGameIsClosed) {
 
     Spin();
     EXPECT_EQ(dm().timeToNextSpin(), kCooldown);
+}
+
+TEST_F(TimersTest, ALaunchWithoutTheCipherKeyLosesNothing) {
+    const auto settingsFile = UseDataDir() / "settings.json";
+    const auto launch = [&](std::string_view moreSettings) {
+        std::ofstream(settingsFile)
+            << R"({"cipherKey": "0123456789abcdef0123456789abcdef")" << moreSettings << '}';
+        Relaunch();
+        dm().InitServices();
+    };
+    launch("");
+    dm().setTutorialStage(TutorialStage::Complete);
+    dm().ChangeCoinsCountBy(500, false);
+    Spin();
+    utc += 1000;
+
+    launch(R"(, "misspelt": "so the whole file is ignored")");
+    EXPECT_EQ(dm().coinsCount(), 500);
+    EXPECT_EQ(dm().freeSpins(), 1);
+    Spin();
+
+    launch("");
+    EXPECT_EQ(dm().coinsCount(), 500);
+    EXPECT_EQ(dm().timeToNextSpin(), kCooldown - 1000);
 }
 
 TEST_F(TimersTest, SpendingTheLastSpinSchedulesItsReminder) {

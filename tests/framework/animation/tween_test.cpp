@@ -195,13 +195,17 @@ TEST_F(TweenTest, ColourLightAndCameraTweensChangeThePicture) {
     EXPECT_FLOAT_EQ(Camera::main()->orthographicSize, 10);
 }
 
-TEST_F(TweenTest, TransparencyLeavesOtherUsersOfTheMaterialAlone) {
+TEST_F(TweenTest, TransparencyFadesTheMeshButNotOtherUsersOfItsMaterial) {
     MeshRenderer& quad = AddQuad();
-    const auto shared = quad.sharedMaterial();
-    TweenMaterialTransparency::SetTransparency(quad.object(), 1, 1);
-    RunFor(0.5);
-    EXPECT_EQ(quad.sharedMaterial()->GetFloat("_Transparency"), 0.5f);
-    EXPECT_EQ(shared->GetFloat("_Transparency"), 0);
+    MeshRenderer& other = AddQuad();
+    other.setSharedMaterial(quad.sharedMaterial());
+    other.object().setPosition({0, 1});
+    const int background = DrawnAt({0, -1});
+
+    TweenMaterialTransparency::SetTransparency(quad.object(), 1, 0.125f);
+    EXPECT_NEAR(DrawnAt({0, 0}) & 0xff, ((background & 0xff) + 0xff) / 2, 1);
+    EXPECT_EQ(DrawnAt({0, 0}), background);
+    EXPECT_EQ(DrawnAt({0, 1}), 0xffffff);
 }
 
 struct Tinted : Component, ITweenColor {
