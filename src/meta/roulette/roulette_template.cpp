@@ -35,7 +35,7 @@ void AddWheel(Roulette& popup) {
         const float angle = WheelMotion::kSectorAngle * static_cast<float>(k);
         SceneObject& light = AddImage(face, "Sector", "ui/wheel_sector", {0, 0}, kClear).object();
         light.setLocalAngle(angle);
-        popup.wheelSectors.emplace_back(light.Add<Blink>(theme::kGold.WithAlpha(0.55f)));
+        popup.wheelSectors.emplace_back(light.Add<Blink>(theme::kEmber.WithAlpha(0.7f)));
 
         SceneObject& spoke = AddBox(wheel, "Spoke");
         spoke.setLocalAngle(angle + WheelMotion::kSectorAngle / 2);

@@ -16,23 +16,24 @@ bool VideoButton::videoReady() {
 }
 
 void VideoButton::EnableChestBtnWithVideo() {
-    button().setUsable(true);
+    SetUsable(true);
     button().caption->setTextKey(captionKey);
     button().setIcon(kVideoIcon);
 }
 
 void VideoButton::DisableChestBtnWithCaptionKey(const std::string& key) {
     if (!key.empty()) EnableWithoutVideo(key);
-    button().setUsable(false);
+    SetUsable(false);
 }
 
 void VideoButton::Refresh() {
     if (videoReady()) return EnableChestBtnWithVideo();
     DisableChestBtnWithCaptionKey("str.btn.noAdAvailable");
+    awaitingVideo_ = true;
 }
 
 void VideoButton::EnableWithoutVideo(const std::string& key, TextArgs args) {
-    button().setUsable(true);
+    SetUsable(true);
     button().caption->SetParams(std::move(args));
     button().caption->setTextKey(key);
     button().setIcon({});
@@ -47,6 +48,17 @@ void VideoButton::Watch(const std::string& reward, std::function<void(bool)> onF
         onFinished(rewarded);
     };
     AdvertisingManager::Instance()->ShowVideo(finish, placement.empty() ? reward : placement);
+}
+
+void VideoButton::SetUsable(bool usable) {
+    awaitingVideo_ = false;
+    button().setUsable(usable);
+}
+
+void VideoButton::OnWake() {
+    Listen(AdvertisingManager::OnVideoReady, [this] {
+        if (awaitingVideo_) Refresh();
+    });
 }
 
 void VideoButton::OnDestroy() {

@@ -21,7 +21,7 @@ public:
     void EnableChestBtnWithVideo();
     /// With a key, that caption replaces the icon and the offer; without one, both stay.
     void DisableChestBtnWithCaptionKey(const std::string& key = {});
-    /// Offers a video, or says that there is none.
+    /// Offers a video, or says that there is none until one has loaded.
     void Refresh();
     /// Usable and without the video icon, for what is free or costs coins.
     void EnableWithoutVideo(const std::string& key, TextArgs args = {});
@@ -33,7 +33,13 @@ public:
                std::string_view placement = {});
 
 protected:
+    void OnWake() override;
     void OnDestroy() override;
+
+private:
+    void SetUsable(bool usable);
+
+    bool awaitingVideo_ = false;
 };
 
 /// Teal, with the video icon; `spec.key` is the caption of the offer.

@@ -1,0 +1,78 @@
+#include <set>
+
+#include "engine/core/time.h"
+#include "meta/roulette/prizes.h"
+#include "meta/roulette/roulette_controller.h"
+#include "support/game_fixture.h"
+
+namespace vorl {
+namespace {
+
+using Type = RouletteContentType;
+
+/// The angle at which a spin ends, at 60 frames a second.
+float StopAngle(float cooldown) {
+    constexpr float kFrame = 1.0f / 60;
+    WheelMotion wheel;
+    wheel.Spin(cooldown);
+    float unstepped = 0;
+    for (int frame = 0; frame < 600 && wheel.turning(); ++frame) {
+        for (unstepped += kFrame; unstepped >= Time::kStep; unstepped -= Time::kStep) wheel.Step(Time::kStep);
+        wheel.SlowDown(kFrame);
+    }
+    EXPECT_FALSE(wheel.turning());
+    return wheel.wheelAngle();
+}
+
+TEST(WheelMotionTest, SectorsMeetJustPastTheirPegs) {
+    const std::pair<float, int> cases[]{{0.5f, 0}, {359, 0}, {1.5f, 7}, {47, 7}, {48, 6}, {317, 1}, {-1, 0}};
+    for (const auto& [angle, sector] : cases) EXPECT_EQ(WheelMotion::SectorAt(angle), sector) << angle;
+}
+
+TEST(WheelMotionTest, TheCooldownChoosesAmongAllSectors) {
+    EXPECT_EQ(WheelMotion::SectorAt(StopAngle(1.66f)), 5);
+
+    std::set<int> reached;
+    for (int step = 0; step <= 48; ++step) {
+        reached.insert(WheelMotion::SectorAt(StopAngle(1.48f + 0.01f * static_cast<float>(step))));
+    }
+    EXPECT_EQ(reached.size(), WheelMotion::kSectorCount);
+}
+
+class BadWheelTest : public GameTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(BadWheelTest, GivesWayToTheBuiltInOne) {
+    Play(std::string("remote RouletteContent ") + GetParam());
+    ReachTitle();
+    const std::vector<RouletteSectorInfo> content = WheelContent(dm());
+    ASSERT_EQ(content.size(), WheelMotion::kSectorCount);
+    EXPECT_EQ(content[5], (RouletteSectorInfo{Type::Coins, 10}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, BadWheelTest,
+                         testing::Values("0:2 0:2", "0:2 0:2 0:2 9:1 0:2 0:2 0:2 0:2", "0:2 0:2 0:2 0:-4 0:2 0:2 0:2 0:2"));
+
+using RouletteTest = GameTest;
+
+TEST_F(RouletteTest, ABoxHoldsOneShieldOrEightToTwelveUnitsOfCoins) {
+    ReachTitle();
+    std::set<std::pair<Type, int>> drawn;
+    for (int draw = 0; draw < 200; ++draw) {
+        const RouletteSectorInfo prize = DrawFromBox(dm(), 1);
+        drawn.emplace(prize.type, prize.value);
+    }
+    EXPECT_EQ(drawn, (std::set<std::pair<Type, int>>{{Type::Shield, 1}, {Type::Coins, 8}, {Type::Coins, 9},
+                                                     {Type::Coins, 10}, {Type::Coins, 11}, {Type::Coins, 12}}));
+}
+
+TEST_F(RouletteTest, InstantSpinsFollowEachOtherAndIgnoreAGateThatOpensMeanwhile) {
+    ReachHub();
+    screens().ShowRoulette(2);
+    game.Wait(2);
+    screens().setTouchesEnabled(true);
+    Play("back\nuntil BtnClaim\ntap BtnClaim\ngone BtnClaim\nuntil BtnClaim\ntap BtnClaim\ngone RouletteController 1");
+    EXPECT_EQ(dm().roulettePlaysCount(), 2);
+}
+
+}  // namespace
+}  // namespace vorl
