@@ -2,6 +2,7 @@
 
 #include "engine/core/time.h"
 #include "framework/core/scene_object_extension.h"
+#include "framework/layout/size_setters.h"
 #include "framework/toolkit/vexa_system.h"
 
 namespace vorl {
@@ -22,6 +23,7 @@ void UIButtonScaler::setLocalScale(Vec2 scale) {
 
 void UIButtonScaler::OnWake() {
     if (!cachedUpScaleOnAwake) return;
+    if (auto* setter = object().Find<SizeSetter>()) setter->Init();
     upScale = localScale();
 }
 

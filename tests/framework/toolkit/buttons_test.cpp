@@ -1,6 +1,7 @@
 #include "framework/toolkit/buttons.h"
 
 #include "engine/input/input.h"
+#include "framework/layout/size_setters.h"
 #include "framework/toolkit/dynamic_counter.h"
 #include "framework/toolkit/ui_mask.h"
 #include "support/toolkit_fixture.h"
@@ -37,6 +38,23 @@ TEST_F(ToolkitButtonTest, AHeldButtonShrinksKeepsItsTouchAreaAndGrowsWhenLeft) {
     scaler.downDuration = 0;
     scaler.ButtonDown();
     EXPECT_EQ(button.localScale(), Vec2(0.9f));
+}
+
+TEST_F(ToolkitButtonTest, AButtonGrowsBackToItsScaleOnThisScreen) {
+    const SceneObject& adapted = Instantiate({"Button", [](SceneObject& root) {
+                                                  root.Add<UIButtonScaler>();
+                                                  root.Add<ScaleSetter>().scaleFactorType =
+                                                      SizeFactor::HeightFactor;
+                                              }});
+    ASSERT_NE(adapted.localScale(), Vec2(1));
+    EXPECT_EQ(adapted.Get<UIButtonScaler>().upScale, adapted.localScale());
+}
+
+TEST_F(ToolkitButtonTest, ARetinaPlatformDoublesAuthoredLengths) {
+    PutFile("vexa/vexaSystem.json", R"({"usePlatform": "4x"})");
+    button.Add<UIButtonScaler>();
+    EXPECT_EQ(button.Get<BoxCollider>().halfSize(), Vec2(40));
+    EXPECT_EQ(AddText(button, {.text = "ab", .spacing = 1}).currentMeshBounds().size.x, 24);
 }
 
 TEST_F(ToolkitButtonTest, AMaskInFrontTakesTheTouch) {

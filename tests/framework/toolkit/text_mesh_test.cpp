@@ -6,9 +6,9 @@ namespace vorl {
 namespace {
 
 using TextMeshTest = ToolkitTest;
-using enum LineBreakMode;
 
 TEST_F(TextMeshTest, FormattingReadsMarkupGroupsNumbersAndFitsTheWidth) {
+    using enum LineBreakMode;
     const std::pair<vexaTextMeshData, const char*> cases[] = {
         {{.text = "1234567 -1000 1234:123"}, "1 234 567 -1 000 1 234:123"},
         {{.text = "1234567", .disableNumberGrouping = true}, "1234567"},
@@ -105,9 +105,14 @@ TEST_F(TextMeshTest, ACellGivesLimitsAndAnchorAndACameraGivesThePixelSize) {
     text.MakePixelPerfect();
     EXPECT_EQ(text.scale(), Vec3(-427, 427, 427));
     Place({0, 0}).Add<vexaCamera>().cullingMask = LayerBit(5);
-    Place({0, 0}).Add<vexaCamera>().orthographicPixelsPerMeter = 4;
+    auto& camera = Place({0, 0}, -160).Add<vexaCamera>();
+    camera.orthographicPixelsPerMeter = 4;
     text.MakePixelPerfect();
     EXPECT_EQ(text.scale(), Vec3(-0.25f, 0.25f, 0.25f));
+    camera.projection = vexaCamera::Projection::Perspective;
+    camera.fieldOfView = 90;
+    text.MakePixelPerfect();
+    EXPECT_FLOAT_EQ(text.scale().y, 2.0f * 160 / 640);
 }
 
 TEST_F(TextMeshTest, LinksAreColouredUnderlinedAndCoveredInTheFrameOfTheirLayout) {
