@@ -10,7 +10,7 @@ PLAY_PACKAGES=(
 # shellcheck disable=SC2034
 CHECK_PACKAGES=(
     "${PLAY_PACKAGES[@]}"
-    libgtest-dev libgmock-dev libbenchmark-dev clang-format clang-tidy shellcheck
+    libgtest-dev libgmock-dev clang-format clang-tidy shellcheck
     ccache mold xvfb xauth xdotool
 )
 

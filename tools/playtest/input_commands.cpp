@@ -106,7 +106,7 @@ Commands InputCommands() {
     return {
         {"tap NAME", "Wait for the touch gate, scroll to the object, touch its centre", TapObject},
         {"tap X Y", "Touch a pixel at once, counted from the top left corner", TapPixel},
-        {"swipe up|down|left|right", "Swipe, as the arrow keys do", Swipe},
+        {"swipe up|down|left|right", "Swipe with a finger", Swipe},
         {"double-tap", "Tap twice, as Space does", DoubleTap},
         {"back", "Press the back key", Back},
     };

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL_events.h>
 
+#include "engine/core/time.h"
 #include "engine/host/engine.h"
 #include "engine/host/frame_pacer.h"
 #include "engine/host/window.h"
@@ -16,13 +17,13 @@ constexpr int kMouseFinger = 0;
 void OnKeyDown(SDL_Scancode key) {
     switch (key) {
         case SDL_SCANCODE_UP:
-        case SDL_SCANCODE_W: QueueSwipe({0, 1}); break;
+        case SDL_SCANCODE_W: QueueFlick({0, 1}); break;
         case SDL_SCANCODE_DOWN:
-        case SDL_SCANCODE_S: QueueSwipe({0, -1}); break;
+        case SDL_SCANCODE_S: QueueFlick({0, -1}); break;
         case SDL_SCANCODE_LEFT:
-        case SDL_SCANCODE_A: QueueSwipe({-1, 0}); break;
+        case SDL_SCANCODE_A: QueueFlick({-1, 0}); break;
         case SDL_SCANCODE_RIGHT:
-        case SDL_SCANCODE_D: QueueSwipe({1, 0}); break;
+        case SDL_SCANCODE_D: QueueFlick({1, 0}); break;
         case SDL_SCANCODE_SPACE: QueueDoubleTap(); break;
         case SDL_SCANCODE_ESCAPE:
         case SDL_SCANCODE_AC_BACK: Input::current().PressBack(); break;
@@ -43,6 +44,7 @@ public:
             Device::current().screenSize = window_.picture().size();
             engine_.RunFrame(seconds);
             window_.Show(engine_.drawList());
+            if (Time::frame() == 1) Console::Write(LogLevel::Info, "First frame shown");
         }
     }
 

@@ -13,10 +13,18 @@ Vec2 ScreenCenter() {
     return Device::current().screenSize / 2.0f;
 }
 
+Vec2 SwipeEnd(Vec2 direction) {
+    return ScreenCenter() + direction * kSwipeLength * Device::current().screenSize.y;
+}
+
 }  // namespace
 
+void QueueFlick(Vec2 direction) {
+    Input::current().Flick(ScreenCenter(), SwipeEnd(direction));
+}
+
 void QueueSwipe(Vec2 direction) {
-    const Vec2 end = ScreenCenter() + direction * kSwipeLength * Device::current().screenSize.y;
+    const Vec2 end = SwipeEnd(direction);
     Input& input = Input::current();
     input.Press(kKeyboardFinger, ScreenCenter());
     input.Move(kKeyboardFinger, end);

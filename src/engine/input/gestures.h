@@ -9,6 +9,8 @@ namespace vorl {
 
 /// `direction` is a unit vector, with y upward.
 void QueueSwipe(Vec2 direction);
+/// The same within one frame, for the keys.
+void QueueFlick(Vec2 direction);
 void QueueDoubleTap();
 
 }  // namespace vorl

@@ -37,7 +37,12 @@ void Input::Release(int fingerId, Vec2 position) {
     queue_.push_back({fingerId, TouchPhase::Ended, position});
 }
 
+void Input::Flick(Vec2 from, Vec2 to) {
+    flicks_.emplace_back(from, to);
+}
+
 void Input::CancelTouches() {
+    flicks_.clear();
     queue_.clear();
     for (const Touch& touch : touches_) {
         queue_.push_back({touch.fingerId, TouchPhase::Canceled, touch.position});
@@ -48,11 +53,23 @@ void Input::BeginFrame() {
     back_ = std::exchange(backQueued_, false);
     backForCard_ = World::current().suspendedFor() != nullptr;
 
+    if (std::exchange(flicked_, false)) touches_.clear();
     std::erase_if(touches_, Lifted);
     for (Touch& touch : touches_) touch.phase = TouchPhase::Stationary;
     auto report = queue_.begin();
     while (report != queue_.end() && Apply(*report)) ++report;
     queue_.erase(queue_.begin(), report);
+    if (!flicks_.empty()) ShowNextFlick();
+}
+
+void Input::ShowNextFlick() {
+    const auto [from, to] = flicks_.front();
+    flicks_.erase(flicks_.begin());
+    if (!touches_.empty()) return;
+    flicked_ = true;
+    touches_ = {{kKeyboardFinger, TouchPhase::Began, from},
+                {kKeyboardFinger, TouchPhase::Moved, to},
+                {kKeyboardFinger, TouchPhase::Ended, to}};
 }
 
 bool Input::Apply(const Touch& report) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -39,20 +40,26 @@ public:
     void Press(int fingerId, Vec2 position);
     void Move(int fingerId, Vec2 position);
     void Release(int fingerId, Vec2 position);
+    /// A key's swipe, which begins, moves and ends within one frame so that the key feels
+    /// immediate. It is dropped while a finger is down.
+    void Flick(Vec2 from, Vec2 to);
     void CancelTouches();
     void PressBack() { backQueued_ = true; }
 
     /// Whether something fed in has yet to show.
-    bool pending() const { return backQueued_ || !queue_.empty(); }
+    bool pending() const { return backQueued_ || !queue_.empty() || !flicks_.empty(); }
 
     void BeginFrame();
 
 private:
     /// False when the report must wait for a later frame.
     bool Apply(const Touch& report);
+    void ShowNextFlick();
 
     std::vector<Touch> touches_;
     std::vector<Touch> queue_;
+    std::vector<std::pair<Vec2, Vec2>> flicks_;
+    bool flicked_ = false;
     bool backQueued_ = false;
     bool back_ = false;
     bool backForCard_ = false;

@@ -1,5 +1,7 @@
 #include "level/tiles/wall_controller.h"
 
+#include <map>
+
 #include <fmt/format.h>
 
 #include "engine/core/random.h"
@@ -28,6 +30,25 @@ constexpr std::array<Quarter, 4> kQuarters{{
     {{-1, -1}, Neighbour::Left, Neighbour::Below, Neighbour::BelowLeft, "dl"},
     {{1, -1}, Neighbour::Right, Neighbour::Below, Neighbour::BelowRight, "dr"},
 }};
+
+using WallSprites = decltype(WallController::sprites);
+
+/// Remembered, because a large stage makes hundreds of walls in one frame.
+const WallSprites& SpritesOf(std::string_view look) {
+    const auto [entry, isNew] =
+        PerGame<std::map<std::string, WallSprites>>().try_emplace(std::string(look));
+    const auto frames = [look](std::string_view piece, std::string_view suffix = "") {
+        return Resources::GetFrames(fmt::format("wall/{}/{}{}", look, piece, suffix));
+    };
+    for (std::size_t i = 0; isNew && i < kQuarters.size(); ++i) {
+        const Quarter& quarter = kQuarters[i];
+        entry->second[i] = {.corner = frames("corner_", quarter.suffix),
+                            .inner = frames("inner_", quarter.suffix),
+                            .horizontal = frames(quarter.side.y > 0 ? "top" : "bottom"),
+                            .vertical = frames(quarter.side.x > 0 ? "right" : "left")};
+    }
+    return entry->second;
+}
 
 Template PlainWall(std::string_view look) {
     return {fmt::format("Wall_{}", look),
@@ -79,15 +100,8 @@ void WallController::UpdateSprites() {
 }
 
 void BuildWall(WallController& wall, std::string_view look) {
-    const auto frames = [look](std::string_view piece, std::string_view suffix = "") {
-        return Resources::GetFrames(fmt::format("wall/{}/{}{}", look, piece, suffix));
-    };
-    for (std::size_t i = 0; i < kQuarters.size(); ++i) {
-        const Quarter& quarter = kQuarters[i];
-        wall.sprites[i] = {.corner = frames("corner_", quarter.suffix),
-                           .inner = frames("inner_", quarter.suffix),
-                           .horizontal = frames(quarter.side.y > 0 ? "top" : "bottom"),
-                           .vertical = frames(quarter.side.x > 0 ? "right" : "left")};
+    wall.sprites = SpritesOf(look);
+    for (const Quarter& quarter : kQuarters) {
         SceneObject& child = wall.object().AddChild(quarter.suffix);
         child.setLocalPosition(quarter.side * (kTileSize / 4));
         child.Add<SpriteRenderer>(nullptr, SortingOrder::kWall);

@@ -1,12 +1,14 @@
 #include "screens/splash/splash_screen_controller.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "data/data_manager.h"
 #include "engine/core/time.h"
 #include "engine/host/device.h"
 #include "engine/input/input.h"
+#include "engine/resources/resources.h"
 #include "framework/animation/tweens.h"
 #include "framework/core/log.h"
 #include "level/preload.h"
@@ -16,6 +18,9 @@
 
 namespace vorl {
 namespace {
+
+/// Reading one takes longer than a frame.
+constexpr std::array kTunes{"music/hub", "music/story"};
 
 constexpr int kGameScene = 1;
 constexpr int kFrameRate = 60;
@@ -69,6 +74,7 @@ Routine SplashScreenController::CacheObjectsAndStartGame() {
     co_await NextFrame();  // So that the splash is on screen while the work is done.
     DataManager::Instance()->LoadGameStagesAndSections();
     PreloadLevelObjects();
+    for (const char* tune : kTunes) Resources::GetClip(tune);
     co_await Seconds(kShortestSplash - static_cast<float>(Time::now() - start));
 
     while (logoAnimationTimer > 0) {
