@@ -102,6 +102,33 @@ TEST_F(AtlasTest, AReleaseCallsOffALoadAndTheSettingsCanKeepAnAtlas) {
     EXPECT_TRUE(render.mainTexCollection()->atlas());
 }
 
+TEST_F(AtlasTest, ClearingFreesAPreloadedAtlasButNotOneInUse) {
+    tmManager& manager = *tmManager::Instance();
+    tmSettings::Instance()->isAtlasesPreloadEnabled = true;
+    manager.PreloadAtlases(std::vector<std::string>{"streamed", "unknown"});
+    const Handle<Texture> preloaded =
+        manager.GetMainTexPlatformCollection("streamed")->atlas().get();
+    AddRender("packed");
+    RunFrames(2);
+    EXPECT_TRUE(preloaded);
+    manager.Clear();
+    EXPECT_EQ(DrawnAt({5, 5}), kGreen);
+    EXPECT_FALSE(preloaded);
+}
+
+TEST_F(AtlasTest, ALightmapGetsItsAtlasAndTheSecondCoordinates) {
+    material->SetTexture("_Lightmap", nullptr);
+    square->uv2 = square->uv;
+    auto& render = AddRender("packed");
+    render.setLightmapCollection(tmManager::Instance()->GetLightmapPlatformCollection("streamed"));
+    render.SetLightmapTextureID("frame");
+    RunFrames();
+    ASSERT_TRUE(render.lightmapCollection()->atlas());
+    EXPECT_EQ(render.sharedMaterial()->GetTexture("_Lightmap"),
+              render.lightmapCollection()->atlas().get());
+    EXPECT_EQ(render.renderSharedMesh()->uv2[0], Vec2(0.6667f, 0));
+}
+
 TEST_F(AtlasTest, AMissingPlatformFallsBackAndAPathCannotLeaveTheAssets) {
     PutFile("tmSettings.json",
             R"({"currentPlatform": {"postfix": "@4"}, "texturePlatforms": [{"postfix": "@2"}]})");

@@ -31,6 +31,14 @@ TEST_F(ToolkitSpriteTest, APremultipliedColourIsStoredMultipliedAndLooksAsAStrai
     EXPECT_EQ(DrawnAt({0, 0}), 0x800000);
 }
 
+TEST_F(ToolkitSpriteTest, ARegionOfATextureBecomesASprite) {
+    vexaSprite::CreateFromTexture(Resource::Load("art/atlas")->texture, {0.5f}, {0, 10, 20, 10},
+                                  {10, 0});
+    EXPECT_EQ(DrawnAt({-18, 18}), kRed);
+    EXPECT_EQ(DrawnAt({18, 2}), kGreen);
+    EXPECT_EQ(DrawnAt({18, -2}), kNothing);
+}
+
 TEST_F(ToolkitSpriteTest, TheRoundShiftPutsVerticesOnWholeUnits) {
     vexaBaseMesh::globalDisableRoundShift() = false;
     auto& sprite = AddSprite(Place({10.25f, 0}).AddChild("Child"), "white");

@@ -95,6 +95,14 @@ TEST_F(TextMeshTest, ATextWaitsInTheQueueForItsFontAndADestroyedOneLeavesIt) {
     EXPECT_EQ(vexaUpdateManager::Instance().queueLength(), 0U);
 }
 
+TEST_F(TextMeshTest, AFontDrawsWithItsPlatformsVariant) {
+    PutFile("font.json", R"({"type": "vexaFontData", "hasPlatformData": true,
+                             "fontPlatforms": ["4x", "2x"], "fontPlatformGUIDs": ["gone", "b"]})");
+    PutFile("vexa/vexa_b.json", R"({"objectReference": "art/blocks"})");
+    AddText(Place({0, 0}), {.font = vexaFontData::Load("font"), .text = "a"});
+    EXPECT_EQ(DrawnAt({0, 0}), kPlain);
+}
+
 TEST_F(TextMeshTest, ACellGivesLimitsAndAnchorAndACameraGivesThePixelSize) {
     auto& text = AddText(Place({3, 4}), {.text = "abcdefgh"});
     text.RepositionForCell({.anchor = AnchorType::Right, .cellRect = {0, 0, 40, 30}});
