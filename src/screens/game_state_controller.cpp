@@ -132,6 +132,10 @@ void GameStateController::ShowLoadingOverlay(bool show) {
         return;
     }
     std::exchange(loadingOverlay_, nullptr)->Destroy();
+    ShowBannerIfAllowed();
+}
+
+void GameStateController::ShowBannerIfAllowed() {
     if (DataManager::Instance()->canShowBannerAndPopup())
         AdvertisingManager::Instance()->ShowBanner();
 }

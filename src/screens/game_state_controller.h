@@ -92,6 +92,7 @@ public:
     void ResumeGameOver();
     /// Blocks input while the store is busy.
     void ShowLoadingOverlay(bool show) override;
+    static void ShowBannerIfAllowed();
 
     // Game flow. An operation of the HUD or the hub does nothing while another screen is up.
 

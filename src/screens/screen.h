@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "data/data_manager.h"
+#include "framework/layout/size.h"
 #include "framework/widgets/push_button.h"
 #include "screens/game_state_controller.h"
 
@@ -14,6 +15,10 @@ class AudioSource;
 inline constexpr float kParkedX = 200;
 /// How far a block slides past its place before it settles.
 inline constexpr float kOvershoot = 6;
+/// What a panel's size is out by at the top of its bounce.
+inline constexpr Size kBounce{-6, 8};
+/// The pitch of the popup sound when something leaves.
+inline constexpr float kClosingPitch = 1.4f;
 
 /// Plays a clip once through the sound controller.
 void PlaySound(std::string_view clip, float pitch = 1);
@@ -47,6 +52,8 @@ public:
 protected:
     static GameStateController& screens() { return *Handle(GameStateController::instance()); }
     static DataManager& dm() { return *Handle(DataManager::Instance()); }
+    /// With those of the tutorial, which are not saved until it ends.
+    static int ShieldsOwned() { return dm().pwShieldsCount() + dm().tutorShields(); }
 };
 
 /// A button's `onClick` that calls a handler of the controller: `Bind(popup,

@@ -89,5 +89,38 @@ TEST_F(HubScreenTest, TheMarkerRegainsItsSizeAfterTheLastStage) {
     EXPECT_NEAR(Find("ComingSoon")->position().x, 0, 0.01);
 }
 
+TEST_F(HubScreenTest, TheNextStageWaitsUntilTheDailyRewardIsClaimed) {
+    ReachTitle();
+    ASSERT_EQ(dm().daysFromLastDailyReward(), 0);
+    Play("skip-clock 86400");
+    dm().StageCompleted(0, 2);
+    EnterHub();
+    Play("until DailyRewardController\nwait 3");
+    EXPECT_EQ(Find("StageInfoController"), nullptr);
+    Play("tap DailyRewardController/BtnClaim\ntap StageInfoController/BtnPlay");
+    Play("until GameHudController\ntap BtnPause\nuntil PauseController");
+}
+
+TEST_F(HubScreenTest, ShieldsGainedElsewhereCountTowardsTheLimit) {
+    Play("set vorl.kcc 1000");
+    ReachHub();
+    Play("tap BtnShop\ntap BtnPowerups\nwait 0.1\ntap BtnStory\nuntil BlockOffers/BtnVideo");
+    dm().setPwShieldsCount(dm().pwShieldsCountMax());
+
+    Play("tap BlockOffers/BtnVideo\nwait 4\ntap BtnShop\ntap BtnPowerups\nwait 0.1");
+    EXPECT_FALSE(Find("BlockShield")->FindChild("BtnBuy")->Get<Button>().interactable());
+    EXPECT_EQ(dm().pwShieldsCount(), dm().pwShieldsCountMax());
+}
+
+TEST_F(HubScreenTest, AnAbandonedTutorialReplayLeavesTheNextRunAlone) {
+    ReachHub();
+    Play("tap BtnSettings\ntap BtnTutorial\nuntil HandRight\nback");
+    Play(
+        "tap PauseController/BtnExit\ntap ConfirmExitController/BtnExit\nuntil GameOverController");
+    Play("tap BtnArcade\ntap BtnPlayArcade\nuntil GameHudController\nwait 3");
+    EXPECT_EQ(Find("LessonOverlay"), nullptr);
+    EXPECT_NE(Find("BtnPause"), nullptr);
+}
+
 }  // namespace
 }  // namespace vorl

@@ -5,7 +5,6 @@
 namespace vorl {
 namespace {
 
-constexpr float kIconGap = 4;
 constexpr float kSideMargin = 4;
 /// The height of the content's centre: the face sits on a lip, and sinks into it.
 constexpr float kRaisedY = 1.5f;
@@ -44,10 +43,10 @@ void PushButton::OnPointerDown() {
     Button::OnPointerDown();
 }
 
-void PushButton::CenterCaptionBesideIcon() {
+void PushButton::CenterCaptionBesideIcon(float iconGap) {
     const bool iconShown = icon && icon->object().activeSelf();
     const float iconWidth = iconShown ? icon->object().rect().width() : 0;
-    const float gap = iconShown && caption ? kIconGap : 0;
+    const float gap = iconShown && caption ? iconGap : 0;
     if (caption) {
         const float room = object().rect().width() - 2 * kSideMargin - iconWidth - gap;
         // A new limit resizes the caption, which comes back here.

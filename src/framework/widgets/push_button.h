@@ -36,13 +36,14 @@ public:
     void setIcon(std::string_view sprite);
     /// Interactable and catching touches, or neither.
     void setUsable(bool usable);
+    /// Runs whenever the caption resizes, unless its owner has bound that callback anew.
+    void CenterCaptionBesideIcon(float iconGap = 4);
 
     void OnPointerDown() override;
 
 private:
     friend PushButton& AddButton(SceneObject& parent, std::string name, const ButtonSpec& spec);
 
-    void CenterCaptionBesideIcon();
     void UpdateLook();
 
     Color color_;

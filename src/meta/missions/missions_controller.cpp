@@ -21,7 +21,7 @@ void BuildMissions(SceneObject& root) {
         AddPopupFrame(popup, {.height = 172,
                               .titleKey = "str.missions.header",
                               .onClose = Bind(popup, &MissionsController::BtnClosePressed),
-                              .maskAlpha = 0.6f});
+                              .maskAlpha = kOpenMaskAlpha});
     popup.nodeMissionTemplate = MissionNodeTemplate();
     popup.blockLeft = frame.left;
     popup.blockRight = frame.right;
@@ -120,10 +120,6 @@ void MissionsController::HighlightBtn(SceneObject& button, bool highlight, Vec2 
         AddPanel(button, "Outline", "ui/outline", {0, 0}, rect.size(), theme::kGold).object();
     tutorialMask->Highlight(button, true, rect.anchoredPosition() + offset);
     screens().setTouchesEnabled(true);
-}
-
-void MissionsController::ShiftSceneObject(SceneObject& shifted, float shiftY) {
-    shifted.rect().setY(shifted.rect().anchoredPosition().y + shiftY);
 }
 
 Template MissionsTemplate() {

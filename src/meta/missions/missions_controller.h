@@ -30,7 +30,6 @@ public:
     /// Outlines a button above a dimming, with the hand at `offset` from it, and opens the gate.
     /// Switching the highlight off puts the button back.
     void HighlightBtn(SceneObject& button, bool highlight, Vec2 offset = {0, 0});
-    static void ShiftSceneObject(SceneObject& shifted, float shiftY);
 
 protected:
     void OnEnable() override;

@@ -6,12 +6,11 @@
 #include "data/data_manager.h"
 #include "engine/core/time.h"
 #include "engine/host/device.h"
+#include "screens/widgets/time_labels.h"
 
 namespace vorl {
 namespace {
 
-constexpr int kMinute = 60;
-constexpr int kHour = 3600;
 /// The room that the clock takes before the first value.
 constexpr float kClockWidth = 14;
 constexpr float kGapBetweenValues = 4;
@@ -45,12 +44,7 @@ void OfferTimeController::UpdateLabelsWithTimeValue(int newTimeToEndInt) {
     const int seconds = std::max(newTimeToEndInt, 0);
     if (std::exchange(shownSeconds_, seconds) == seconds) return;
 
-    const bool hours = seconds >= kHour;
-    const int smallerUnits = hours ? seconds / kMinute : seconds;
-    lblMinValue->setNumber(smallerUnits / kMinute);
-    lblMin->setTextKey(hours ? "str.hours" : "str.minutes");
-    lblSecValue->setNumber(smallerUnits % kMinute);
-    lblSec->setTextKey(hours ? "str.minutes" : "str.seconds");
+    TimeLabels{*lblMinValue, *lblMin, *lblSecValue, *lblSec}.Show(seconds);
 }
 
 void OfferTimeController::TextFieldDidResized() {

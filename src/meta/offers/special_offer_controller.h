@@ -9,6 +9,8 @@ namespace vorl {
 class SpecialOfferController : public OfferPopup, public OfferLabels {
 public:
     void BtnBuyPressed() { dm().IapPurchase(productIndex(), true); }
+    /// Nothing to do: the offer's end, which comes with its purchase, closes the popup.
+    void IapPurchaseFinished(int /*iapIndex*/) {}
 
 protected:
     void OnEnable() override;

@@ -2,12 +2,11 @@
 
 #include "engine/host/device.h"
 #include "framework/widgets/push_button.h"
+#include "screens/widgets/time_labels.h"
 
 namespace vorl {
 namespace {
 
-constexpr int kMinute = 60;
-constexpr int kHour = 60 * kMinute;
 constexpr float kHeight = 18;
 /// A unit stands this much closer to its value.
 constexpr float kUnitTuck = 1;
@@ -50,12 +49,9 @@ void BlockEnergyController::Show(const EnergyStock& stock) {
 
 void BlockEnergyController::ShowTime(int seconds) {
     if (std::exchange(shownSeconds_, seconds) == seconds) return;
-    const bool hours = seconds >= kHour;
-    const int minutes = seconds % kHour / kMinute;
-    blockNextEnergyMinValue->setNumber(hours ? seconds / kHour : minutes);
-    blockNextEnergyMin->setTextKey(hours ? "str.hours" : "str.minutes");
-    blockNextEnergySecValue->setNumber(hours ? minutes : seconds % kMinute);
-    blockNextEnergySec->setTextKey(hours ? "str.minutes" : "str.seconds");
+    TimeLabels{*blockNextEnergyMinValue, *blockNextEnergyMin, *blockNextEnergySecValue,
+               *blockNextEnergySec}
+        .Show(seconds);
 }
 
 void BlockEnergyController::UpdateLayout() {

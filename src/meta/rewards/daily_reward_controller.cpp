@@ -12,7 +12,8 @@ constexpr float kHeight = 164;
 void BuildDailyReward(SceneObject& root) {
     auto& popup = root.Add<DailyRewardController>();
     const PopupFrame frame = AddPopupFrame(
-        popup, {.height = kHeight, .titleKey = "str.dailyReward.header", .maskAlpha = 0.6f});
+        popup,
+        {.height = kHeight, .titleKey = "str.dailyReward.header", .maskAlpha = kOpenMaskAlpha});
 
     popup.starsEffect = AddStarsEffect(frame.left, {0, 26}, {120, 44}, theme::kGold);
     popup.starsEffect->activateEmitterOnStart = true;

@@ -87,9 +87,9 @@ void RouletteController::LayOutPanel(float y, float height, Color color,
 Routine RouletteController::ShowContent() {
     const bool first = !std::exchange(blockConsShown_, true);
     if (first) {
- Animate(*backdrop).FadeTo(kBackdropAlpha, kBackdropFadeTime);
- co_await DimScreen();
-}
+        Animate(*backdrop).FadeTo(kBackdropAlpha, kBackdropFadeTime);
+        co_await DimScreen();
+    }
     if (contentType_ == ContentType::Prize) starsEffect->ActivateEmitter();
     if (contentType_ == ContentType::Roulette) {
         screens().PlayPopupSound(1);
@@ -132,7 +132,7 @@ Routine RouletteController::HideScreen() {
     if (wheel) co_await Seconds(kStopPause);
     if (closing()) {
         UndimScreen();
- Animate(*backdrop).FadeTo(0, kBackdropFadeTime);
+        Animate(*backdrop).FadeTo(0, kBackdropFadeTime);
         PopupCoins::Dip(*blockCoinsTransform, kHideStep);
     }
     MoveBlocks(-kOvershoot, kHideStep, Easing::easeOut);

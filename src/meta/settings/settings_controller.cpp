@@ -33,7 +33,7 @@ void BuildSettings(SceneObject& root) {
         AddPopupFrame(popup, {.height = 180,
                               .titleKey = "str.settings.header",
                               .onClose = Bind(popup, &Settings::btnClosePressed),
-                              .maskAlpha = 0.6f});
+                              .maskAlpha = kOpenMaskAlpha});
     AddToggles(popup, frame.right);
 
     const auto addRow = [&](SceneObject& block, const char* name, float y, const char* key,

@@ -20,6 +20,8 @@ public:
     /// The card's `ShopResource`.
     int btnIndex = 0;
 
+    void BtnDown() override { BtnDownPressed(); }
+    void BtnDownPressed() const { screens().PlayButtonSound(); }
     void BtnBuyPressed() const;
 };
 

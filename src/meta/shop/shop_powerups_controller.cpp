@@ -26,7 +26,7 @@ const std::string& UpgradeEvent(Powerup powerup) {
 }  // namespace
 
 void ShopPowerupsController::OnEnable() {
-    lblShieldsCount->setNumber(ShieldsOwned());
+    UpdateShieldBlock();  // Shields are also won and bought while this tab is hidden.
     ScrollRowTo(0);
     if (dm().tutorialStage() == TutorialStage::BuyShield) {
         StartRoutine(HighlightBtnShield());
@@ -41,7 +41,7 @@ void ShopPowerupsController::OnFirstFrame() {
     lblScoreBoosterValue->setText("+" + std::to_string(dm().powerupScoreAdd()));
 
     upgradeForAds_ = dm().upgradeForAds() && dm().tutorialStage() != TutorialStage::BuyShield;
-    UpdateShieldButton();
+    UpdateShieldBlock();
     for (const Powerup powerup : kUpgrades) UpdateButtonWithPowerupLevel(powerup);
     if (!upgradeForAds_) return;
     UpdateVideoButtons(AdvertisingManager::Instance()->IsVideoAvailable());
@@ -78,13 +78,12 @@ void ShopPowerupsController::BuyShield() {
         AnalyticsManager::Instance()->LogGameEvent(AnalyticsKeys::bought_shield);
         dm().setTutorShields(dm().tutorShields() + 1);
     }
-    lblShieldsCount->setNumber(ShieldsOwned());
-    UpdateShieldButton();
+    UpdateShieldBlock();
     AnimateBlockIcon(BlockOf(Powerup::Shield).card);
 }
 
-void ShopPowerupsController::BuyUpgrade(Powerup powerup) {
-    if (ChargeOrShowCoins(dm().PowerupUpgradeCost(powerup))) Upgrade(powerup);
+bool ShopPowerupsController::PayForUpgrade(Powerup powerup) {
+    return ChargeOrShowCoins(dm().PowerupUpgradeCost(powerup));
 }
 
 void ShopPowerupsController::Upgrade(Powerup powerup) {
@@ -119,7 +118,8 @@ void ShopPowerupsController::AdPlaceFinished(bool finished) {
     UpdateVideoButtons(AdvertisingManager::Instance()->IsVideoAvailable());
 }
 
-void ShopPowerupsController::UpdateShieldButton() {
+void ShopPowerupsController::UpdateShieldBlock() {
+    lblShieldsCount->setNumber(ShieldsOwned());
     const Block& block = BlockOf(Powerup::Shield);
     if (dm().tutorialStage() == TutorialStage::BuyShield) return ShowPrice(block, "str.free", 0);
     const bool full = ShieldsOwned() >= dm().pwShieldsCountMax();

@@ -31,10 +31,18 @@ public:
     Handle<GameOverController> goController;
 
     void btnBuyShield();
-    void btnUpgradeCoinsAddict() { BuyUpgrade(Powerup::CoinAddict); }
-    void btnUpgradeFreeze() { BuyUpgrade(Powerup::Freeze); }
-    void btnUpgradeMagnet() { BuyUpgrade(Powerup::Magnet); }
-    void btnUpgradeScoreBooster() { BuyUpgrade(Powerup::ScoreBooster); }
+    void btnUpgradeCoinsAddict() {
+        if (PayForUpgrade(Powerup::CoinAddict)) UpgradeCoinsAddict();
+    }
+    void btnUpgradeFreeze() {
+        if (PayForUpgrade(Powerup::Freeze)) UpgradeFreeze();
+    }
+    void btnUpgradeMagnet() {
+        if (PayForUpgrade(Powerup::Magnet)) UpgradeMagnet();
+    }
+    void btnUpgradeScoreBooster() {
+        if (PayForUpgrade(Powerup::ScoreBooster)) UpgradeScoreBooster();
+    }
     /// With the block's index.
     void BtnUpgradeForVideoPressed(int btnIndex);
     void AdPlaceFinished(bool finished);
@@ -46,14 +54,17 @@ protected:
 
 private:
     Block& BlockOf(Powerup powerup) { return blocks.at(static_cast<int>(powerup)); }
-    static int ShieldsOwned() { return dm().pwShieldsCount() + dm().tutorShields(); }
 
     Routine HighlightBtnShield();
     void BuyShield();
-    void BuyUpgrade(Powerup powerup);
+    static bool PayForUpgrade(Powerup powerup);
+    void UpgradeCoinsAddict() { Upgrade(Powerup::CoinAddict); }
+    void UpgradeFreeze() { Upgrade(Powerup::Freeze); }
+    void UpgradeMagnet() { Upgrade(Powerup::Magnet); }
+    void UpgradeScoreBooster() { Upgrade(Powerup::ScoreBooster); }
     void Upgrade(Powerup powerup);
 
-    void UpdateShieldButton();
+    void UpdateShieldBlock();
     void UpdateButtonWithPowerupLevel(Powerup powerup);
     /// Without a price there is nothing left to buy.
     void ShowPrice(const Block& block, const std::string& textKey, std::optional<int> price) const;

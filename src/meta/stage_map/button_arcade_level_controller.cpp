@@ -1,8 +1,8 @@
 #include "meta/stage_map/button_arcade_level_controller.h"
 
 #include "engine/resources/resources.h"
-#include "engine/ui/frame_animator.h"
 #include "screens/hub/game_over_controller.h"
+#include "screens/widgets/flourishes.h"
 
 namespace vorl {
 namespace {
@@ -12,17 +12,11 @@ using StageButton = ButtonArcadeLevelController;
 constexpr Color kGoldenStar = Color::FromHex(0xffeb04);
 constexpr float kStarSpacing = 8;
 
-void BuildUnlockEffect(SceneObject& root) {
-    const Frames frames = Resources::GetFrames("ui/map_unlock");
-    root.Add<Image>(frames.data(), theme::kText).FitRectToSprite();
-    root.Add<FrameAnimator>(FrameAnimator::Clip{frames, 18, FrameAnimator::Then::Destroy});
-}
-
 void BuildButtonArcadeLevel(SceneObject& root) {
     root.rect().setAnchor(anchor::kLeft).setSizeDelta(StageButton::kSize);
     auto& stage = root.Add<StageButton>();
     stage.image = root.Add<Image>();
-    stage.unlockEffectTemplate = {"UnlockEffect", BuildUnlockEffect};
+    stage.unlockEffectTemplate = FlashTemplate(theme::kText);
     stage.label = AddLabel(
         root, "Number", {.position = {0, 7}, .size = TextFontSize::Medium, .color = theme::kInk});
     stage.icon = AddImage(root, "Lock", "ui/icon_lock", {0, 1}, theme::kDimText).object();
@@ -77,7 +71,7 @@ void StageButton::ShowUnlockAnimation() {
     label->object().setActive(true);
     icon->setActive(false);
     image->color = kOpenedColor;
-    Instantiate(unlockEffectTemplate, icon->parent()).setLocalPosition(icon->localPosition());
+    PlayEffectAt(unlockEffectTemplate, *icon);
 }
 
 void StageButton::BtnPointerDown(bool click) {

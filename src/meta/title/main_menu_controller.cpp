@@ -28,7 +28,7 @@ constexpr float kZoomTime = 0.5f;
 constexpr float kBlinkPeriod = 1;
 
 /// Shows its label for most of every period.
-class Blink : public Component {
+class HintPulse : public Component {
     void OnFrame() override {
         auto& label = object().Get<TextFieldNew>();
         label.setColor(
@@ -51,7 +51,7 @@ void BuildMainMenu(SceneObject& root) {
         AddPanel(root, "TapToPlay", "ui/plate", {0, 30}, {132, 18}, kBlack.WithAlpha(0.75f))
             .object();
     hint.rect().setAnchor(anchor::kBottom);
-    AddLabel(hint, "Label", {.key = "str.tapToPlay", .maxWidth = 124}).object().Add<Blink>();
+    AddLabel(hint, "Label", {.key = "str.tapToPlay", .maxWidth = 124}).object().Add<HintPulse>();
     title.tapToPlay = hint;
 
     AddVeil(root, "BtnPlay", kClear).object().Add<Button>().onClick =
@@ -138,8 +138,9 @@ Routine MainMenuController::ScaleDown() {
 
 Routine MainMenuController::InitializeGDPR() {
     co_await NextFrame();
-    GDPR::Initialize(
-        [self = Handle(this)](bool consent) { self->PrivacyPluginResponseCallback(consent); });
+    GDPR::Initialize([self = Handle(this)](bool consent) {
+        if (self) self->PrivacyPluginResponseCallback(consent);
+    });
 }
 
 void MainMenuController::PrivacyPluginResponseCallback(bool /*consent*/) {

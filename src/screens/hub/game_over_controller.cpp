@@ -29,6 +29,7 @@ void GameOverController::OnEnable() {
 }
 
 void GameOverController::OnFirstFrame() {
+    dm().setShowTutorial(false);  // An abandoned replay must not force its lesson on the next run.
     SetActiveContent(dm().arcadeActive() ? kArcade : kStory);
     screens().setTouchesEnabled(false);
     UpdateLevelProgress(dm().currentScore() > 0);
@@ -127,8 +128,9 @@ void GameOverController::HighlightBtn(SceneObject& btnTransform, bool highlight,
     screens().setTouchesEnabled(true);
 }
 
-void GameOverController::HighlightBtnStory() {
-    CallAfter(kStoryHighlightDelay, [this] { HighlightTab(kStory); });
+Routine GameOverController::HighlightBtnStoryRoutine() {
+    co_await Seconds(kStoryHighlightDelay);
+    HighlightTab(kStory);
 }
 
 void GameOverController::HighlightTab(ContentIndex page) {

@@ -41,6 +41,7 @@ public:
 
     // The arcade page
     Handle<TextFieldNew> lblScoreValue, lblBest, lblBestValue, lblNewRecord;
+    Handle<PushButton> btnLeaders;
     /// Optional: this platform has nowhere to share a score.
     Handle<SceneObject> btnShareScore;
 
@@ -83,7 +84,7 @@ public:
     /// gate. Switching the highlight off puts the button back.
     void HighlightBtn(SceneObject& btnTransform, bool highlight, bool directionUp = false,
                       Vec2 offset = {0, 0});
-    void HighlightBtnStory();
+    void HighlightBtnStory() { StartRoutine(HighlightBtnStoryRoutine()); }
 
     // Refreshers
 
@@ -95,6 +96,7 @@ public:
     void UpdateLevelProgress(bool withPrevLevel);
     /// Keeps the new-best label beside the best score's caption.
     void TextFieldDidResized();
+    void LblBtnLeadersResized() const { btnLeaders->CenterCaptionBesideIcon(1); }
 
     // After a run
 
@@ -110,7 +112,9 @@ private:
     Routine PlayGameRoutine();
     /// Whether the tutorial was at `step`; if so it moves on and the highlight ends.
     bool ConsumeTutorialStep(TutorialStage step, TutorialStage next);
+    Routine HighlightBtnStoryRoutine();
     void HighlightTab(ContentIndex page);
+    static bool ShieldVideoOnOffer();
 
     Routine UpdateScore();
     Routine AnnounceLevel(int level);
@@ -123,10 +127,11 @@ private:
     void AnimateSecondStage();
     void ProcessAfterGamePopup();
     void CloseAfterGamePopupCallback(bool cancelNextStage);
-    void RunNextStage();
+    Routine RunNextStage();
 
     SoundLoop coinLoop_;
     Subscription missionsClosed_;
+    Handle<SceneObject> dailyReward_;
     bool updateScorePaused_ = false;
     bool leaving_ = false;
 };

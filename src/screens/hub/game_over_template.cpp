@@ -108,14 +108,17 @@ void AddArcadePage(Hub& hub, SceneObject& page) {
     SceneObject& top = AddEdgeBlock(page, "BlockTopArcade", anchor::kTop, 0);
     top.rect().setY(-20);
     hub.slides.blockTopArcadeTransform = top;
-    AddButton(top, "BtnHighScores",
-              {.position = {0, -33},
-               .size = {110, 16},
-               .key = "str.btn.leaders",
-               .icon = "ui/icon_trophy",
-               .color = theme::kTeal,
-               .flat = true,
-               .onClick = Bind(hub, &Hub::BtnHighScoresPressed)});
+    hub.btnLeaders = AddButton(top, "BtnHighScores",
+                               {.position = {0, -33},
+                                .size = {110, 16},
+                                .key = "str.btn.leaders",
+                                .icon = "ui/icon_trophy",
+                                .color = theme::kTeal,
+                                .flat = true,
+                                .onClick = Bind(hub, &Hub::BtnHighScoresPressed)});
+    hub.btnLeaders->caption->textFieldDidResized = [&hub](TextFieldNew&) {
+        hub.LblBtnLeadersResized();
+    };
 }
 
 void AddLevelBar(Hub& hub, SceneObject& top) {

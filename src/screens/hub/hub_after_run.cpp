@@ -6,7 +6,8 @@
 #include "framework/core/log.h"
 #include "meta/stage_map/scroll_levels_controller.h"
 #include "screens/hub/game_over_controller.h"
-#include "services/ads/advertising_manager.h"
+
+#include "screens/popups/popup.h"
 
 namespace vorl {
 namespace {
@@ -20,11 +21,6 @@ constexpr std::array kAfterGamePopupNames{"None", "SpecialOffer", "Promotion", "
 // The tutorial's hand, from the hub's upper left corner and from the middle of its left edge.
 constexpr Vec2 kHandAtMissions{15, -36};
 constexpr Vec2 kHandAtSecondStage{21, -33};
-
-void ShowBannerIfAllowed() {
-    if (DataManager::Instance()->canShowBannerAndPopup())
-        AdvertisingManager::Instance()->ShowBanner();
-}
 
 }  // namespace
 
@@ -95,8 +91,11 @@ void GameOverController::FinishCount() {
 }
 
 void GameOverController::EnableTouchesOrShowScreens() {
-    ShowBannerIfAllowed();
-    if (dm().daysFromLastDailyReward() > 0) screens().ShowDailyReward();
+    GameStateController::ShowBannerIfAllowed();
+    if (dm().daysFromLastDailyReward() > 0) {
+        screens().ShowDailyReward();
+        dailyReward_ = screens().topPopup()->object();
+    }
 
     if (dm().arcadeActive()) {
         screens().setTouchesEnabled(true);
@@ -125,7 +124,7 @@ void GameOverController::AnimateSecondStage() {
     missionsClosed_.Reset();
     if (!dm().tutorialComplete()) return;
     UpdateGreenButtons();
-    ShowBannerIfAllowed();
+    GameStateController::ShowBannerIfAllowed();
     AnimateNewStage();
 }
 
@@ -153,11 +152,13 @@ void GameOverController::CloseAfterGamePopupCallback(bool cancelNextStage) {
     if (cancelNextStage || dm().animateNextStage() != 1) {
         screens().setTouchesEnabled(true);
     } else {
-        RunNextStage();
+        StartRoutine(RunNextStage());
     }
 }
 
-void GameOverController::RunNextStage() {
+Routine GameOverController::RunNextStage() {
+    // Or the stage could be started under the unclaimed reward, which would cover the run.
+    while (dailyReward_) co_await NextFrame();
     BtnPlayLevelPressed(dm().lastUnlockedStage());
 }
 

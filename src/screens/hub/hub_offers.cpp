@@ -39,10 +39,14 @@ void GameOverController::UpdateContent() {
     UpdateMissionsCount();
 }
 
+bool GameOverController::ShieldVideoOnOffer() {
+    return dm().tutorialComplete() && AdvertisingManager::Instance()->IsVideoAvailable() &&
+           dm().pwShieldsCount() < dm().pwShieldsCountMax();
+}
+
 void GameOverController::UpdateGreenButtons() {
     const bool offers = dm().tutorialComplete();
-    const bool shieldVideo = offers && AdvertisingManager::Instance()->IsVideoAvailable() &&
-                             dm().pwShieldsCount() < dm().pwShieldsCountMax();
+    const bool shieldVideo = ShieldVideoOnOffer();
     btnRouletteFull->object().setActive(offers && !shieldVideo);
     btnRoulette->object().setActive(shieldVideo);
     btnVideo->object().setActive(shieldVideo);
@@ -80,10 +84,11 @@ void GameOverController::BtnSpinRoulettePressed() {
 }
 
 void GameOverController::BtnVideoPressed() {
-    AdvertisingManager& ads = *AdvertisingManager::Instance();
-    if (!ads.IsVideoAvailable()) return AdPlaceFinished(false);
+    // A popup may have filled the stock since the row was laid out.
+    if (!ShieldVideoOnOffer()) return AdPlaceFinished(false);
     dm().setVideoViewed(true);
-    ads.ShowVideo([this](bool finished) { AdPlaceFinished(finished); }, AnalyticsKeys::_shield);
+    AdvertisingManager::Instance()->ShowVideo([this](bool finished) { AdPlaceFinished(finished); },
+                                              AnalyticsKeys::_shield);
 }
 
 void GameOverController::AdPlaceFinished(bool finished) {

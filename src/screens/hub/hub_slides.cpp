@@ -59,7 +59,7 @@ Routine HubSlides::HideContent(bool arcadePage, bool keepGates) const {
     if (!arcadePage) Animate(*storyFadeColor).FadeTo(1, 0.2f);
     co_await Seconds(0.05f);
 
-    if (arcadePage) GameStateController::instance()->PlayPopupSound(1.4f);
+    if (arcadePage) GameStateController::instance()->PlayPopupSound(kClosingPitch);
     MoveTo(Stop::kParked, arcadePage, 0.15f, Easing::easeIn);
     if (gatesLeave) Animate(*gatesTransform).ScaleTo(0, 0.3f, Easing::easeIn);
     co_await Seconds(arcadePage ? 0.3f : 0.15f);

@@ -72,6 +72,7 @@ void GameHudController::EndRun() {
 void GameHudController::ResetWidgets() {
     for (Image* star : imagesStars) star->object().setActive(!arcade());
     UpdateStars(0);
+    gates->color = arcade() ? gates->color.WithAlpha(1) : gc_->activeColor();
     UpdateLblScore(dm().currentScore());
 
     for (SceneObject* moving :
@@ -95,7 +96,7 @@ void GameHudController::ResetWidgets() {
 Routine GameHudController::PlayIntro() {
     co_await Seconds(kGatesDelay);
     PlaySound("start");
-    gates->color = gc_->activeColor();
+
     gates->object().setActive(true);
     Animate(*gates).ScaleTo(1, 0.3f);
     co_await Seconds(0.2f);
@@ -110,8 +111,8 @@ Routine GameHudController::PlayIntro() {
     co_await Seconds(kArrivalTime);
 
     gc_->CloseGates();
-    // A popup that has come up meanwhile is in charge of the gate.
-    if (!screens().topPopup() && !gc_->ended()) screens().setTouchesEnabled(true);
+    // After a pause or a death, the popup that follows is in charge of the gate.
+    if (!gc_->gamePaused() && !gc_->ended()) screens().setTouchesEnabled(true);
 }
 
 void GameHudController::ShowHeader() {
@@ -121,7 +122,7 @@ void GameHudController::ShowHeader() {
     btnPause->setActive(freePlay);
     blockCoins->setActive(freePlay);
     btnShield->setActive(freePlay || dm().tutorialStage() == TutorialStage::UseShield);
-    UpdateStars(dm().stageStarsCollected());
+
     StartRoutine(SlideHeaderIn());
 }
 
@@ -203,7 +204,7 @@ void GameHudController::UpdateStars(int starsCount) {
 }
 
 void GameHudController::UpdateShieldCount() {
-    lblBtnShieldCount->setNumber(dm().pwShieldsCount() + dm().tutorShields());
+    lblBtnShieldCount->setNumber(ShieldsOwned());
 }
 
 void GameHudController::UpdateShieldButton() {

@@ -7,6 +7,7 @@
 #include "engine/resources/resources.h"
 #include "framework/animation/animator2d.h"
 #include "level/run/game_controller.h"
+#include "screens/screen.h"
 
 namespace vorl {
 namespace {
@@ -17,7 +18,6 @@ constexpr std::array kIcons{"ui/icon_shield", "ui/icon_coin_addict", "ui/icon_fr
 
 constexpr Vec2 kStreakSize{300, 2};
 constexpr Vec2 kStreakScale{8, 0.2f};
-constexpr Vec2 kBounce{-6, 8};
 constexpr Vec2 kBounceScale{0.9f, 1.2f};
 constexpr float kReshapeTime = 0.06f;
 constexpr float kNameTime = 1;
@@ -75,7 +75,7 @@ Routine PowerupDisplay::ShowName(Powerup powerup) {
     co_await Seconds(0.1f);
 
     // Only now has the label been laid out for its new text.
-    const Vec2 size{lblPowerupName->width() + 14, 16};
+    const Size size{lblPowerupName->width() + 14, 16};
     bgPowerupNameLine->setActive(false);
     Reshape(kBounceScale, size + kBounce);
     co_await Seconds(kReshapeTime);

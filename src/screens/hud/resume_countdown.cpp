@@ -6,7 +6,7 @@ namespace vorl {
 namespace {
 
 constexpr Size kFullSize{36, 34};
-constexpr Size kBounceSize = kFullSize + Size{-6, 8};
+constexpr Size kBounceSize = kFullSize + kBounce;
 constexpr Size kFlatSize{kFullSize.width, 2};
 constexpr float kResizeTime = 0.06f;
 /// Above the hero, who is at the centre.
@@ -35,7 +35,7 @@ Routine ResumeCountdown::Run(std::function<void()> onDone) {
     for (int digit = 3; digit > 0; --digit) co_await ShowDigit(digit);
     lblTimer->object().setActive(false);
 
-    screens().PlayPopupSound(1.4f);
+    screens().PlayPopupSound(kClosingPitch);
     co_await Bounce(kFlatSize);
     co_await Seconds(0.09f);
     bgTimerTransform->setActive(false);

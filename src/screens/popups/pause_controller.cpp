@@ -16,7 +16,7 @@ void BuildPause(SceneObject& root) {
     const PopupFrame frame = AddPopupFrame(popup, {.height = 126,
                                                    .titleKey = "str.pause",
                                                    .onClose = Bind(popup, &Pause::BtnClosePressed),
-                                                   .maskAlpha = 0.6f});
+                                                   .maskAlpha = kOpenMaskAlpha});
     popup.lblHeader = frame.title;
     const auto addHalf = [&](const char* name, Vec2 position, const char* icon, auto handler) {
         return &AddButton(frame.right, name,

@@ -6,7 +6,6 @@
 namespace vorl {
 namespace {
 
-constexpr float kOpenMaskAlpha = 0.6f;
 constexpr float kMaskFadeTime = 0.3f;
 
 constexpr float kPanelBorder = 10;

@@ -23,9 +23,6 @@ public:
 
 protected:
     static constexpr Size kCollapsedSize{300, 2};
-    /// What the panel's size is out by at the top of its bounce.
-    static constexpr Size kBounce{-6, 8};
-    static constexpr float kClosingPitch = 1.4f;
 
     /// The ways in which a popup may depart from the standard opening and close.
     struct Presentation {
@@ -85,7 +82,7 @@ private:
     bool closing_ = false;
 };
 
-/// A popup that comes and goes at once. Its template gives the mask the alpha of an open popup.
+/// A popup that comes and goes at once. Its template gives the mask `kOpenMaskAlpha`.
 class InstantPopup : public Popup {
 protected:
     void OnFirstFrame() override;
@@ -106,6 +103,7 @@ protected:
 /// The usual width of a panel, and that of what goes on it.
 inline constexpr float kPopupWidth = 148;
 inline constexpr float kPopupContentWidth = 128;
+inline constexpr float kOpenMaskAlpha = 0.6f;
 
 struct PopupSpec {
     /// At most 216, to fit above a banner on the lowest screen.

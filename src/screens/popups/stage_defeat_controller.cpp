@@ -27,10 +27,11 @@ void BuildStageDefeat(SceneObject& root) {
                                      .color = theme::kTeal,
                                      .align = TextAligment::Left});
     popup.lostEnergyEffectTemplate = FlashTemplate(theme::kTeal);
-    AddLeadingButton(popup, frame, "BtnReplay",
-                     {.key = "str.btn.replay",
-                      .icon = "ui/icon_replay",
-                      .onClick = Bind(popup, &StageDefeatController::BtnReplayPressed)});
+    popup.btnRestart =
+        AddLeadingButton(popup, frame, "BtnReplay",
+                         {.key = "str.btn.replay",
+                          .icon = "ui/icon_replay",
+                          .onClick = Bind(popup, &StageDefeatController::BtnReplayPressed)});
 }
 
 }  // namespace
@@ -41,6 +42,9 @@ void StageDefeatController::OnEnable() {
 
 void StageDefeatController::Prepare() {
     StageEndPopup::Prepare();
+    btnRestart->caption->textFieldDidResized = [this](TextFieldNew&) {
+        TextFieldReplayDidResized();
+    };
     if (lblEnergyCount) lblEnergyCount->setNumber(dm().energyCount() + 1);
 }
 

@@ -12,9 +12,11 @@ public:
     Handle<TextFieldNew> lblEnergyCount;
     Handle<SceneObject> imageEnergy;
     Template lostEnergyEffectTemplate;
+    Handle<PushButton> btnRestart;
 
     void BtnExitPressed() override;
     void BtnReplayPressed();
+    void TextFieldReplayDidResized() const { btnRestart->CenterCaptionBesideIcon(); }
 
 protected:
     void OnEnable() override;

@@ -34,7 +34,7 @@ void BuildStageInfo(SceneObject& root) {
     const PopupFrame frame = AddPopupFrame(popup, {.height = kHeight,
                                                    .titleKey = "str.stageValue",
                                                    .onClose = Bind(popup, &Info::BtnClosePressed),
-                                                   .maskAlpha = 0.6f});
+                                                   .maskAlpha = kOpenMaskAlpha});
     popup.lblStage = frame.title;
     popup.stars = AddStarPlaces(frame.left, {0, 52});
 
@@ -81,7 +81,7 @@ void StageInfoController::Prepare() {
 }
 
 void StageInfoController::UpdateBtnBuySield() {
-    const int owned = dm().pwShieldsCount() + dm().tutorShields();
+    const int owned = ShieldsOwned();
     lblShieldsCount->setNumber(owned);
     if (owned >= dm().pwShieldsCountMax())
         return btnBuyShield->DisableChestBtnWithCaptionKey("str.btn.upgrade.max");

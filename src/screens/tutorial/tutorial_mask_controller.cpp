@@ -42,12 +42,6 @@ void TutorialMaskController::Highlight(SceneObject& button, bool directionUp, Ve
     FadeIn(true);
 }
 
-void TutorialMaskController::Highlight(SceneObject& button, bool directionUp) {
-    const Rect bounds = button.rect().worldBounds();
-    const float y = directionUp ? bounds.y - kFingerLength : bounds.max().y + kFingerLength;
-    Highlight(button, directionUp, object().worldPose().ToInner(Vec2{bounds.center().x, y}));
-}
-
 void TutorialMaskController::PointAt(SceneObject& button) {
     const Rect bounds = button.rect().worldBounds();
     const Vec2 place = bounds.center() + Vec2{bounds.width * kPointAside, -kFingerLength};

@@ -18,9 +18,8 @@ public:
     /// Shows the overlay with `button` on it, where it was on screen, and the hand at
     /// `handPosition` from the screen's centre. The caller opens the touch gate.
     void Highlight(SceneObject& button, bool directionUp, Vec2 handPosition);
-    /// As above, with the fingertip at the button's lower or upper edge.
-    void Highlight(SceneObject& button, bool directionUp);
-    /// As above, with the fingertip on the button, clear of its caption: for one that has a neighbour below.
+    /// As above, with the fingertip on the button, clear of its caption: for one that has a
+    /// neighbour below.
     void PointAt(SceneObject& button);
     /// Puts the button back where it was among its siblings, and fades out.
     void Release();

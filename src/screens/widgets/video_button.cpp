@@ -70,6 +70,9 @@ VideoButton& AddVideoButton(SceneObject& parent, std::string name, ButtonSpec sp
     spec.color = theme::kTeal;
     auto& video = AddButton(parent, std::move(name), spec).object().Add<VideoButton>();
     video.captionKey = spec.key;
+    video.button().caption->textFieldDidResized = [&video](TextFieldNew&) {
+        video.TextFieldVideoDidResized();
+    };
     return video;
 }
 

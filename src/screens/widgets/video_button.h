@@ -18,6 +18,8 @@ public:
     static bool videoReady();
     PushButton& button() const { return object().Get<PushButton>(); }
 
+    void TextFieldVideoDidResized() const { button().CenterCaptionBesideIcon(); }
+
     void EnableChestBtnWithVideo();
     /// With a key, that caption replaces the icon and the offer; without one, both stay.
     void DisableChestBtnWithCaptionKey(const std::string& key = {});
