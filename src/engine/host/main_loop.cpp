@@ -6,6 +6,7 @@
 #include "engine/host/engine.h"
 #include "engine/host/frame_pacer.h"
 #include "engine/host/window.h"
+#include "engine/input/arrow_keys.h"
 #include "engine/input/gestures.h"
 #include "engine/input/input.h"
 
@@ -31,6 +32,14 @@ void OnKeyDown(SDL_Scancode key) {
     }
 }
 
+ArrowKeys ReadArrowKeys() {
+    const Uint8* keys = SDL_GetKeyboardState(nullptr);
+    return {.up = keys[SDL_SCANCODE_UP] || keys[SDL_SCANCODE_W],
+            .down = keys[SDL_SCANCODE_DOWN] || keys[SDL_SCANCODE_S],
+            .left = keys[SDL_SCANCODE_LEFT] || keys[SDL_SCANCODE_A],
+            .right = keys[SDL_SCANCODE_RIGHT] || keys[SDL_SCANCODE_D]};
+}
+
 class MainLoop {
 public:
     MainLoop(Engine& engine, Window& window) : engine_(engine), window_(window) {}
@@ -41,6 +50,7 @@ public:
             const double seconds =
                 pacer_.NextFrame(rate > 0 ? rate : Device::current().targetFrameRate);
             TakeEvents();
+            ArrowKeys::held() = ReadArrowKeys();
             Device::current().screenSize = window_.picture().size();
             engine_.RunFrame(seconds);
             window_.Show(engine_.drawList());

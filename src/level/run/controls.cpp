@@ -32,6 +32,8 @@ void Controls::ReadTouches() {
 }
 
 void Controls::ProcessDblTap() {
+    // The HUD's button is still there beyond the exit, where a shield would be spent on nothing.
+    if (run().ended()) return;
     if (tutorStage_ != TutorialStage::Complete && tutorStage_ != TutorialStage::UseShield) return;
     if (tutorPart_ > 0) DoNextTutorStep();
     run().powerups.RequestShield();

@@ -1,5 +1,6 @@
 #include "level/run/swipe_reader.h"
 
+#include "engine/input/arrow_keys.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 
@@ -19,12 +20,22 @@ SDirection DirectionOf(Vec2 move, bool sidewaysOnly) {
     return move.y > 0 ? SDirection::Up : SDirection::Down;
 }
 
+SDirection DirectionOf(const ArrowKeys& keys) {
+    if (keys.down) return SDirection::Down;
+    if (keys.up) return SDirection::Up;
+    if (keys.right) return SDirection::Right;
+    return keys.left ? SDirection::Left : SDirection::None;
+}
+
 }  // namespace
 
 Gesture SwipeReader::Read(bool sidewaysOnly) {
     swipeWindow_.Tick();
     doubleTapWindow_.Tick();
-    if (Input::touches().empty()) finger_.reset();
+    if (Input::touches().empty()) {
+        finger_.reset();
+        return {.swipe = DirectionOf(ArrowKeys::held())};
+    }
 
     Gesture gesture;
     for (const Touch& touch : Input::touches()) {
@@ -64,7 +75,9 @@ SDirection SwipeReader::Follow(const Touch& touch, bool sidewaysOnly) {
 
     swiped_ = true;
     doubleTapWindow_ = {};
-    return DirectionOf(touch.position - lastPoint_, sidewaysOnly);
+    // A key means just what it says, where a flick may be aimed loosely.
+    const bool key = touch.fingerId == kKeyboardFinger;
+    return DirectionOf(touch.position - lastPoint_, sidewaysOnly && !key);
 }
 
 }  // namespace vorl

@@ -16,9 +16,10 @@ struct Gesture {
 };
 
 /// Turns touches into swipes and double taps. It follows one finger, for one swipe at most.
+/// While the screen is untouched, a held key is a swipe in every frame.
 class SwipeReader {
 public:
-    /// Call once a frame. With `sidewaysOnly` every swipe is left or right.
+    /// Call once a frame. With `sidewaysOnly` every swipe of a finger is left or right.
     Gesture Read(bool sidewaysOnly);
 
 private:

@@ -1,3 +1,4 @@
+#include "engine/input/arrow_keys.h"
 #include "support/level_fixture.h"
 
 namespace vorl {
@@ -44,6 +45,23 @@ TEST_F(ControlsTest, AQuickDragIsOneSwipeInTheDirectionOfItsLastMove) {
     hero().setRunning(true);
     Drag({{1, 40}});
     EXPECT_THAT(swipes, ElementsAre(Up, Left, Right));
+}
+
+TEST_F(ControlsTest, AHeldKeySwipesInEveryFrameAndNoKeyIsTurnedSideways) {
+    PlayStage(kRoom);
+    hero().setRunning(true);
+    Swipe(Up);
+    ArrowKeys::held() = {.down = true, .left = true};
+    RunFrames(2);
+    EXPECT_THAT(swipes, ElementsAre(Up, Down, Down));
+}
+
+TEST_F(ControlsTest, NoShieldIsSpentBeyondTheExit) {
+    dm().setPwShieldsCount(1);
+    PlayStage("#S E#");
+    Dash(Right);
+    run().ProcessDblTap();
+    EXPECT_EQ(dm().pwShieldsCount(), 1);
 }
 
 TEST_F(ControlsTest, OnlyTwoTapsInQuickSuccessionAskForAShield) {
