@@ -18,6 +18,9 @@ constexpr int kLaneRight = 7;
 /// Rows from a bite on one side to the next on the other. Any middle may follow any other, mirrored
 /// or not, so half of it is kept clear at each end.
 constexpr int kTeethGap = 4;
+/// A revive sets the hero down in the teeth that caught it, clears the rows next to them and runs
+/// on. Further teeth on that side must leave the player this many rows to react.
+constexpr int kReviveRunUp = 8;
 
 void CheckLane(const StageInfo& map, int fromRow, int toRow, Breaches& breaches) {
     for (int row = fromRow; row < toRow; ++row)
@@ -62,6 +65,11 @@ void CheckTeeth(const StageInfo& map, Breaches& breaches) {
         const bool atAnEnd = std::min(cell.y, map.height - 1 - cell.y) < kTeethGap / 2;
         if (atAnEnd || std::ranges::any_of(teeth, opposite))
             breaches.push_back({cell, "too few rows to dodge these teeth"});
+        const auto bitesTheRevived = [&](Cell other) {
+            return other.x == cell.x && other.y > cell.y + 1 && other.y < cell.y + kReviveRunUp;
+        };
+        if (std::ranges::any_of(teeth, bitesTheRevived))
+            breaches.push_back({cell, "a hero revived here runs straight into more teeth"});
     }
 }
 

@@ -108,17 +108,22 @@ void Ending::ClearHazardsAroundHero() {
     }
 
     const Vec2 hero = run().player->position();
-    const auto offset = [hero](const Component* other) {
-        return other->object().position() - hero;
+    // Whatever has come to the checkpoint meanwhile would end the new life as it begins.
+    const Vec2 checkpoint = run().prevPlayerPosition().position();
+    const auto near = [&](const Component* hazard) {
+        const Vec2 place = hazard->object().position();
+        return std::min(glm::distance(place, hero), glm::distance(place, checkpoint)) <
+               kReviveClearance;
     };
     for (GameSuperObject* bat : FindLevelObjects(Tags::kBat)) {
-        if (glm::length(offset(bat)) < kReviveClearance) bat->RemoveWithEffect(true);
+        if (near(bat)) bat->RemoveWithEffect(true);
     }
     for (GameSuperObject* teeth : FindLevelObjects(Tags::kTeeth)) {
-        if (std::abs(offset(teeth).y) < kReviveClearance) teeth->RemoveWithEffect(true);
+        const float rise = teeth->object().position().y - hero.y;
+        if (std::abs(rise) < kReviveClearance) teeth->RemoveWithEffect(true);
     }
     for (auto* ball : FindLevelObjects<LightBallController>(Tags::kLightBall)) {
-        if (glm::length(offset(ball)) < kReviveClearance) ball->ResetPosition();
+        if (near(ball)) ball->ResetPosition();
     }
 }
 

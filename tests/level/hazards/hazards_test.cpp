@@ -211,6 +211,22 @@ TEST_F(Hazards, ALightBallFollowsTheLandingsAndTakesShortCuts) {
     EXPECT_TRUE(DiesWithin(0.2));
 }
 
+TEST_F(Hazards, ALightBallThatWaitsAtTheCheckpointIsSentBackByTheRevive) {
+    PlayStage(R"(
+        ###########X#
+        ########### #
+        ########### #
+        ########### #
+        ########### #
+        #O       So #)");
+    Dash(Right);
+    Dash(Up);
+    RunFor(2.1);
+    EXPECT_THAT(CellsOf(LightBallTemplate()), ElementsAre(Cell{2, 0}));
+    Revive();
+    EXPECT_FALSE(DiesWithin(1));
+}
+
 TEST_F(Hazards, ALightBallEndsAtAWallAndItsTriggerDoesNotNeedIt) {
     PlayStage("O #S o #");
     Dash(Right);
