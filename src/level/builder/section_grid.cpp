@@ -76,6 +76,10 @@ std::vector<int> SectionGrid::CountRotorParts(int index) const {
     return parts;
 }
 
+std::vector<int> SectionGrid::FindBrickNeighbours(int index) const {
+    return Flood(index, [code = tiles[index]](Tile tile) { return tile == code; });
+}
+
 std::vector<PlatformShape> SectionGrid::CutPlatforms() {
     std::vector<PlatformShape> platforms;
     for (int index = 0; index < size(); ++index) {
@@ -105,15 +109,14 @@ std::vector<int> SectionGrid::Flood(int start, Predicate belongs) const {
 }
 
 PlatformShape SectionGrid::CutPlatform(int start) {
-    const Tile code = tiles[start];
     glm::ivec2 low = CellOf(start);
     glm::ivec2 high = low;
-    for (const int brick : Flood(start, [code](Tile tile) { return tile == code; })) {
+    for (const int brick : FindBrickNeighbours(start)) {
         low = glm::min(low, CellOf(brick));
         high = glm::max(high, CellOf(brick));
     }
 
-    PlatformShape platform{.corner = IndexOf(low), .code = code};
+    PlatformShape platform{.corner = IndexOf(low), .code = tiles[start]};
     for (int y = low.y; y <= high.y; ++y) {
         auto& row = platform.bricks.emplace_back();
         for (int x = low.x; x <= high.x; ++x) {

@@ -41,6 +41,8 @@ public:
 
     /// The tiles that turn with the rotor at `index`.
     std::vector<int> CountRotorParts(int index) const;
+    /// The platform tile at `index`, and the tiles of the same code that are joined to it.
+    std::vector<int> FindBrickNeighbours(int index) const;
     /// Takes every platform tile out. Tiles of one code that touch make a platform, which also
     /// takes every other platform tile in its box.
     std::vector<PlatformShape> CutPlatforms();

@@ -8,11 +8,16 @@
 namespace vorl {
 namespace {
 
+constexpr std::string_view kLavaHeight = "_lavaHeight";
+constexpr std::string_view kLavaColor = "_lavaColor";
+
 // Lengths are sprite pixels, so that the lava is as coarse as the rest of the picture.
 
 constexpr Color kMolten = Color::FromHex(0xff4a12);
 constexpr Color kDeep = Color::FromHex(0xb0140a);
 constexpr Color kWhiteHot = Color::FromHex(0xffe9a0);
+constexpr Color kIce = Color::FromHex(0x93c0cc);
+constexpr Color kDeepIce = Color::FromHex(0x536c73);
 /// How much of the run's pulsing lava colour the crest and the melt take on.
 constexpr float kCrestPulse = 0.35f;
 constexpr float kMeltPulse = 0.08f;
@@ -41,15 +46,20 @@ constexpr int kBubbles = 26;
 constexpr float kBubbleDepth = 70;
 constexpr float kSparkHeight = 16;
 
-/// Paints one frame of lava whose line is at y = 0.
+/// Paints one frame of lava, in a space whose y is 0 on the lava line.
 class LavaPainter {
 public:
-    LavaPainter(DrawList& list, const Pose& pose, Vec2 size, const GameController& run)
-        : list_(list), pose_(pose), width_(size.x), depth_(size.y) {
-        const bool frozen = run.IsPowerupActive(Powerup::Freeze);
-        melt_ = Lerp(frozen ? run.freezeColor() * 0.8f : kMolten, run.lavaColor(), kMeltPulse);
-        deep_ = frozen ? run.freezeColor() * 0.45f : kDeep;
-        crest_ = Lerp(frozen ? kWhite : kWhiteHot, run.lavaColor(), kCrestPulse);
+    /// `pixel` is a sprite pixel's size on the screen.
+    LavaPainter(DrawList& list, const Material& material, Vec2 screenSize, float pixel, bool frozen)
+        : list_(list), width_(screenSize.x / pixel) {
+        const float lineY = std::round(material.GetFloat(kLavaHeight) * screenSize.y);
+        pose_ = {.position = {0, lineY}, .scale = Vec2(pixel)};
+        depth_ = lineY / pixel;
+
+        const Color pulse = material.GetColor(kLavaColor);
+        melt_ = Lerp(frozen ? kIce : kMolten, pulse, kMeltPulse);
+        deep_ = frozen ? kDeepIce : kDeep;
+        crest_ = Lerp(frozen ? kWhite : kWhiteHot, pulse, kCrestPulse);
         time_ = frozen ? 0 : static_cast<float>(Time::now());
     }
 
@@ -118,7 +128,7 @@ private:
     const Sprite& white_ = *Resources::white();
     Pose pose_;
     float width_;
-    float depth_;
+    float depth_ = 0;
     float time_ = 0;
     Color melt_;
     Color deep_;
@@ -142,12 +152,14 @@ std::optional<float> ScreenAfterEffect::LavaLine() const {
 void ScreenAfterEffect::Draw(DrawList& list, Vec2 screenSize) const {
     const std::optional<float> line = LavaLine();
     if (!line) return;
+    const GameController& run = *GameController::instance();
+    material->SetFloat(kLavaHeight, *line);
+    material->SetColor(kLavaColor, run.lavaColor());
 
     const float pixel =
         screenSize.y / (2 * object().Get<Camera>().orthographicSize * kPixelsPerUnit);
-    const float lineY = std::round(*line * screenSize.y);
-    const LavaPainter painter(list, {.position = {0, lineY}, .scale = Vec2(pixel)},
-                              Vec2(screenSize.x, lineY) / pixel, *GameController::instance());
+    const LavaPainter painter(list, *material, screenSize, pixel,
+                              run.IsPowerupActive(Powerup::Freeze));
     painter.PaintMelt();
     painter.PaintCrest();
     painter.PaintBubbles();
