@@ -14,6 +14,9 @@ namespace vorl {
 namespace {
 
 constexpr int kMouseFinger = 0;
+/// Keys count as held this long after the last press. Any sooner, an ordinary tap would swipe
+/// twice.
+constexpr double kHoldDelay = 0.2;
 
 void OnKeyDown(SDL_Scancode key) {
     switch (key) {
@@ -49,8 +52,9 @@ public:
             const int rate = window_.refreshRate();
             const double seconds =
                 pacer_.NextFrame(rate > 0 ? rate : Device::current().targetFrameRate);
+            sinceKeyPress_ += seconds;
             TakeEvents();
-            ArrowKeys::held() = ReadArrowKeys();
+            ArrowKeys::held() = sinceKeyPress_ > kHoldDelay ? ReadArrowKeys() : ArrowKeys{};
             Device::current().screenSize = window_.picture().size();
             engine_.RunFrame(seconds);
             window_.Show(engine_.drawList());
@@ -73,7 +77,9 @@ private:
             case SDL_WINDOWEVENT: OnWindowChanged(event.window.event); break;
             case SDL_RENDER_DEVICE_RESET: window_.ForgetTextures(); break;
             case SDL_KEYDOWN:
-                if (!event.key.repeat) OnKeyDown(event.key.keysym.scancode);
+                if (event.key.repeat) break;
+                sinceKeyPress_ = 0;
+                OnKeyDown(event.key.keysym.scancode);
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: OnMouseButton(event.button); break;
@@ -130,6 +136,7 @@ private:
     Engine& engine_;
     Window& window_;
     FramePacer pacer_;
+    double sinceKeyPress_ = 0;
     bool closed_ = false;
 };
 

@@ -4,8 +4,7 @@
 
 namespace vorl {
 
-/// The direction keys that are down in this frame. A press also draws a swipe (see gestures.h), so
-/// that one too short to last until the next frame is not lost.
+/// The direction keys that are being held down. The press itself draws a swipe (see gestures.h).
 struct ArrowKeys {
     static ArrowKeys& held() { return PerGame<ArrowKeys>(); }
 
