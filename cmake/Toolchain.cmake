@@ -20,6 +20,11 @@ if(VORL_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(VORL_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link -Wno-error)
+  add_link_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER

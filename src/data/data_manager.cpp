@@ -35,6 +35,8 @@ void DataManager::Initialize() {
     if (!TapticManager::HasVibrator()) setTapticEnabled(false);
     setAppVersion(Device::current().appVersion);
     if (!tutorialComplete()) RestartTutorial();
+    RefundAdvance();
+    RefundSpinsOwed();
 
     Listen(TimeManager::Instance()->OnTimeManagerUpdated,
            [this](TimeManager& clock) { OnTimeManagerReady(clock); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -44,6 +45,14 @@ struct SavedValue {
     bool exists() const { return Preferences::HasKey(key); }
 };
 
+/// An int that is counted up and down. Whatever a damaged save holds, it reads as a number that is
+/// not negative and can still be added to.
+struct SavedCount : SavedValue<int> {
+    static constexpr int kMost = 1'000'000'000;
+
+    int Get() const { return std::clamp(SavedValue::Get(), 0, kMost); }
+};
+
 /// Ints whose keys are a prefix followed by a number.
 struct SavedFamily {
     std::string_view prefix;
@@ -57,6 +66,7 @@ struct SavedFamily {
 /// and an entry's fields by colons.
 struct Saved {
     using Int = SavedValue<int>;
+    using Count = SavedCount;
     using Flag = SavedValue<bool>;
     using Text = SavedValue<std::string>;
 
@@ -72,7 +82,7 @@ struct Saved {
 
     // Progress
     static constexpr Int kTutorialStage{"vorl.ktst"};
-    static constexpr Int kGamesPlayed{"vorl.kgmp"};
+    static constexpr Count kGamesPlayed{{"vorl.kgmp"}};
     static constexpr Int kBestScore{"vorl.kbs"};
     static constexpr SavedValue<std::int64_t> kAllScore{"vorl.kas"};
     static constexpr Int kMaxZone{"vorl.kmz"};
@@ -84,7 +94,7 @@ struct Saved {
 
     // Possessions
     static constexpr Int kCoins{"vorl.kcc"};
-    static constexpr Int kShields{"vorl.kpsh"};
+    static constexpr Count kShields{{"vorl.kpsh"}};
     static constexpr Int kCoinAddictLevel{"vorl.kpcl", 1};
     static constexpr Int kFreezeLevel{"vorl.kpfl", 1};
     static constexpr Int kMagnetLevel{"vorl.kpml", 1};
@@ -93,10 +103,14 @@ struct Saved {
     static constexpr Int kActiveMask{"vorl.kami"};
     static constexpr Int kMasksToUnlock{"vorl.kmtu"};
 
+    // Paid for, and not yet had. What is left here at a launch is given back.
+    static constexpr Count kCoinsOwed{{"vorl.kcow"}};
+    static constexpr Count kSpinsOwed{{"vorl.ksow"}};
+
     // Timed gifts
     static constexpr Int kDailyRewardDay{"vorl.ksrd"};
-    static constexpr Int kFreeSpins{"vorl.kfs"};
-    static constexpr Int kRoulettePlays{"vorl.krpct"};
+    static constexpr Count kFreeSpins{{"vorl.kfs"}};
+    static constexpr Count kRoulettePlays{{"vorl.krpct"}};
 
     // The names of the clock's timers
     static constexpr std::string_view kSpinTimer = kFreeSpins.key;
@@ -105,17 +119,17 @@ struct Saved {
 
     // Prompts
     static constexpr Flag kRateUsDone{"vorl.krusd"};
-    static constexpr Int kOutOfEnergyCount{"vorl.kooec"};
+    static constexpr Count kOutOfEnergyCount{{"vorl.kooec"}};
     static constexpr Flag kNotificationsOn{"vorl.knon"};
     static constexpr Int kNotificationsAsked{"vorl.knakd"};
     static constexpr Int kNeverAskNotification{"vorl.kdan"};
 
     // Ads
-    static constexpr Int kSkippedInterstitials{"vorl.kisv"};
-    static constexpr Int kDailyVideoViews{"vorl.kdvv"};
+    static constexpr Count kSkippedInterstitials{{"vorl.kisv"}};
+    static constexpr Count kDailyVideoViews{{"vorl.kdvv"}};
     static constexpr Text kDailyVideoDate{"vorl.kdst"};
     static constexpr Flag kVideoViewed{"vorl.kvvo"};
-    static constexpr Int kFreeChestsOpened{"vorl.kfco"};
+    static constexpr Count kFreeChestsOpened{{"vorl.kfco"}};
     static constexpr Flag kFreeChest1Opened{"vorl.kfc1o"};
     static constexpr Flag kFreeChest2Opened{"vorl.kfc2o"};
 
@@ -123,7 +137,7 @@ struct Saved {
     static constexpr Flag kNoAds{"vorl.krnap"};
     static constexpr Flag kDoubleCoins{"vorl.krdcp"};
     static constexpr Flag kBuyingOffer{"vorl.ksopu"};
-    static constexpr Int kLocalOfferIndex{"vorl.kloi"};
+    static constexpr Count kLocalOfferIndex{{"vorl.kloi"}};
     static constexpr Int kLocalOfferStart{"vorl.klots"};
     static constexpr Int kLocalOfferLength{"vorl.klotl"};
     /// By the offer's start time.

@@ -26,6 +26,7 @@ void GameStateController::AnswerBackKey() const {
 }
 
 void GameStateController::ShowRoulette(int instantStarts) {
+    DataManager::Instance()->setSpinsOwed(instantStarts);
     Open(roulettePopupTemplate).Get<RouletteController>().instantStarts = instantStarts;
 }
 

@@ -84,6 +84,14 @@ void Playtest::DeliverInput() {
     while (Input::current().pending()) RunFrames();
 }
 
+void Playtest::Minimise(double seconds) {
+    Begin();
+    engine().setForeground(false);
+    SkipClock(seconds);
+    engine().setForeground(true);
+    RunFrames();
+}
+
 void Playtest::Record(const std::filesystem::path& file) {
     if (!recording_.empty()) AudioDevice::SaveRecording(recording_);
     AudioDevice::StartRecording();

@@ -64,6 +64,8 @@ public:
 
     /// Moves the device's clock without running a frame.
     void SkipClock(double seconds) { skipped_ += seconds; }
+    /// Sends the game to the background for so long, and runs a frame once it is back.
+    void Minimise(double seconds);
     /// Records the sound until the game ends.
     void Record(const std::filesystem::path& file);
 

@@ -31,12 +31,7 @@ void SkipClock(Playtest& game, const Arguments& arguments) {
 }
 
 void Minimise(Playtest& game, const Arguments& arguments) {
-    const double seconds = arguments.Seconds(0);
-    game.Begin();
-    game.engine().setForeground(false);
-    game.SkipClock(seconds);
-    game.engine().setForeground(true);
-    game.RunFrames();
+    game.Minimise(arguments.Seconds(0));
 }
 
 void Restart(Playtest& game, const Arguments& /*arguments*/) {

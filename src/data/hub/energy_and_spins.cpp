@@ -48,6 +48,14 @@ void EnergyAndSpins::setFreeSpins(int spins) {
     OnSpinsChanged.Raise();
 }
 
+void EnergyAndSpins::RefundSpinsOwed() {
+    if (Saved::kSpinsOwed.Get() == 0) return;
+    // An unfinished tutorial starts again, with its own spin.
+    if (HubOf(*this).tutorialComplete())
+        Saved::kFreeSpins.Set(Saved::kFreeSpins.Get() + Saved::kSpinsOwed.Get());
+    setSpinsOwed(0);
+}
+
 int EnergyAndSpins::timeToNextSpin() const {
     return TimeManager::Instance()->FireTimeWithTimeInterval(spinCooldown(), Saved::kSpinTimer);
 }

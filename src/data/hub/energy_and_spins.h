@@ -31,6 +31,9 @@ public:
     int spinCooldown() const { return R::GetInt(R::ChestCooldown); }
     int spinCost() const { return R::GetInt(R::ChestCost); }
     int timeToNextSpin() const;
+    /// Spins that are paid for and have not stopped on their prize. A launch turns them into free
+    /// ones.
+    void setSpinsOwed(int spins) { Saved::kSpinsOwed.Set(spins); }
 
     int roulettePlaysCount() const { return Saved::kRoulettePlays.Get(); }
     void setRoulettePlaysCount(int plays) { Saved::kRoulettePlays.Set(plays); }
@@ -47,6 +50,9 @@ public:
     int rouletteBoxChanceMoney() const { return R::GetInt(R::RouletteBoxChanceMoney); }
     int rouletteBoxChanceShields() const { return R::GetInt(R::RouletteBoxChanceShields); }
     int rouletteBoxChanceEnergy() const { return R::GetInt(R::RouletteBoxChanceEnergy); }
+
+protected:
+    void RefundSpinsOwed();
 
 private:
     using R = RSettings;

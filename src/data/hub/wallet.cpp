@@ -27,6 +27,18 @@ bool Wallet::ChangeCoinsCountBy(int value, bool updateCoinsLabels) {
     return true;
 }
 
+bool Wallet::PayInAdvance(int price) {
+    if (!ChangeCoinsCountBy(-price, true)) return false;
+    Saved::kCoinsOwed.Set(price);
+    return true;
+}
+
+void Wallet::RefundAdvance() {
+    if (Saved::kCoinsOwed.Get() == 0) return;
+    ChangeCoinsCountBy(Saved::kCoinsOwed.Get(), false);
+    SettleAdvance();
+}
+
 void Wallet::BankTutorialEarnings() {
     ChangeCoinsCountBy(std::exchange(tutorCoins_, 0), true);
     setPwShieldsCount(pwShieldsCount() + std::exchange(tutorShields_, 0));

@@ -16,6 +16,11 @@ public:
     /// The one way to change coins. False, with no change, when the saved balance cannot pay.
     bool ChangeCoinsCountBy(int value, bool updateCoinsLabels);
 
+    /// Pays for something that comes some frames later. Should the game end before `SettleAdvance`,
+    /// the next launch gives the coins back.
+    bool PayInAdvance(int price);
+    void SettleAdvance() { Saved::kCoinsOwed.Set(0); }
+
     int pwShieldsCount() const { return Saved::kShields.Get(); }
     void setPwShieldsCount(int count) { Saved::kShields.Set(count); }
     int tutorShields() const { return tutorShields_; }
@@ -31,6 +36,9 @@ public:
     /// In UTC days, counted from the first read. 0 until the clock is ready.
     int daysFromLastDailyReward();
     void ResetDailyReward();
+
+protected:
+    void RefundAdvance();
 
 private:
     friend class TutorialProgress;

@@ -157,6 +157,7 @@ Routine RouletteController::HideScreen() {
 }
 
 void RouletteController::GoTo(ContentType type) {
+    if (type == ContentType::Roulette && instantStarts == 0) dm().setSpinsOwed(1);
     screens().setTouchesEnabled(false);
     sequence_ = StartRoutine(ChangeScreen(type));
 }

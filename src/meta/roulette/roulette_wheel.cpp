@@ -72,6 +72,7 @@ void RouletteController::ProcessPrize(int prizeIndex) {
     revealDue_ = sector.type == Type::Prize;
     reward_ = revealDue_ ? DrawFromBox(dm(), sector.value) : sector;
     GrantPrize(dm(), reward_);
+    dm().setSpinsOwed(std::max(instantStarts - 1, 0));
     ShowPrize(reward_);
 }
 

@@ -148,7 +148,7 @@ void SaveGameController::BtnSaveCoinsPressed() {
     if (closing()) return;
     screens().setTouchesEnabled(false);
     timeoutActive_ = false;
-    if (!dm().ChangeCoinsCountBy(-dm().reviveCost(), true)) return screens().ShowCoinsShop(false);
+    if (!dm().PayInAdvance(dm().reviveCost())) return screens().ShowCoinsShop(false);
     LogRevive(AnalyticsKeys::_coins);
     screens().PlayBuySound();
     SaveGame();
@@ -192,6 +192,7 @@ void SaveGameController::SaveGame() {
     PlaySound("save");
     CloseAfter(kReviveDelay, [] {
         if (dm().tutorialComplete()) dm().setReviveIndex(dm().reviveIndex() + 1);
+        dm().SettleAdvance();
         screens().SaveGame();
     });
 }

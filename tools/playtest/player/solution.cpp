@@ -104,6 +104,11 @@ std::string Solution::ToText() const {
 }
 
 void Solution::Replay(Playtest& game) const {
+    Attempt(game);
+    RequireFullRun(CurrentRun());
+}
+
+void Solution::Attempt(Playtest& game) const {
     const GameController& run = CurrentRun();
     PassShieldLesson(game, run);
     FixChance();
@@ -111,7 +116,6 @@ void Solution::Replay(Playtest& game) const {
     // A platform may carry the hero the last of the way.
     game.WaitUntil([&] { return run.ended(); });
     Random::Seed(game.random().Range(0, std::numeric_limits<int>::max()));
-    RequireFullRun(run);
 }
 
 }  // namespace vorl

@@ -29,6 +29,8 @@ struct Solution {
     /// Plays the running stage, through its lesson if it has one, up to the touch of the exit.
     /// Throws unless that was a full run.
     void Replay(Playtest& game) const;
+    /// The same, whatever comes of it.
+    void Attempt(Playtest& game) const;
 
     std::string fingerprint;
     std::vector<TimedSwipe> swipes;

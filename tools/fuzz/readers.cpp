@@ -1,0 +1,190 @@
+#include "fuzz/readers.h"
+
+#include <unistd.h>
+
+#include <map>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "data/data_manager.h"
+#include "data/maps/map_document.h"
+#include "data/maps/map_grid.h"
+#include "data/maps/map_records.h"
+#include "data/secure_player_prefs.h"
+#include "data/time_manager.h"
+#include "engine/host/engine.h"
+#include "engine/host/machine.h"
+#include "engine/resources/files.h"
+#include "framework/json/json.h"
+#include "framework/text/csv_reader.h"
+#include "services/local/local_remote.h"
+#include "services/service_settings.h"
+
+namespace vorl {
+namespace {
+
+namespace fs = std::filesystem;
+
+void Promise(bool kept, const char* what) {
+    if (!kept) throw std::logic_error(what);
+}
+
+/// Calls a reader that refuses by throwing `Refusal`.
+template <class Refusal, class Read>
+void Allowing(Read read) {
+    try {
+        read();
+    } catch (const Refusal&) {
+        return;
+    }
+}
+
+/// The input as the one file of a temporary folder.
+struct InputFile {
+    InputFile(std::string_view name, std::string_view input) : file(folder / name) {
+        create_directories(folder);
+        WriteBytes(file, Bytes(input.begin(), input.end()));
+    }
+    ~InputFile() {
+        std::error_code ignored;
+        remove_all(folder, ignored);
+    }
+    InputFile(const InputFile&) = delete;
+    InputFile& operator=(const InputFile&) = delete;
+
+    fs::path folder = fs::temp_directory_path() / fmt::format("vorl-fuzz-{}", getpid());
+    fs::path file;
+};
+
+/// A game without scenes, whose alerts are dropped.
+struct QuietGame {
+    QuietGame() {
+        Console::setSink([](LogLevel, std::string_view) {});
+    }
+
+    Engine engine{{.utcNow = [] { return 1'800'000'000; }, .assetsDir = FindAssetsDir("vorl")}, 1};
+};
+
+void RequireWhole(const StageInfo& map) {
+    Promise(std::ssize(map.tiles) == std::ptrdiff_t{map.width} * map.height, "a map lacks tiles");
+    const std::vector<StageInfo> again = DecodeStages(EncodeStages({&map, 1}));
+    Promise(again.size() == 1 && again[0].tiles == map.tiles, "a map does not survive baking");
+}
+
+void FuzzMapBytes(std::string_view input) {
+    const Bytes bytes(input.begin(), input.end());
+    Allowing<MapError>(
+        [&] { Promise(EncodeStages(DecodeStages(bytes)) == bytes, "the stages changed"); });
+    Allowing<MapError>([&] {
+        const Bytes again = EncodeSections(DecodeSections(bytes));
+        Promise(input.starts_with(std::string(again.begin(), again.end())), "the sections changed");
+    });
+}
+
+void FuzzMapGrid(std::string_view input) {
+    std::vector<MapGrid> grids;
+    Allowing<MapError>([&] { grids = ParseMapGrids(input, "input"); });
+    for (const MapGrid& grid : grids) RequireWhole(grid.map);
+}
+
+void FuzzMapDocument(std::string_view input) {
+    std::optional<StageInfo> map;
+    Allowing<MapError>([&] { map = ReadMapDocument(InputFile("map.tmx", input).file); });
+    if (map) RequireWhole(*map);
+}
+
+void FuzzJson(std::string_view input) {
+    Allowing<JsonError>([&] {
+        Json::Deserialize<std::vector<int>>(input);
+        Json::Deserialize<std::map<std::string, std::vector<float>>>(input);
+        Json::Deserialize<std::vector<DateTime>>(input);
+        if (const auto curve = Json::Deserialize<AnimationCurve>(input)) curve->Evaluate(0.5f);
+    });
+    std::string written;
+    Allowing<JsonError>([&] { written = JSONSerializer::Serialize(JSONParser::Parse(input)); });
+    Promise(written.empty() || JSONSerializer::Serialize(JSONParser::Parse(written)) == written,
+            "what was written reads back as something else");
+}
+
+void FuzzCsv(std::string_view input) {
+    const CsvGrid grid = CSVReader::SplitCsvGrid(input);
+    for (const auto& column : grid) {
+        Promise(column.size() == grid.front().size(), "the columns differ in length");
+    }
+    CSVReader::SplitCsvLine(CSVReader::GetJsonStringWithCsvFormat(input));
+}
+
+void FuzzSettings(std::string_view input) {
+    const QuietGame game;
+    const ServiceSettings settings =
+        ServiceSettings::Load(InputFile("settings.json", input).folder);
+    Promise(settings.cipherKey.size() == ServiceSettings{}.cipherKey.size(), "a bad key got in");
+
+    const RemoteValues values = LoadRemoteValues(InputFile("remote.json", input).folder);
+    LocalRemoteSettings remote(values);
+    for (const auto& entry : values) {
+        remote.GetInt(entry.first, 0);
+        Promise(std::isfinite(remote.GetFloat(entry.first, 0)), "a number is not finite");
+    }
+}
+
+/// A line is a key, a blank and a value. A key that starts with "*" is an enciphered one.
+void FillPreferences(std::string_view lines) {
+    for (const std::string& line : Split(lines, '\n')) {
+        const std::string key = line.substr(0, line.find(' '));
+        const std::string value = line.substr(std::min(key.size() + 1, line.size()));
+        if (key.starts_with('*')) {
+            SecurePlayerPrefs::SetString(key.substr(1), value);
+        } else if (const auto number = ParseNumber<int>(value)) {
+            Preferences::SetInt(key, *number);
+        } else {
+            Preferences::SetString(key, value);
+            SecurePlayerPrefs::Decrypt(value);
+        }
+    }
+}
+
+/// Reads and changes the save as a launch, a run and a visit to the hub would.
+void FuzzSave(std::string_view input) {
+    const QuietGame game;
+    FillPreferences(input);
+    DataManager& dm = *DataManager::Instance();
+    TimeManager::Instance()->UpdateNow();
+
+    for (const int stars : dm.stagesStars()) Promise(stars >= 0 && stars <= 3, "impossible stars");
+    dm.StageCompleted(dm.lastUnlockedStage(), 2);
+    dm.SetStageSpinGained(0);
+    dm.setAllScore(dm.allScore() + 1000);
+    dm.NextLevelProgressOnLevel(dm.playerLevel(), dm.allScore());
+    for (const MissionInfo& mission : dm.ActiveMissionsInfo()) {
+        dm.IncrementMissionProgress(static_cast<MissionType>(mission.type), 1000);
+    }
+    dm.CompleteMissionWithIndex(0);
+
+    dm.daysFromLastDailyReward();
+    dm.DailyVideoViewsIncrease();
+    dm.doAskNotification();
+    dm.rouletteWinChances();
+    dm.pwMagnetUpgradeCost();
+    dm.setFreeSpins(dm.freeSpins() + 1);
+    dm.TimeToString(dm.timeToNextSpin());
+    dm.RescheduleNotifications();
+    if (const auto offer = dm.RunningOffer()) dm.EndOffer(*offer);
+    Promise(dm.coinsCount() >= 0 && dm.pwShieldsCount() >= 0, "a balance is negative");
+    Promise(Console::TakeFaults().empty(), "the game reported a fault");
+}
+
+}  // namespace
+
+FuzzedReader FindReader(std::string_view name) {
+    const std::map<std::string_view, FuzzedReader> readers{
+        {"map_bytes", FuzzMapBytes}, {"map_grid", FuzzMapGrid}, {"map_document", FuzzMapDocument},
+        {"json", FuzzJson},          {"csv", FuzzCsv},          {"settings", FuzzSettings},
+        {"save", FuzzSave}};
+    if (!readers.contains(name))
+        throw std::invalid_argument(fmt::format("there is no reader '{}'", name));
+    return readers.at(name);
+}
+
+}  // namespace vorl
