@@ -19,7 +19,9 @@ soak() {
     local seed=$1 save=$2 script output flags
     script="setting ads $(pick "$seed" quiet placeholder none failing)
 setting store $(pick "$seed" sandbox none failing)
-setting gameServices $(pick $((seed / 4)) local failing)"
+setting gameServices $(pick $((seed / 4)) local failing)
+remote RateViaUrl $(pick $((seed / 3)) true false)
+remote UpgradeForAds $(pick $((seed / 5)) true false)"
     [[ $save == fresh ]] || script+=$'\ninclude tests/playthroughs/saves/rich.txt'
     script+=$'\n'"monkey $inputs Hub Shop Stage Arcade"
     flags=(--seed "$seed" --size "$(pick $((seed / 2)) 480x854 480x640 360x840)"

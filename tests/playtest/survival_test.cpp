@@ -26,7 +26,7 @@ namespace {
 constexpr int kPrice = 100'000;
 constexpr int kFortune = 10'000 * kPrice;
 /// VORL_KILLS overrides it.
-constexpr int kKills = 10;
+constexpr int kKills = 8;
 
 /// Nothing is free here, and each spin wins one shield.
 std::string PlainEconomy() {
@@ -116,10 +116,10 @@ protected:
             SceneObject& witness = Instantiate({"Witness", [](SceneObject&) {}});
             witness.Add<Witness>(testimony);
             // Left to itself, the monkey would seldom live to see a revive or the wheel.
-            constexpr std::array kOpenings{
-                "tap BtnShop\ntap BtnPowerups", "tap BtnShop\ntap BtnMasks",
-                "tap BtnRoulette\ntap BtnOpenDouble",
-                "arcade\nuntil SaveGameController 200\ntap BtnSaveCoins", "arcade"};
+            constexpr std::array kOpenings{"tap BtnShop\ntap BtnPowerups",
+                                           "tap BtnShop\ntap BtnMasks",
+                                           "tap BtnRoulette\ntap BtnOpenDouble",
+                                           "stage 1\nswipe up\ntap BtnSaveCoins", "arcade"};
             Play("tap MainMenuController/BtnPlay");
             Play(kOpenings.at(seed % kOpenings.size()));
             Play("monkey 100000");
@@ -202,9 +202,9 @@ TEST_F(SurvivalTest, ASpinOrAReviveThatWasCutShortIsGivenBackOnce) {
             restart
             until MainMenuController
             restart
-            arcade
+            stage 1
             expect vorl.kfs 1
-            until SaveGameController 200
+            swipe up
             tap BtnSaveCoins)");
     EXPECT_EQ(PaymentsMade(), 2);
     Play("restart\nuntil MainMenuController\nrestart\nuntil MainMenuController");

@@ -18,6 +18,9 @@ namespace {
 constexpr int kLongestStay = 1000;
 /// Random swipes seldom win a stage, so this share of them is played from its solution.
 constexpr float kSolvedShare = 0.4f;
+/// Of the inputs in a run. Otherwise the pause button would end most runs before anything else can.
+constexpr float kDashShare = 0.6f;
+constexpr float kDashTime = 0.1f;
 constexpr float kLongestAbsence = 30 * 3600;
 
 Vec2 AnyPoint(Playtest& game) {
@@ -86,6 +89,11 @@ constexpr std::array<MonkeyMove, 9> kMoves{{{TapAnyButton, 60},
                                             {StepAway, 1}}};
 
 void MakeAnyMove(Playtest& game) {
+    if (TakesSwipes() && game.random().Value() < kDashShare) {
+        SwipeAnyWay(game);
+        game.DeliverInput();
+        return game.Wait(kDashTime);
+    }
     const int total = std::accumulate(kMoves.begin(), kMoves.end(), 0,
                                       [](int sum, MonkeyMove move) { return sum + move.weight; });
     int draw = game.random().Range(0, total);
@@ -126,8 +134,7 @@ void Monkey::MaybeSolveNewStage() {
     if (run->arcade()) return;
     if (run->dm().tutorialComplete() && game_.random().Value() >= kSolvedShare) return;
 
-    const auto playable = [&] { return run && run->touchesEnabled && CurrentPlace() == "Stage"; };
-    if (!game_.WaitUntil(playable, Solution::kStartTime) || run->gamePaused()) return;
+    if (!game_.WaitUntil(TakesSwipes, Solution::kStartTime) || !run) return;
     Solution::For(run->dm().StageInfo(run->stageIndex())).Attempt(game_);
 }
 

@@ -45,6 +45,11 @@ std::string CurrentPlace() {
     return screens && screens->hub() ? "Hub" : "Title";
 }
 
+bool TakesSwipes() {
+    const GameController* run = GameController::instance();
+    return run && run->touchesEnabled && !run->gamePaused() && !TopCover();
+}
+
 std::string Deafness() {
     if (!UiEvents::current().open()) return "the touch gate is closed";
     const GameController* run = GameController::instance();

@@ -15,6 +15,9 @@ std::vector<Vec2> ReachableButtons();
 /// The name of the topmost card or popup, else "Arcade", "Stage", "Shop", "Hub" or "Title".
 std::string CurrentPlace();
 
+/// A run is going on, with nothing over it.
+bool TakesSwipes();
+
 /// Why a player could do nothing just now; empty when the game listens.
 std::string Deafness();
 
