@@ -21,7 +21,8 @@ if(VORL_SANITIZE)
 endif()
 
 if(VORL_FUZZ)
-  add_compile_options(-fsanitize=fuzzer-no-link -Wno-error)
+  # Clang 14 cannot compile coroutines with the check of function types.
+  add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize=function -w)
   add_link_options(-fsanitize=fuzzer-no-link)
 endif()
 
