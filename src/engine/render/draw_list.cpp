@@ -21,10 +21,15 @@ bool IsUpright(const Corners& corners) {
     return std::min(edge.x, edge.y) < kUprightTolerance;
 }
 
+/// An edge of a quad onto a whole pixel.
+float Snap(float edge, float center) {
+    return std::floor(edge + kRoundingBias + std::copysign(kSeamGuard, edge - center));
+}
+
 void SnapToPixels(Corners& corners) {
     const Vec2 center = (corners[0] + corners[2]) / 2.0f;
     for (Vec2& corner : corners) {
-        corner = glm::floor(corner + kRoundingBias + glm::sign(corner - center) * kSeamGuard);
+        corner = {Snap(corner.x, center.x), Snap(corner.y, center.y)};
     }
 }
 

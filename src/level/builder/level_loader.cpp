@@ -84,13 +84,17 @@ Routine LevelLoader::Build(QueuedSection section) {
     SectionBuilder builder(object(), section.origin, std::move(section.settings), endlessMode_);
     co_await Rest(section.origin);
     builder.InvertSectionLines();
+    builder.StockWalls();
     co_await Rest(section.origin);
     builder.RemoveEnemies();
+    builder.StockWalls();
     co_await Rest(section.origin);
     builder.ProcessPointsAndCoins();
+    builder.StockWalls();
     co_await Rest(section.origin);
     if (!endlessMode_) {
         builder.ProcessMonkeysAndSnakes();
+        builder.StockWalls();
         co_await Rest(section.origin);
     }
     builder.AddRotors();

@@ -31,6 +31,9 @@ public:
 
     // What spans several tiles (section_groups.cpp)
 
+    /// For the light frames before `AddWalls`: has the pool make a share of the walls that it
+    /// lacks, since making hundreds at once would stall a frame.
+    void StockWalls() const;
     void AddRotors();
     void AddWalls();
     void AddPortals();

@@ -13,6 +13,7 @@ namespace {
 using Tile = LevelTileType;
 
 constexpr int kAllNeighbours = 8;
+constexpr int kWallsMadeInAFrame = 100;
 
 /// Empty for a tile that the wall pass makes nothing of.
 Template WallTemplateOf(Tile tile, int wallsIndex) {
@@ -31,11 +32,24 @@ WallController& SpawnWall(const Template& recipe, SceneObject& parent, Vec2 posi
                                  [&](auto& wall) { wall.neighbours = neighbours; });
 }
 
+bool Buried(const NeighbourMask& neighbours) {
+    return std::ranges::count(neighbours, 1) == kAllNeighbours;
+}
+
 }  // namespace
 
 WallController& AddTileWall(SceneObject& parent, Vec2 tilePosition, const NeighbourMask& neighbours,
                             int wallsIndex) {
     return SpawnWall(WallTemplateOf(Tile::Wall, wallsIndex), parent, tilePosition, neighbours);
+}
+
+void SectionBuilder::StockWalls() const {
+    int wanted = 0;
+    for (int index = 0; index < grid_.size(); ++index) {
+        if (grid_.tiles[index] == Tile::Wall && !Buried(NeighboursOf(index))) ++wanted;
+    }
+    LevelObjectPool::Instance()->Stock(WallTemplateOf(Tile::Wall, settings_.wallsIndex), wanted,
+                                       kWallsMadeInAFrame);
 }
 
 void SectionBuilder::AddRotors() {
@@ -58,7 +72,7 @@ void SectionBuilder::AddWalls() {
         const Template recipe = WallTemplateOf(grid_.tiles[index], settings_.wallsIndex);
         if (!recipe) continue;
         const NeighbourMask neighbours = NeighboursOf(index);
-        if (std::ranges::count(neighbours, 1) == kAllNeighbours) continue;
+        if (Buried(neighbours)) continue;
         JoinRotor(SpawnWall(recipe, parent_, PositionOf(index), neighbours), index);
     }
     std::ranges::replace_if(

@@ -1,5 +1,6 @@
 #include "level/level_object/level_object_pool.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace vorl {
@@ -21,6 +22,11 @@ void LevelObjectPool::PreloadSceneObjects(const Template& recipe, int count) {
     }
     shelf = {recipe, {}};
     for (int i = 0; i < count; ++i) Shelve(MakeCopy(recipe));
+}
+
+void LevelObjectPool::Stock(const Template& recipe, int wanted, int most) {
+    for (int left = std::min(wanted - FreeCount(recipe.name), most); left > 0; --left)
+        Shelve(MakeCopy(recipe));
 }
 
 SceneObject& LevelObjectPool::GetSceneObjectFromPool(const Template& recipe) {

@@ -39,6 +39,7 @@ GameController* GameController::instance() {
 
 void GameController::InitWithLevelIndex(int sIndex) {
     stageIndex_ = sIndex;
+    palette.StartWith(arcade() ? 0 : Palette::EntryOfStage(stageIndex_));
     PerGame<CurrentRun>().controller = this;
     cameraObject_ = Handle(Camera::main())->object();
     ads_ = AdvertisingManager::Instance();
@@ -201,7 +202,6 @@ void GameController::GenerateStage() {
     Log::Green("GenerateStage 1");
     if (!dm().showTutorial()) dm().setEnergyCount(dm().energyCount() - 1);
 
-    palette.StartWith(Palette::EntryOfStage(stageIndex_));
     const StageInfo& stage = dm().StageInfo(stageIndex_);
     levelLoader().AddTiles({.tiles = stage.tiles,
                             .wallsIndex = stageIndex_ / kStagesPerWallStyle % kWallStyleCount,
