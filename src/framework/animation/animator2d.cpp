@@ -26,7 +26,7 @@ int Animator2d::MoveTo(Vec2 target, float seconds, Easing easing, Routine finish
             object().setLocalPosition(target - delta * left);
         }
     };
-    return Begin(write, seconds, easing, std::move(finish));
+    return Begin(Property::Position, write, seconds, easing, std::move(finish));
 }
 
 int Animator2d::MoveBy(Vec2 delta, float seconds, Easing easing, Routine finish) {
@@ -45,7 +45,7 @@ int Animator2d::ScaleTo(Vec2 target, float seconds, Easing easing, Routine finis
     const auto write = [this, target, delta = target - object().localScale()](float left) {
         object().setLocalScale(target - delta * left);
     };
-    return Begin(write, seconds, easing, std::move(finish));
+    return Begin(Property::Scale, write, seconds, easing, std::move(finish));
 }
 
 int Animator2d::ScaleBy(Vec2 delta, float seconds, Easing easing, Routine finish) {
@@ -58,7 +58,7 @@ int Animator2d::ResizeTo(Size target, float seconds, Easing easing, Routine fini
     const auto write = [rect, target, delta = target - rect->size()](float left) {
         rect->setSizeDelta(target - delta * left);
     };
-    return Begin(write, seconds, easing, std::move(finish));
+    return Begin(Property::Size, write, seconds, easing, std::move(finish));
 }
 
 int Animator2d::ResizeBy(Size delta, float seconds, Easing easing, Routine finish) {
@@ -73,7 +73,7 @@ int Animator2d::FadeTo(float alpha, float seconds, Easing easing, Routine finish
     const auto write = [image, alpha, from = image->color](float left) {
         image->color = from.WithAlpha(alpha - (alpha - from.a) * left);
     };
-    return Begin(write, seconds, easing, std::move(finish));
+    return Begin(Property::Alpha, write, seconds, easing, std::move(finish));
 }
 
 void Animator2d::StopAnimation(int animId) {
@@ -90,10 +90,18 @@ Vec2 Animator2d::position() const {
     return rect ? rect->anchoredPosition() : object().localPosition();
 }
 
-int Animator2d::Begin(Writer write, float seconds, Easing easing, Routine finish) {
+int Animator2d::Begin(Property property, Writer write, float seconds, Easing easing,
+                      Routine finish) {
     const int id = ++animationId_;
+    latest_[property] = {id, Time::frame()};
+    // An older animation may still have its turn in this frame. If the frame is so long that both
+    // end in it, the older must not have the last word.
+    const auto writeUnlessOvertaken = [this, property, id, write = std::move(write)](float left) {
+        const Latest& latest = latest_[property];
+        if (latest.id == id || latest.frame != Time::frame()) write(left);
+    };
     const RoutineHandle handle =
-        StartRoutine(Run(std::move(write), seconds, easing, std::move(finish)));
+        StartRoutine(Run(writeUnlessOvertaken, seconds, easing, std::move(finish)));
     std::erase_if(animations_, [](const auto& entry) { return !entry.second.running(); });
     animations_.emplace(id, handle);
     return id;

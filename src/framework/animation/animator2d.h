@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 
@@ -47,12 +48,19 @@ public:
 private:
     /// Writes the value for the share of the way that is left.
     using Writer = std::function<void(float left)>;
+    enum class Property : std::uint8_t { Position, Scale, Size, Alpha };
+    /// The latest animation of a property, and the frame in which it began.
+    struct Latest {
+        int id = 0;
+        std::int64_t frame = 0;
+    };
 
     Vec2 position() const;
-    int Begin(Writer write, float seconds, Easing easing, Routine finish);
+    int Begin(Property property, Writer write, float seconds, Easing easing, Routine finish);
     Routine Run(Writer write, float seconds, Easing easing, Routine finish);
 
     std::map<int, RoutineHandle> animations_;
+    std::map<Property, Latest> latest_;
     int animationId_ = 0;
 };
 

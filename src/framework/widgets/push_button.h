@@ -52,7 +52,8 @@ private:
 
 struct ButtonSpec {
     Vec2 position{0};
-    Vec2 size{110, 22};
+    /// As wide as the content of a popup.
+    Vec2 size{128, 22};
     /// The caption: a localisation key, or else a literal `text`.
     std::string key;
     std::string text;

@@ -24,7 +24,7 @@ void BuildPromotionPopup(SceneObject& root) {
                              .content;
     popup.iconBtnOpenLink = AddImage(face, "Icon", "ui/icon_heart", {0, 0}, theme::kInk).object();
     popup.lblBtnOpenLink =
-        AddLabel(face, "Caption", {.key = "str.btn.follow", .color = theme::kInk, .maxWidth = 88});
+        AddLabel(face, "Caption", {.key = "str.btn.follow", .color = theme::kInk, .maxWidth = 104});
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ void PrizeIcon::Flash() {
 PrizeIcon& AddPrizeIcon(SceneObject& parent, Vec2 position) {
     SceneObject& root = AddBox(parent, "PrizeIcon", position);
     auto& icon = root.Add<PrizeIcon>();
-    AddRays(root, {0, 0}, theme::kEmber, 0.8f);
+    AddRays(root, {0, 0}, theme::kEmber, 0.65f);
 
     icon.coins = AddBox(root, "Coins");
     icon.coinsHeap = AddImage(*icon.coins, "Heap", "ui/pack_0", {0, 8});

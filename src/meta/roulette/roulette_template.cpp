@@ -13,7 +13,7 @@ using Roulette = RouletteController;
 
 /// The frame's title and close button suit both panels, whose top edges are at the same height.
 constexpr float kFrameHeight = 174;
-constexpr Vec2 kButtonSize{124, 24};
+constexpr Vec2 kButtonSize{kPopupContentWidth, 24};
 constexpr Vec2 kWheelScale{4.0f / 3};
 constexpr float kContentRadius = 46;
 constexpr float kArrowY = 75;

@@ -26,7 +26,7 @@ void BuildButtonArcadeLevel(SceneObject& root) {
         x += kStarSpacing;
     }
     stage.allDotIndicatorBg =
-        AddPanel(root, "AllDots", "ui/badge", {15, 15}, {8, 8}, theme::kTeal).object();
+        AddImage(root, "AllDots", "ui/map_dots", {14.5f, 14.5f}, theme::kGold).object();
 
     auto& button = root.Add<Button>();
     button.onClick = Bind(stage, &StageButton::BtnClick);

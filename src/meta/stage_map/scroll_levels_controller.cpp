@@ -17,7 +17,7 @@ constexpr Vec2 kFirstStage{21, 30};
 constexpr Vec2 kSpacing{54, 52};
 constexpr float kComingSoonGap = 61;
 constexpr float kViewHeight = 104;
-constexpr float kViewY = 10;
+constexpr float kViewY = 5;
 
 /// Stages pair up in columns and snake: top, bottom, bottom, top.
 Vec2 StagePosition(int index) {

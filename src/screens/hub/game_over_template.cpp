@@ -41,7 +41,7 @@ void AddStoryPage(Hub& hub, SceneObject& page) {
                                   .size = TextFontSize::SuperSmall,
                                   .maxWidth = 150,
                                   .wrap = true,
-                                  .anchor = {0.5f, 0.3f}});
+                                  .anchor = {0.5f, 0.29f}});
     hub.slides.story = {{header.object()}, {description.object()}};
     hub.slides.storyFadeColor = AddLayer(page, "Fade").Add<Image>(nullptr, kClear);
 
@@ -108,6 +108,8 @@ void AddArcadePage(Hub& hub, SceneObject& page) {
     SceneObject& top = AddEdgeBlock(page, "BlockTopArcade", anchor::kTop, 0);
     top.rect().setY(-20);
     hub.slides.blockTopArcadeTransform = top;
+    // On a low screen the button reaches into the picture.
+    AddPanel(top, "Plate", "ui/plate", {0, -33}, {110, 16}, theme::kDarkStone);
     hub.btnLeaders = AddButton(top, "BtnHighScores",
                                {.position = {0, -33},
                                 .size = {110, 16},

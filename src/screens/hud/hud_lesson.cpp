@@ -1,6 +1,7 @@
 #include "screens/hud/hud_lesson.h"
 
 #include "data/data_manager.h"
+#include "engine/resources/resources.h"
 #include "framework/animation/animator2d.h"
 #include "level/run/game_controller.h"
 #include "screens/tutorial/tutorial_hand_controller.h"
@@ -104,6 +105,11 @@ HudLesson& AddHudLesson(SceneObject& hud) {
                                .color = theme::kGold,
                                .maxWidth = 150,
                                .wrap = true});
+    SceneObject& plate = AddLayer(lesson.lblHint->object(), "Plate");
+    plate.Add<Image>(Resources::GetSprite("ui/plate"), kBlack.WithAlpha(0.85f));
+    plate.rect().Stretch({-4, 0}, {-4, 0});
+    plate.setSiblingIndex(0);
+
     const auto addHand = [&](const char* name, Vec2 position,
                              Vec2 direction) -> TutorialHandController& {
         auto& hand = AddTutorialHand(overlay, name, position, direction);

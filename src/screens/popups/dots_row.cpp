@@ -75,7 +75,7 @@ Routine DotsRow::ShowNodePrize() {
 DotsRow& AddDotsRow(SceneObject& parent, Vec2 position) {
     SceneObject& root = AddBox(parent, "DotsRow", position);
     auto& row = root.Add<DotsRow>();
-    AddPanel(root, "Line", "ui/pixel", {0, 17}, {120, 1}, theme::kDarkStone);
+    AddPanel(root, "Line", "ui/pixel", {0, 17}, {128, 1}, theme::kDarkStone);
     row.headerDotsLabel =
         AddLabel(root, "Count", {.key = "str.dotsValue", .position = {0, 9}, .maxWidth = 120});
 

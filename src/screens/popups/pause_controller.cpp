@@ -6,9 +6,9 @@
 namespace vorl {
 namespace {
 
-constexpr Vec2 kHalfButtonSize{53, 22};
-constexpr float kHalfButtonX = 28.5f;
-constexpr Vec2 kFullButtonSize{110, 22};
+constexpr Vec2 kHalfButtonSize{62, 22};
+constexpr float kHalfButtonX = 33;
+constexpr Vec2 kFullButtonSize{kPopupContentWidth, 22};
 
 void BuildPause(SceneObject& root) {
     using Pause = PauseController;

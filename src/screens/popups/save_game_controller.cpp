@@ -17,7 +17,7 @@ namespace {
 
 constexpr float kHeight = 168;
 constexpr Vec2 kHeroPosition{0, 26};
-constexpr Vec2 kButtonSize{124, 24};
+constexpr Vec2 kButtonSize{kPopupContentWidth, 24};
 /// Where the video button stands when it is the only one.
 constexpr float kLoneButtonY = -44;
 constexpr float kReviveDelay = 0.6f;

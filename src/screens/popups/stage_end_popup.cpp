@@ -8,7 +8,7 @@
 namespace vorl {
 namespace {
 
-constexpr Vec2 kButtonSize{124, 24};
+constexpr Vec2 kButtonSize{kPopupContentWidth, 24};
 /// From the frame's lower edge.
 constexpr float kLeadingButtonY = 14;
 constexpr float kChestButtonY = 42;

@@ -16,8 +16,8 @@ constexpr int kViewLayer = 900;
 constexpr int kCardLayer = 1000;
 
 constexpr float kAdSeconds = 3;
-constexpr float kPanelWidth = 144;
-constexpr float kTextWidth = 124;
+constexpr float kPanelWidth = 148;
+constexpr float kTextWidth = 128;
 /// The least share of the screen's height that the game clears for a banner.
 constexpr float kBannerShare = 90.0f / 728;
 constexpr Vec2 kMRecSize{150, 125};
@@ -121,7 +121,7 @@ void ShowAdCard(bool rewarded, std::function<void(bool watched)> onClosed) {
                         "ui/icon_video_large", theme::kTeal, 164};
     ShowCard(look, std::move(onClosed), [rewarded](Card& card, SceneObject& panel) {
         card.countdown.left = kAdSeconds;
-        card.progress = AddBar(panel, "Progress", {0, 4}, {110, 8}, theme::kTeal);
+        card.progress = AddBar(panel, "Progress", {0, 4}, {kTextWidth, 8}, theme::kTeal);
         card.progress->fillAmount = 0;
         AddNote(panel, rewarded ? "str.card.video.note" : "str.card.ad.note", -22);
         AddAnswer(card, panel, "BtnClose", "str.card.close", -57);

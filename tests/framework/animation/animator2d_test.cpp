@@ -43,6 +43,22 @@ TEST_F(Animator2dTest, EndsExactlyOnTheTargetAndFinishesAFrameLater) {
     EXPECT_TRUE(finished);
 }
 
+Routine OvershootAndSettle(Handle<SceneObject> object) {
+    co_await NextFrame();
+    Animate(*object).MoveTo({6, 0}, 0.06f);
+    co_await Seconds(0.06f);
+    Animate(*object).MoveTo({1, 0}, 0.03f);
+}
+
+TEST_F(Animator2dTest, TheLaterOfTwoAnimationsThatEndInOneLongFrameWins) {
+    SceneObject& object = SceneObject::Create("object");
+    object.Add<Component>().StartRoutine(OvershootAndSettle(object));
+    RunFrames(2);
+    frameTime = 0.1;
+    RunFrames(3);
+    EXPECT_EQ(object.localPosition().x, 1);
+}
+
 TEST_F(Animator2dTest, StoppingKeepsTheValueAndMisuseIsHarmless) {
     SceneObject& object = SceneObject::Create("object");
     Animator2d& animator = Animate(object);

@@ -1,0 +1,172 @@
+// A tour of every screen and popup, in every language, that checks the labels at each stop.
+//
+// Each script in tour/ starts on a fresh install. Besides playtest's commands it may say
+// `look NAME`, which is a stop, and `show THING`, for what no button leads to.
+//
+// VORL_TOUR_SHOTS=FOLDER saves a picture of every stop, and VORL_TOUR_SCREEN=432x1008 or
+// 432x1008+banner takes the place of the usual screens.
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <set>
+
+#include <fmt/format.h>
+
+#include "engine/core/utf8.h"
+#include "engine/resources/font.h"
+#include "engine/resources/resources.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
+#include "level/run/game_controller.h"
+#include "playtest/objects.h"
+#include "support/game_fixture.h"
+
+namespace vorl {
+namespace {
+
+#ifdef __SANITIZE_ADDRESS__
+constexpr std::array kToured{"german"};
+#else
+constexpr std::array kToured{"english",  "chinese", "french",     "german",  "italian",
+                             "japanese", "korean",  "portuguese", "russian", "spanish"};
+#endif
+
+constexpr const char* kNarrowestScreen = "480x854+banner";
+/// Only the wordiest language tours this one too, as it is wider.
+constexpr const char* kLowestScreen = "640x854+banner";
+constexpr std::string_view kWordiest = "german";
+
+// The smallest legible ems, in canvas units. Ideographs and Hangul have twice the detail.
+constexpr float kLeastLetterEm = 4.5f;
+constexpr float kLeastIdeographEm = 5.3f;
+constexpr char32_t kFirstDetailedGlyph = 0x3040;
+
+struct SeenLabel {
+    std::string description;
+    /// Without the room above and below its lines.
+    Rect ink;
+    bool legible;
+    /// The scroll view that it lies in, or else its popup or screen.
+    const SceneObject* sheet;
+};
+
+SeenLabel Measure(const Text& text) {
+    const Font& font = Resources::font();
+    const SceneObject& object = text.object();
+    const float em = text.fontSize() * std::abs(object.worldPose().scale.y);
+    const Rect bounds = object.findRect()->worldBounds();
+    const Vec2 margin = Vec2(0.125f, font.lineHeight - font.capHeight) * em / 2.0f;
+    const bool detailed = std::ranges::any_of(
+        DecodeUtf8(text.text()), [](char32_t code) { return code >= kFirstDetailedGlyph; });
+
+    const SceneObject* sheet = &object;
+    while (!sheet->Find<ClipRect>() && !sheet->parent()->Find<Canvas>()) sheet = sheet->parent();
+    return {fmt::format("{} \"{}\" (em {:.1f})", PathOf(*object.parent()), text.text(), em),
+            Rect::FromCorners(bounds.min() + margin, bounds.max() - margin),
+            em >= (detailed ? kLeastIdeographEm : kLeastLetterEm), sheet};
+}
+
+bool InksMeet(const Rect& a, const Rect& b) {
+    return glm::all(glm::lessThan(glm::max(a.min(), b.min()), glm::min(a.max(), b.max())));
+}
+
+/// What is wrong with the labels on show. Those wholly off the screen are parked there.
+std::vector<std::string> LabelFaults() {
+    const Rect screen = Rect::FromCorners(-Canvas::viewSize() / 2.0f, Canvas::viewSize() / 2.0f);
+    std::vector<std::string> faults;
+    std::vector<SeenLabel> seen;
+    for (const SceneObject* object : ActiveObjects()) {
+        const auto* text = object->Find<Text>();
+        if (!text || !text->live() || text->text().empty() || text->color.a == 0) continue;
+        SeenLabel label = Measure(*text);
+        if (!label.sheet->Find<ClipRect>()) {
+            if (!InksMeet(label.ink, screen)) continue;
+            const Rect room = label.sheet->parent()->findRect()->worldBounds();
+            if (!room.Contains(label.ink.min()) || !room.Contains(label.ink.max())) {
+                faults.push_back(label.description + " leaves the screen");
+            }
+        }
+        if (!label.legible) faults.push_back(label.description + " is too small");
+        for (const SeenLabel& other : seen) {
+            if (other.sheet != label.sheet || !InksMeet(other.ink, label.ink)) continue;
+            faults.push_back(label.description + " overlaps " + other.description);
+        }
+        seen.push_back(std::move(label));
+    }
+    return faults;
+}
+
+void ShowUnreachable(const std::string& thing) {
+    GameStateController& screens = *GameStateController::instance();
+    const auto powerup = [](Powerup kind) {
+        return [kind] { GameController::instance()->ActivatePowerup(kind, true); };
+    };
+    const std::map<std::string, std::function<void()>> openers{
+        {"shop", [&] { screens.ShowShop(); }},
+        {"energy", [&] { screens.ShowEnergyRefill(); }},
+        {"rating", [&] { screens.ShowRateUs(); }},
+        {"share", [&] { screens.ShowSharing(); }},
+        {"promotion", [&] { screens.ShowPromotionPopup({}); }},
+        {"remove-ads", [&] { screens.ShowRemoveAdsPopup({}); }},
+        {"loading", [&] { screens.ShowLoadingOverlay(true); }},
+        {"score-boost", powerup(Powerup::ScoreBooster)},
+        {"shield", powerup(Powerup::Shield)},
+    };
+    openers.at(thing)();
+}
+
+class TourTest : public testing::TestWithParam<const char*> {
+protected:
+    void Walk(const std::filesystem::path& file, const std::string& screen) {
+        char* rest = nullptr;
+        const float width = std::strtof(screen.c_str(), &rest);
+        const float height = std::strtof(rest + 1, nullptr);
+        Playtest game({.scenes = GameScenes, .screenSize = {width, height}, .fps = 20});
+        RunCommands(game, fmt::format("set vorl.kcln {}\nset vorl.kgmp 3", GetParam()));
+        if (screen.ends_with("+banner")) RunCommands(game, "setting ads placeholder");
+
+        std::ifstream script(file);
+        int number = 0;
+        for (std::string line; std::getline(script, line);) {
+            SCOPED_TRACE(fmt::format("{}:{} on {}", file.string(), ++number, screen));
+            if (line.starts_with("look ")) {
+                Look(game, fmt::format("{}-{}-{}", GetParam(), screen, line.substr(5)));
+            } else if (line.starts_with("show ")) {
+                ShowUnreachable(line.substr(5));
+            } else {
+                ASSERT_NO_THROW(RunCommands(game, line));
+            }
+        }
+    }
+
+private:
+    void Look(Playtest& game, const std::string& stop) {
+        for (const std::string& fault : LabelFaults()) {
+            if (reported_.insert(fault).second) ADD_FAILURE() << stop << ": " << fault;
+        }
+        if (const char* folder = std::getenv("VORL_TOUR_SHOTS")) {
+            std::filesystem::create_directories(folder);
+            RunCommands(game, fmt::format("shot \"{}/{}.png\"", folder, stop));
+        }
+    }
+
+    std::set<std::string> reported_;
+};
+
+TEST_P(TourTest, EveryLabelIsLegibleOnTheScreenAndClearOfTheOthers) {
+    std::vector<std::string> screens{kNarrowestScreen};
+    if (GetParam() == kWordiest) screens.emplace_back(kLowestScreen);
+    if (const char* chosen = std::getenv("VORL_TOUR_SCREEN")) screens = {chosen};
+    for (const std::string& screen : screens) {
+        for (const auto& script : std::filesystem::directory_iterator("tests/screens/tour")) {
+            Walk(script.path(), screen);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TourTest, testing::ValuesIn(kToured),
+                         [](const auto& language) { return language.param; });
+
+}  // namespace
+}  // namespace vorl
