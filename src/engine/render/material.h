@@ -18,6 +18,9 @@ struct Shader {
     /// Paints nothing. The box around the mesh hides the meshes that lie behind it, but for those
     /// of an earlier render queue.
     bool depthOnly = false;
+    /// Each channel of the main texture is a white shape of its own. A triangle's vertex colour
+    /// does not tint, but picks one of the four.
+    bool packed = false;
 
     bool operator==(const Shader&) const = default;
 };
@@ -27,6 +30,8 @@ struct Shader {
 class Material {
 public:
     static constexpr std::string_view kMainTexture = "_MainTex";
+    /// A small picture that multiplies a mesh's colours, read at its second texture coordinates.
+    static constexpr std::string_view kGradientTexture = "_GradientTex";
     static constexpr std::string_view kColor = "_Color";
     static constexpr std::string_view kTintColor = "_TintColor";
     /// From 0, as the colours say, to 1, unseen.

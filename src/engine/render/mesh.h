@@ -24,7 +24,7 @@ struct Bounds {
 };
 
 /// Triangles in an object's own space, shared by `std::shared_ptr`. The picture is flat and unlit,
-/// so drawing reads only x and y of `vertices`, `colors` (white where missing) and `uv`.
+/// so drawing reads only x and y of `vertices`, `colors` (white where missing), `uv` and `uv2`.
 struct Mesh {
     std::string name;
     std::vector<Vec3> vertices;

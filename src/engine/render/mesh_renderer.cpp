@@ -5,6 +5,7 @@
 
 #include "engine/core/per_game.h"
 #include "engine/core/time.h"
+#include "engine/render/packed_texture.h"
 #include "engine/render/texture_wrap.h"
 #include "engine/scene/scene_object.h"
 
@@ -55,10 +56,14 @@ std::array<Vec2, 4> BoxCorners(const Mesh& mesh, const Pose& pose) {
             pose.ToOuter(Vec2(low.x, high.y))};
 }
 
+Vec2 UvOf(const std::vector<Vec2>& uvs, std::size_t i) {
+    return i < uvs.size() ? uvs[i] : Vec2(0);
+}
+
 Vertex VertexOf(const Mesh& mesh, std::size_t i, bool premultiplied) {
     Color color = i < mesh.colors.size() ? mesh.colors[i] : kWhite;
     if (premultiplied && color.a > 0) color = (color * (1 / color.a)).WithAlpha(color.a);
-    return {Vec2(mesh.vertices.at(i)), i < mesh.uv.size() ? mesh.uv[i] : Vec2(0), color};
+    return {Vec2(mesh.vertices.at(i)), UvOf(mesh.uv, i), color};
 }
 
 /// `depth` is that of the mesh's origin; a triangle lies as deep as its first corner.
@@ -66,7 +71,10 @@ Surface BuildSurface(const Mesh& mesh, std::size_t subMesh, const Material& mate
                      const Pose& pose, float depth, std::span<const DepthMask> masks) {
     Surface surface{{}, material.mainTexture(), material.shader.blend, pose};
     if (subMesh >= mesh.subMeshes.size() || material.shader.depthOnly) return surface;
+    const bool packed = material.shader.packed && surface.texture;
+    if (packed) surface.texture = &UnpackChannels(*surface.texture);
 
+    const Texture* gradient = material.GetTexture(Material::kGradientTexture);
     const Vec2 offset = material.GetTextureOffset(Material::kMainTexture);
     const Vec2 scale = material.GetTextureScale(Material::kMainTexture);
     const Color tint = material.tint();
@@ -74,9 +82,17 @@ Surface BuildSurface(const Mesh& mesh, std::size_t subMesh, const Material& mate
     std::vector<Vertex> shown;
     for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {
         shown.clear();
-        for (const int i : std::span(indices).subspan(first, 3)) {
-            const Vertex vertex = VertexOf(mesh, i, material.shader.premultiplied);
-            shown.push_back({vertex.position, vertex.uv * scale + offset, vertex.color * tint});
+        const auto corners = std::span(indices).subspan(first, 3);
+        for (const int i : corners) {
+            Vertex vertex = VertexOf(mesh, i, material.shader.premultiplied);
+            vertex.uv = vertex.uv * scale + offset;
+            if (packed) vertex = PickChannel(vertex);
+            shown.push_back({vertex.position, vertex.uv, vertex.color * tint});
+        }
+        if (gradient) {
+            const std::array uv2{UvOf(mesh.uv2, corners[0]), UvOf(mesh.uv2, corners[1]),
+                                 UvOf(mesh.uv2, corners[2])};
+            shown = TintByTexture(std::span(shown).first<3>(), uv2, *gradient);
         }
         for (DepthMask mask : masks) {
             const bool behind = depth + mesh.vertices[indices[first]].z > mask.depth;

@@ -6,6 +6,8 @@ namespace vorl {
 namespace {
 
 constexpr float kMostRepeats = 4096;
+/// Along each axis of a tinting texture. A finer one is read at this many places.
+constexpr float kMostTintSteps = 64;
 
 using Polygon = std::vector<Vertex>;
 
@@ -38,39 +40,80 @@ float Side(Vec2 a, Vec2 b, Vec2 point) {
     return (b.x - a.x) * (point.y - a.y) - (b.y - a.y) * (point.x - a.x);
 }
 
-/// Adds the triangles of the part that lies on the copy of the texture at `cell`.
-void AddCell(Polygon polygon, Vec2 cell, Texture::Wrap wrap, std::vector<Vertex>& triangles) {
-    for (const int axis : {0, 1}) {
-        polygon = Cut(polygon, [&](const Vertex& v) { return v.uv[axis] - cell[axis]; });
-        polygon = Cut(polygon, [&](const Vertex& v) { return cell[axis] + 1 - v.uv[axis]; });
+/// Cuts a triangle where its texture coordinates are whole, and hands over each piece with the
+/// lower left corner of its cell.
+template <class Visit>
+void ForEachCell(const Polygon& corners, Visit visit) {
+    const Vec2 low = glm::min(corners[0].uv, glm::min(corners[1].uv, corners[2].uv));
+    const Vec2 high = glm::max(corners[0].uv, glm::max(corners[1].uv, corners[2].uv));
+    const Vec2 first = glm::floor(low);
+    const Vec2 cells = glm::max(glm::ceil(high) - first, 1.0f);
+    if (!(cells.x * cells.y <= kMostRepeats)) {
+        throw std::invalid_argument("a texture repeats too often over one triangle");
     }
-    for (Vertex& vertex : polygon) {
-        vertex.uv =
-            wrap == Texture::Wrap::Repeat ? vertex.uv - cell : glm::clamp(vertex.uv, 0.0f, 1.0f);
+    for (int y = 0; y < static_cast<int>(cells.y); ++y) {
+        for (int x = 0; x < static_cast<int>(cells.x); ++x) {
+            const Vec2 cell = first + Vec2(x, y);
+            Polygon piece = corners;
+            for (const int axis : {0, 1}) {
+                piece = Cut(piece, [&](const Vertex& v) { return v.uv[axis] - cell[axis]; });
+                piece = Cut(piece, [&](const Vertex& v) { return cell[axis] + 1 - v.uv[axis]; });
+            }
+            if (!piece.empty()) visit(std::move(piece), cell);
+        }
     }
-    AddFan(polygon, triangles);
+}
+
+Color TexelAt(const Texture& texture, Vec2 uv) {
+    const Vec2 size(texture.width(), texture.height());
+    const glm::ivec2 at = glm::clamp(uv * size, Vec2(0), size - 1.0f);
+    const Pixel texel = texture.Straight(texture.pixel(at.x, texture.height() - 1 - at.y));
+    const glm::vec4 color = glm::vec4(texel.r, texel.g, texel.b, texel.a) / 255.0f;
+    return {color.r, color.g, color.b, color.a};
 }
 
 }  // namespace
 
 std::vector<Vertex> WrapTexture(std::span<const Vertex> triangles, Texture::Wrap wrap) {
     std::vector<Vertex> wrapped;
+    const auto add = [&](Polygon piece, Vec2 cell) {
+        for (Vertex& vertex : piece) {
+            vertex.uv = wrap == Texture::Wrap::Repeat ? vertex.uv - cell
+                                                      : glm::clamp(vertex.uv, 0.0f, 1.0f);
+        }
+        AddFan(piece, wrapped);
+    };
     for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
-        const Polygon corners{triangles[i], triangles[i + 1], triangles[i + 2]};
-        const Vec2 low = glm::min(corners[0].uv, glm::min(corners[1].uv, corners[2].uv));
-        const Vec2 high = glm::max(corners[0].uv, glm::max(corners[1].uv, corners[2].uv));
-        const Vec2 first = glm::floor(low);
-        const Vec2 cells = glm::max(glm::ceil(high) - first, 1.0f);
-        if (!(cells.x * cells.y <= kMostRepeats)) {
-            throw std::invalid_argument("a texture repeats too often over one triangle");
-        }
-        for (int y = 0; y < static_cast<int>(cells.y); ++y) {
-            for (int x = 0; x < static_cast<int>(cells.x); ++x) {
-                AddCell(corners, first + Vec2(x, y), wrap, wrapped);
-            }
-        }
+        ForEachCell({triangles[i], triangles[i + 1], triangles[i + 2]}, add);
     }
     return wrapped;
+}
+
+std::vector<Vertex> TintByTexture(std::span<const Vertex, 3> triangle, std::span<const Vec2, 3> uv2,
+                                  const Texture& texture) {
+    const Vec2 steps = glm::min(Vec2(texture.width(), texture.height()), kMostTintSteps);
+    // While it is cut, a vertex's position is how far it lies towards the second and third corner.
+    const auto corner = [&](std::size_t i, Vec2 towards) {
+        return Vertex{towards, glm::clamp(uv2[i], 0.0f, 1.0f) * steps, triangle[i].color};
+    };
+    const auto blend = [&](Vec2 Vertex::*field, Vec2 towards) {
+        return triangle[0].*field * (1 - towards.x - towards.y) + triangle[1].*field * towards.x +
+               triangle[2].*field * towards.y;
+    };
+
+    std::vector<Vertex> tinted;
+    const auto add = [&](Polygon piece, Vec2 /*cell*/) {
+        Vec2 sum(0);
+        for (const Vertex& vertex : piece) sum += vertex.uv;
+        const Color texel = TexelAt(texture, sum / static_cast<float>(piece.size()) / steps);
+        for (Vertex& vertex : piece) {
+            vertex = {blend(&Vertex::position, vertex.position),
+                      blend(&Vertex::uv, vertex.position), vertex.color * texel};
+        }
+        AddFan(piece, tinted);
+    };
+    ForEachCell({corner(0, {0, 0}), corner(1, {1, 0}), corner(2, {0, 1})}, add);
+    return tinted;
 }
 
 std::vector<Vertex> CutOut(std::span<const Vertex> triangles, std::span<const Vec2> outline) {

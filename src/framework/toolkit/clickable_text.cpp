@@ -96,7 +96,8 @@ MeshRenderer& vexaTextMeshClickable::Underlining() {
     child.Add<MeshFilter>().sharedMesh = std::make_shared<Mesh>();
     auto material = std::make_shared<Material>();
     if (currentMaterial()) material->shader = currentMaterial()->shader;
-    material->shader.premultiplied = false;
+    // The lines are flat colour, however the glyphs are stored.
+    material->shader.premultiplied = material->shader.packed = false;
     underlining_ = child.Add<MeshRenderer>();
     underlining_->setSharedMaterial(std::move(material));
     return *underlining_;

@@ -19,11 +19,19 @@ vexaFontData* vexaFontData::inst() {
 }
 
 std::shared_ptr<Material> vexaFontData::materialInst() {
-    if (spriteCollection && !spriteCollection->inst()->materialInsts().empty()) {
-        return spriteCollection->inst()->materialInsts().front();
+    const bool inAtlas = spriteCollection && !spriteCollection->inst()->materialInsts().empty();
+    auto source = inAtlas ? spriteCollection->inst()->materialInsts().front() : material;
+    const bool needsCopy = isPacked || textureGradients || (needMaterialInstance && !inAtlas);
+    if (!source || !needsCopy) return source;
+
+    if (copiedMaterial_.lock() != source) {
+        copiedMaterial_ = source;
+        materialInst_ = std::make_shared<Material>(*source);
+        materialInst_->shader.packed = isPacked;
+        if (textureGradients) {
+            materialInst_->SetTexture(Material::kGradientTexture, gradientTexture.get());
+        }
     }
-    if (!needMaterialInstance || !material) return material;
-    if (!materialInst_) materialInst_ = std::make_shared<Material>(*material);
     return materialInst_;
 }
 

@@ -54,7 +54,7 @@ struct vexaFontData : FontAsset {
     std::vector<std::string> fontPlatformGUIDs;
 
     bool needMaterialInstance = false;
-    /// The colour channels carry separate glyphs.
+    /// The colour channels carry separate glyphs. Only the material tints them, not the text.
     bool isPacked = false;
     bool premultipliedAlpha = false;
     /// Added to every vertex.
@@ -64,6 +64,7 @@ struct vexaFontData : FontAsset {
     std::shared_ptr<Material> material;
     /// Keeps alive the picture that the material shows.
     std::shared_ptr<Texture> texture;
+    /// With `textureGradients`: `gradientCount` columns, of which each glyph is tinted by one.
     std::shared_ptr<Texture> gradientTexture;
     bool textureGradients = false;
     int gradientCount = 1;
@@ -73,7 +74,8 @@ struct vexaFontData : FontAsset {
 
     /// This font or its platform's variant; null when no variant loads.
     vexaFontData* inst();
-    /// The first material of the sprite collection, else the font's own or a copy of it.
+    /// The first material of the sprite collection, else the font's own. A packed font and one
+    /// with gradients draw with a copy of it, as does one that asks for a copy of its own.
     std::shared_ptr<Material> materialInst();
 
     /// Character 0 stands in for one that the font lacks, and an empty glyph for that.
@@ -88,6 +90,8 @@ private:
     bool variantSought_ = false;
     std::shared_ptr<vexaFontData> platformSpecificData_;
     std::shared_ptr<Material> materialInst_;
+    /// What `materialInst_` was made from: a collection's reset replaces its materials.
+    std::weak_ptr<Material> copiedMaterial_;
 };
 
 }  // namespace vorl

@@ -37,9 +37,9 @@ public:
     const std::shared_ptr<vexaFontData>& font() const { return data_.font; }
     void setFont(std::shared_ptr<vexaFontData> font);
     bool disableNumberGrouping() const { return data_.disableNumberGrouping; }
-    void setDisableNumberGrouping(bool off) { Reformat(data_.disableNumberGrouping, off); }
+    void setDisableNumberGrouping(bool off) { Refit(data_.disableNumberGrouping, off); }
     bool useShortNumbers() const { return data_.useShortNumbers; }
-    void setUseShortNumbers(bool on) { Reformat(data_.useShortNumbers, on); }
+    void setUseShortNumbers(bool on) { Refit(data_.useShortNumbers, on); }
 
     // Colours. Those of the markup are multiplied by them.
 
@@ -66,17 +66,19 @@ public:
     void setKerning(bool on) { Reformat(data_.kerning, on); }
     /// Twice what was set, on a retina platform.
     float spacing() const { return data_.platformSpacing(); }
-    void setSpacing(float spacing) { Reformat(data_.spacing, spacing); }
+    void setSpacing(float spacing) { Refit(data_.spacing, spacing); }
     float lineSpacing() const { return data_.lineSpacing; }
-    void setLineSpacing(float percent) { Restyle(data_.lineSpacing, percent); }
+    void setLineSpacing(float percent) {
+        if (percent != data_.lineSpacing) Restyle(data_.lineSpacing, percent);
+    }
     float maxTextLength() const { return data_.maxTextLength; }
-    void setMaxTextLength(float width) { Reformat(data_.maxTextLength, width); }
+    void setMaxTextLength(float width) { Refit(data_.maxTextLength, width); }
     float maxTextHeight() const { return data_.maxTextHeight; }
-    void setMaxTextHeight(float height) { Reformat(data_.maxTextHeight, height); }
+    void setMaxTextHeight(float height) { Refit(data_.maxTextHeight, height); }
     LineBreakMode breakMode() const { return data_.breakMode; }
-    void setBreakMode(LineBreakMode mode) { Reformat(data_.breakMode, mode); }
+    void setBreakMode(LineBreakMode mode) { Refit(data_.breakMode, mode); }
     bool shouldScaleInCellSize() const { return data_.shouldScaleInCellSize; }
-    void setShouldScaleInCellSize(bool on) { Reformat(data_.shouldScaleInCellSize, on); }
+    void setShouldScaleInCellSize(bool on) { Refit(data_.shouldScaleInCellSize, on); }
     int sortingOrder() { return cachedRenderer().sortingOrder; }
     void setSortingOrder(int order) { cachedRenderer().sortingOrder = data_.renderLayer = order; }
 
@@ -115,7 +117,6 @@ protected:
 private:
     template <class T>
     void Restyle(T& setting, const T& value) {
-        if (setting == value) return;
         setting = value;
         SetNeedUpdate(UpdateFlags::UpdateAll);
     }
@@ -123,6 +124,11 @@ private:
     void Reformat(T& setting, const T& value) {
         if (setting != value) data_.formattedTextCache.reset();
         Restyle(setting, value);
+    }
+    /// For what a layout may write again and again: the same value marks nothing.
+    template <class T>
+    void Refit(T& setting, const T& value) {
+        if (setting != value) Reformat(setting, value);
     }
 
     void Allocate(std::size_t characters);

@@ -171,6 +171,17 @@ TEST_F(LayoutTest, AdaptsEachKindOfComponent) {
     SizeHelper::RecalculateSizeColorQuad(&quad, kBoth, RoundToInteger);
     EXPECT_EQ(quad.meshFilter().sharedMesh->bounds.size, Vec3(5, 2, 0));
 
+    auto& gradient = add()->Add<GradientQuad>();
+    gradient.setSize({1.5f, 1});
+    SizeHelper::RecalculateSizeGradientQuad(&gradient, kBoth, DontRoundFloat);
+    EXPECT_EQ(gradient.meshFilter().sharedMesh->bounds.size, Vec3(4.5f, 2, 0));
+
+    auto& grid = add()->Add<Grid>();
+    grid.cellWidth = 1.1f;
+    grid.cellHeight = 2.3f;
+    SizeHelper::RecalculateGrid(&grid, kBoth, RoundToInteger);
+    EXPECT_EQ(Vec2(grid.cellWidth, grid.cellHeight), Vec2(3, 5));
+
     auto& particles = add()->Add<ParticleSystem>();
     SizeHelper::RecalculateSizeParticleSystem(&particles, SizeFactor::MaxFactor, DontRoundFloat);
     EXPECT_EQ(particles.object().localScale(), Vec2(3));
@@ -180,6 +191,30 @@ TEST_F(LayoutTest, AdaptsEachKindOfComponent) {
     camera.setFieldOfView(20.2f);
     SizeHelper::RecalculateFOV(&camera, SizeFactor::MinFactor, RoundToInteger);
     EXPECT_NEAR(camera.fieldOfView(), 40, 1e-3);
+}
+
+TEST_F(LayoutTest, ASpriteIsAdaptedAtWakeOrAfterItsTextureHasChanged) {
+    UseWholeFactors();
+    SceneObject& object = Make([](SceneObject& root) {
+        root.setLocalPosition({1, 2});
+        root.Add<vexaSpriteFromTexture>().texture = std::make_shared<Texture>(4, 6);
+        root.Add<vexaSprite>();
+        auto& setter = root.Add<SpriteSetter>();
+        setter.spriteFactorType = SizeFactor::TwoFactor;
+        setter.positionFactorType = SizeFactor::HeightFactor;
+    });
+    const auto built = [&] { return Bounds::Around(object.Get<vexaSprite>().meshVertices()).size; };
+    EXPECT_EQ(built(), Vec3(12, 12, 0));
+    EXPECT_EQ(object.localPosition(), Vec2(2, 4));
+
+    auto& source = object.Get<vexaSpriteFromTexture>();
+    source.texture = std::make_shared<Texture>(10, 2);
+    SizeHelper::RecalculateSizeSpriteFromTexture(&source, SizeFactor::HeightFactor, Fit::Height,
+                                                 DontRoundFloat);
+    RunFrames();
+    EXPECT_EQ(built(), Vec3(60, 1104, 0));
+    EXPECT_EQ(object.Get<vexaSprite>().currentMaterial()->mainTexture(), source.texture.get());
+    EXPECT_EQ(object.childCount(), 1) << "the first collection is gone";
 }
 
 TEST_F(LayoutTest, SharesItsLengthAmongFixedRelativeAndFlexibleCells) {

@@ -2,6 +2,8 @@
 #include "framework/toolkit/atlas/batching.h"
 #include "framework/toolkit/atlas/texture_collection.h"
 #include "framework/toolkit/atlas/texture_render.h"
+#include "framework/toolkit/meshes/quads.h"
+#include "framework/toolkit/meshes/tor_mesh.h"
 #include "framework/toolkit/ui_mask.h"
 #include "support/toolkit_fixture.h"
 
@@ -234,6 +236,45 @@ TEST_F(BatchingTest, ALinkFollowsItsMeshAndAFullInstanceStartsAnother) {
     links[2]->setBatchingType(tmBatchingType::None);
     EXPECT_EQ(DrawnAt({50, 0}), kPlain);
     EXPECT_FALSE(second);
+}
+
+TEST_F(BatchingTest, AStaticObjectJoinsWhenAskedAndStaysUntilItsTypeChanges) {
+    const vexaSprite& model = AddSprite(Place({0, 900}), "quarters");
+    for (const float x : {0, 50}) {
+        SceneObject& object = Place({x, 0});
+        object.Add<MeshFilter>().sharedMesh = model.object().Get<MeshFilter>().sharedMesh;
+        object.Add<MeshRenderer>().setSharedMaterial(Kit()->materials[0]);
+        links.push_back(&object.Add<tmBatchObject>(tmBatchingType::Static));
+        AddText(Place({x, 50}), {.text = "a"});
+    }
+    const auto plain = Frame(true);
+    for (tmBatchObject* link : links) link->Batch();
+    const auto batched = Frame(true);
+    EXPECT_EQ(std::pair(batched.first, plain.first), std::pair(2, 4));
+    EXPECT_TRUE(batched.second == plain.second);
+
+    links[0]->object().setActive(false);
+    EXPECT_TRUE(links[0]->batched());
+    EXPECT_EQ(DrawnAt({5, 5}), kNothing);
+    links[1]->setBatchingType(tmBatchingType::None);
+    EXPECT_FALSE(links[1]->batched());
+    EXPECT_EQ(DrawnAt({55, 5}), kGreen);
+}
+
+TEST_F(BatchingTest, ABatchedShapeFollowsItsTintAndItsSize) {
+    auto& ring = Place({0, 0}).Add<TorMesh>();
+    auto& quad = Place({0, 100}).Add<GradientQuad>();
+    ring.object().Add<tmBatchObject>(tmBatchingType::Dynamic);
+    quad.object().Add<tmBatchObject>(tmBatchingType::Dynamic);
+    EXPECT_EQ(DrawnAt({20, -20}), kPlain);
+    ASSERT_TRUE(ring.meshRenderer().drawnBy && quad.meshRenderer().drawnBy);
+
+    ring.setColor(Color::FromHex(kRed));
+    quad.setSize({20, 20});
+    EXPECT_EQ(DrawnAt({20, -20}), kRed);
+    EXPECT_EQ(DrawnAt({5, 105}), kPlain);
+    ring.setScale(Vec2(3));
+    EXPECT_EQ(DrawnAt({60, -60}), kRed);
 }
 
 }  // namespace

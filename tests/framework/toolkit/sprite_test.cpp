@@ -141,6 +141,27 @@ TEST_F(ToolkitSpriteTest, AProgressBarShowsItsFilledPart) {
     }
 }
 
+TEST_F(ToolkitSpriteTest, ABarTurnsItsPictureButNotItsFillAndSnapsToWholeUnits) {
+    auto& bar = AddSprite<vexaProgressBar>(Place({0, 0}), "quarters");
+    bar.setFillDirection(vexaProgressBar::FillDirection::Horizontal);
+    bar.setFillAmount(0.74f);
+    const auto shown = [&](bool rotated, bool flipped) {
+        Kit()->spriteDefinitions[0].flipped = flipped;
+        bar.setRotated(rotated);
+        return std::array{DrawnAt({-5, 5}), DrawnAt({-5, -5}), DrawnAt({2, 5}), DrawnAt({8, 5})};
+    };
+    EXPECT_EQ(shown(true, false), (std::array{kGreen, kRed, kYellow, kNothing}));
+    EXPECT_EQ(shown(false, true), (std::array{kGreen, kRed, kYellow, kNothing}));
+    EXPECT_EQ(shown(true, true), (std::array{kRed, kBlue, kGreen, kNothing}));
+
+    bar.isRoundShiftDisabled = false;
+    bar.BuildMesh();
+    EXPECT_EQ(bar.meshVertices().at(0), Vec3(4, 10, 0)) << "14 of 20 units";
+    Kit()->spriteDefinitions[0].boundsData[1].x = 0;
+    bar.BuildMesh();
+    EXPECT_EQ(bar.meshVertices().at(0), Vec3(0, 10, 0)) << "a sprite without a width";
+}
+
 TEST_F(ToolkitSpriteTest, AMaskHidesOnlyWhatLiesBehindIt) {
     AddSprite(Place({0, 0}), "quarters").setScale(Vec3(10));
     AddSprite(Place({30, 30}, -2), "white");

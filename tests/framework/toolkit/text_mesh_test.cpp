@@ -1,3 +1,4 @@
+#include "framework/toolkit/atlas/batching.h"
 #include "framework/toolkit/clickable_text.h"
 #include "framework/toolkit/toolkit_camera.h"
 #include "support/toolkit_fixture.h"
@@ -101,6 +102,57 @@ TEST_F(TextMeshTest, AFontDrawsWithItsPlatformsVariant) {
     PutFile("vexa/vexa_b.json", R"({"objectReference": "art/blocks"})");
     AddText(Place({0, 0}), {.font = vexaFontData::Load("font"), .text = "a"});
     EXPECT_EQ(DrawnAt({0, 0}), kPlain);
+}
+
+TEST_F(TextMeshTest, APackedFontShowsEachGlyphsChannelAlone) {
+    const auto font = vexaFontData::Load("art/blocks");
+    font->isPacked = true;
+    font->material->SetColor(Material::kColor, Color::FromHex(kCyan));
+    vexaFontChar glyph{.p0 = {0, 20, 0}, .p1 = {20, 0, 0}, .uv0 = {0, 1}, .uv1 = {1.0f / 3, 0}};
+    glyph.advance = 20;
+    for (; glyph.channel < 4; ++glyph.channel) {
+        font->charDictKeys.push_back("rgba"[glyph.channel]);
+        font->charDictValues.push_back(glyph);
+    }
+    AddText(Place({0, 0}), {.text = "rgba", .anchor = TextAnchor::LowerLeft});
+
+    // All four lie on the picture that is red and green over blue and yellow.
+    const auto row = [&](float y) {
+        std::string shown;
+        for (int half = 0; half < 8; ++half) {
+            const int color = DrawnAt({5 + 10 * half, y});
+            shown += color == kCyan ? '#' : color == kNothing ? '.' : '?';
+        }
+        return shown;
+    };
+    EXPECT_EQ(row(15), "#..#..##");
+    EXPECT_EQ(row(5), ".#.##.##");
+    std::ranges::fill(font->texture->EditPixels(), Pixel{0, 255, 0, 0});
+    EXPECT_EQ(row(5), "..##....") << "it follows a picture that arrives later";
+}
+
+TEST_F(TextMeshTest, AGradientFontTintsEachGlyphByItsColumnAlsoInABatch) {
+    const auto font = vexaFontData::Load("art/blocks");
+    const auto texel = [](int color) { return ToColor32(Color::FromHex(color)); };
+    font->gradientTexture = std::make_shared<Texture>(
+        2, 2, std::vector{texel(kRed), texel(kGreen), texel(kBlue), texel(kYellow)});
+    font->textureGradients = true;
+    font->gradientCount = 2;
+    font->charDictValues[0].gradientUv = {{0.25f, 1}, {0.25f, 1}, {0.25f, 0}, {0.25f, 0}};
+
+    SceneObject& object = Place({0, 0});
+    auto& link = object.Add<tmBatchObject>();
+    AddText(object,
+            {.text = "a^0b^1^cF0FFc", .textureGradient = 1, .anchor = TextAnchor::LowerLeft});
+    for (const bool batched : {true, false}) {
+        const auto row = [&](float y) {
+            return std::array{DrawnAt({4, y}), DrawnAt({14, y}), DrawnAt({24, y})};
+        };
+        EXPECT_EQ(row(9.5f), (std::array{kGreen, kRed, kNothing}));
+        EXPECT_EQ(row(6.5f), (std::array{kYellow, kBlue, kRed}));
+        EXPECT_EQ(link.batched(), batched);
+        link.setEnabled(false);
+    }
 }
 
 TEST_F(TextMeshTest, ACellGivesLimitsAndAnchorAndACameraGivesThePixelSize) {

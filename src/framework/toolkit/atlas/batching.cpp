@@ -13,7 +13,7 @@ constexpr int kHookOrder = 300;
 
 void tmBatchObject::setBatchingType(tmBatchingType type) {
     if (type == batchingType_) return;
-    Unbatch();
+    Leave();
     batchingType_ = type;
     Batch();
 }
@@ -142,6 +142,7 @@ void tmBatchedInstance::Recombine() {
     Mesh& all = *combined_;
     all.vertices.clear();
     all.uv.clear();
+    all.uv2.clear();
     all.colors.clear();
     all.subMeshes.resize(1);
     all.subMeshes.front().clear();
@@ -155,10 +156,14 @@ void tmBatchedInstance::Recombine() {
             all.vertices.emplace_back(part.frame * Vec3(1, vertex.x, vertex.y),
                                       vertex.z + part.depth);
         }
-        all.uv.insert(all.uv.end(), mesh.uv.begin(), mesh.uv.end());
-        all.uv.resize(all.vertices.size(), Vec2(0));
-        all.colors.insert(all.colors.end(), mesh.colors.begin(), mesh.colors.end());
-        all.colors.resize(all.vertices.size(), kWhite);
+        const auto append = [&](auto values, auto missing) {
+            auto& list = all.*values;
+            list.insert(list.end(), (mesh.*values).begin(), (mesh.*values).end());
+            list.resize(all.vertices.size(), missing);
+        };
+        append(&Mesh::uv, Vec2(0));
+        append(&Mesh::uv2, Vec2(0));
+        append(&Mesh::colors, kWhite);
     }
     all.RecalculateBounds();
 }

@@ -15,7 +15,8 @@ namespace vorl {
 class tmBatchedInstance;
 class tmTextureRenderBase;
 
-/// A `Static` object joins an instance only when `Batch` is called, and then stays in it.
+/// A `Static` object joins an instance only when `Batch` is called, and stays in it until its type
+/// changes.
 enum class tmBatchingType { None = 0, Dynamic = 1, Static = 4, Skinning = 8 };
 
 /// Joins its object's mesh to a batched instance, which draws it with the others of its material.

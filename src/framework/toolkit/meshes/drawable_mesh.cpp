@@ -18,6 +18,7 @@ void DrawableMesh::UpdateAnimatedColors() {
     if (!mesh_) return;
     mesh_->colors = originalMeshColors_;
     for (Color& tinted : mesh_->colors) tinted = tinted * color_;
+    MarkMeshModified();
 }
 
 void DrawableMesh::UpdateAnimatedScale() {
@@ -25,6 +26,7 @@ void DrawableMesh::UpdateAnimatedScale() {
     mesh_->vertices = originalVertices_;
     for (Vec3& vertex : mesh_->vertices) vertex *= Vec3(scale_, 0);
     mesh_->RecalculateBounds();
+    MarkMeshModified();
 }
 
 void DrawableMesh::CheckSpriteCollectionData() {
@@ -61,6 +63,7 @@ void DrawableMesh::Show(Mesh built) {
     mesh_ = std::make_shared<Mesh>(std::move(built));
     meshFilter().sharedMesh = mesh_;
     meshRenderer();
+    MarkMeshModified();
 
     if (color_ != kWhite) UpdateAnimatedColors();
     if (!Approximately(scale_, Vec2(1))) UpdateAnimatedScale();

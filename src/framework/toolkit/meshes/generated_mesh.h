@@ -4,6 +4,7 @@
 
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
+#include "framework/toolkit/atlas/batching.h"
 
 namespace vorl {
 
@@ -22,6 +23,11 @@ public:
 
 protected:
     void OnWake() override { UpdateMesh(); }
+
+    /// A batch draws from its own copy of the mesh, and cannot see a change that is made in place.
+    void MarkMeshModified() const {
+        if (auto* link = object().Find<tmBatchObject>()) link->MarkMeshModified();
+    }
 
     template <class T>
     void Reshape(T& property, T value) {

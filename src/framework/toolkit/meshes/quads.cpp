@@ -57,6 +57,7 @@ Mesh& Quad::BuildStrip(const std::vector<float>& stops, GradientDirectionEnum di
     mesh_->setTriangles(std::move(triangles));
     mesh_->RecalculateNormals();
     mesh_->RecalculateBounds();
+    MarkMeshModified();
     return *mesh_;
 }
 
