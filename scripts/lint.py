@@ -61,6 +61,7 @@ def lint(batch):
     clashes = [line for line in errors if CLASH.search(line)]
     if clashes and len(batch) > 1:
         # Two sources use one name for different things: part them.
+        print(f"Parting a batch, which takes time: {clashes[0]}", flush=True)
         apart = [source for source in batch if any(str(source) in line for line in clashes)]
         if len(apart) in (0, len(batch)):
             apart = batch[::2]

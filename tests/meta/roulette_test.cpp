@@ -17,7 +17,8 @@ float StopAngle(float cooldown) {
     wheel.Spin(cooldown);
     float unstepped = 0;
     for (int frame = 0; frame < 600 && wheel.turning(); ++frame) {
-        for (unstepped += kFrame; unstepped >= Time::kStep; unstepped -= Time::kStep) wheel.Step(Time::kStep);
+        for (unstepped += kFrame; unstepped >= Time::kStep; unstepped -= Time::kStep)
+            wheel.Step(Time::kStep);
         wheel.SlowDown(kFrame);
     }
     EXPECT_FALSE(wheel.turning());
@@ -25,8 +26,10 @@ float StopAngle(float cooldown) {
 }
 
 TEST(WheelMotionTest, SectorsMeetJustPastTheirPegs) {
-    const std::pair<float, int> cases[]{{0.5f, 0}, {359, 0}, {1.5f, 7}, {47, 7}, {48, 6}, {317, 1}, {-1, 0}};
-    for (const auto& [angle, sector] : cases) EXPECT_EQ(WheelMotion::SectorAt(angle), sector) << angle;
+    const std::pair<float, int> cases[]{{0.5f, 0}, {359, 0}, {1.5f, 7}, {47, 7},
+                                        {48, 6},   {317, 1}, {-1, 0}};
+    for (const auto& [angle, sector] : cases)
+        EXPECT_EQ(WheelMotion::SectorAt(angle), sector) << angle;
 }
 
 TEST(WheelMotionTest, TheCooldownChoosesAmongAllSectors) {
@@ -50,7 +53,8 @@ TEST_P(BadWheelTest, GivesWayToTheBuiltInOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, BadWheelTest,
-                         testing::Values("0:2 0:2", "0:2 0:2 0:2 9:1 0:2 0:2 0:2 0:2", "0:2 0:2 0:2 0:-4 0:2 0:2 0:2 0:2"));
+                         testing::Values("0:2 0:2", "0:2 0:2 0:2 9:1 0:2 0:2 0:2 0:2",
+                                         "0:2 0:2 0:2 0:-4 0:2 0:2 0:2 0:2"));
 
 using RouletteTest = GameTest;
 
@@ -61,8 +65,12 @@ TEST_F(RouletteTest, ABoxHoldsOneShieldOrEightToTwelveUnitsOfCoins) {
         const RouletteSectorInfo prize = DrawFromBox(dm(), 1);
         drawn.emplace(prize.type, prize.value);
     }
-    EXPECT_EQ(drawn, (std::set<std::pair<Type, int>>{{Type::Shield, 1}, {Type::Coins, 8}, {Type::Coins, 9},
-                                                     {Type::Coins, 10}, {Type::Coins, 11}, {Type::Coins, 12}}));
+    EXPECT_EQ(drawn, (std::set<std::pair<Type, int>>{{Type::Shield, 1},
+                                                     {Type::Coins, 8},
+                                                     {Type::Coins, 9},
+                                                     {Type::Coins, 10},
+                                                     {Type::Coins, 11},
+                                                     {Type::Coins, 12}}));
 }
 
 TEST_F(RouletteTest, InstantSpinsFollowEachOtherAndIgnoreAGateThatOpensMeanwhile) {
@@ -70,7 +78,9 @@ TEST_F(RouletteTest, InstantSpinsFollowEachOtherAndIgnoreAGateThatOpensMeanwhile
     screens().ShowRoulette(2);
     game.Wait(2);
     screens().setTouchesEnabled(true);
-    Play("back\nuntil BtnClaim\ntap BtnClaim\ngone BtnClaim\nuntil BtnClaim\ntap BtnClaim\ngone RouletteController 1");
+    Play(
+        "back\nuntil BtnClaim\ntap BtnClaim\ngone BtnClaim\nuntil BtnClaim\ntap BtnClaim\ngone "
+        "RouletteController 1");
     EXPECT_EQ(dm().roulettePlaysCount(), 2);
 }
 

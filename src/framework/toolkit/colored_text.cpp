@@ -45,14 +45,15 @@ std::optional<std::uint8_t> ParseComponent(std::string_view kind, std::string_vi
 }
 
 /// From such as "rgb(255;0;0)".
-std::optional<Pixel> ParseColorSpec(std::string_view spec) {
-    const std::size_t open = spec.find('(');
-    if (open == std::string_view::npos || !spec.ends_with(')')) return std::nullopt;
+std::optional<Pixel> ParseColorText(std::string_view written) {
+    const std::size_t open = written.find('(');
+    if (open == std::string_view::npos || !written.ends_with(')')) return std::nullopt;
     const auto parts = Split(
-        StringExtension::RemoveCharsWhiteSpace(spec.substr(open + 1, spec.size() - open - 2)), ';');
+        StringExtension::RemoveCharsWhiteSpace(written.substr(open + 1, written.size() - open - 2)),
+        ';');
     if (parts.size() != 3) return std::nullopt;
 
-    const auto component = [&](int i) { return ParseComponent(spec.substr(0, open), parts[i]); };
+    const auto component = [&](int i) { return ParseComponent(written.substr(0, open), parts[i]); };
     if (!component(0) || !component(1) || !component(2)) return std::nullopt;
     return Pixel{*component(0), *component(1), *component(2), 255};
 }
@@ -70,7 +71,7 @@ std::string vexaColoredText::ExpandMarkup(std::string_view text, Color top) {
             expanded += ColorCommand(ToColor32(top.WithAlpha(1)));
         } else if (!piece.starts_with(kColorOpening)) {
             expanded += piece;
-        } else if (const auto color = ParseColorSpec(piece.substr(kColorOpening.size()))) {
+        } else if (const auto color = ParseColorText(piece.substr(kColorOpening.size()))) {
             expanded += ColorCommand(*color);
         }
     }

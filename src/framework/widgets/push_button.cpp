@@ -72,21 +72,23 @@ void PushButton::UpdateLook() {
     if (caption) caption->setColor(interactable() || flat_ ? ink : theme::kDimText);
 }
 
-PushButton& AddButton(SceneObject& parent, std::string name, const ButtonSpec& spec) {
-    SceneObject& root = AddBox(parent, std::move(name), spec.position, spec.size, spec.anchor);
+PushButton& AddButton(SceneObject& parent, std::string name, const ButtonOptions& options) {
+    SceneObject& root =
+        AddBox(parent, std::move(name), options.position, options.size, options.anchor);
     auto& button = root.Add<PushButton>();
-    button.onClick = spec.onClick;
-    button.flat_ = spec.flat;
+    button.onClick = options.onClick;
+    button.flat_ = options.flat;
     button.face = root.Add<Image>();
     button.face->touchTarget = true;
     button.content = AddLayer(root, "Content");
 
-    if (!spec.icon.empty()) {
-        button.icon = AddImage(*button.content, "Icon", spec.icon);
+    if (!options.icon.empty()) {
+        button.icon = AddImage(*button.content, "Icon", options.icon);
         button.icon->object().rect().setPivot(anchor::kLeft);
     }
-    if (!spec.key.empty() || !spec.text.empty()) {
-        button.caption = AddLabel(*button.content, "Caption", {.key = spec.key, .text = spec.text});
+    if (!options.key.empty() || !options.text.empty()) {
+        button.caption =
+            AddLabel(*button.content, "Caption", {.key = options.key, .text = options.text});
         button.caption->object().rect().setPivot(anchor::kRight);
         button.caption->textFieldDidResized = [&button](TextFieldNew&) {
             button.CenterCaptionBesideIcon();
@@ -94,7 +96,7 @@ PushButton& AddButton(SceneObject& parent, std::string name, const ButtonSpec& s
     }
 
     button.Listen(button.lookChanged, [&button] { button.UpdateLook(); });
-    button.setColor(spec.color);
+    button.setColor(options.color);
     button.CenterCaptionBesideIcon();
     return button;
 }

@@ -9,7 +9,7 @@
 
 namespace vorl {
 
-struct ButtonSpec;
+struct ButtonOptions;
 
 /// A screen or popup that hears of every press-down on the push buttons below it, to play the
 /// sound.
@@ -42,7 +42,8 @@ public:
     void OnPointerDown() override;
 
 private:
-    friend PushButton& AddButton(SceneObject& parent, std::string name, const ButtonSpec& spec);
+    friend PushButton& AddButton(SceneObject& parent, std::string name,
+                                 const ButtonOptions& options);
 
     void UpdateLook();
 
@@ -50,7 +51,7 @@ private:
     bool flat_ = false;
 };
 
-struct ButtonSpec {
+struct ButtonOptions {
     Vec2 position{0};
     /// As wide as the content of a popup.
     Vec2 size{128, 22};
@@ -66,6 +67,6 @@ struct ButtonSpec {
     std::function<void()> onClick;
 };
 
-PushButton& AddButton(SceneObject& parent, std::string name, const ButtonSpec& spec);
+PushButton& AddButton(SceneObject& parent, std::string name, const ButtonOptions& options);
 
 }  // namespace vorl

@@ -80,23 +80,23 @@ ScrollView& AddScrollView(SceneObject& parent, std::string name, bool horizontal
     return scroll;
 }
 
-TextFieldNew& AddLabel(SceneObject& parent, std::string name, const LabelSpec& spec) {
-    const auto build = [&spec](SceneObject& root) {
-        root.rect().setAnchor(spec.anchor).setAnchoredPosition(spec.position);
-        root.rect().setPivot({static_cast<float>(spec.align) / 2, 0.5f});
+TextFieldNew& AddLabel(SceneObject& parent, std::string name, const LabelOptions& options) {
+    const auto build = [&options](SceneObject& root) {
+        root.rect().setAnchor(options.anchor).setAnchoredPosition(options.position);
+        root.rect().setPivot({static_cast<float>(options.align) / 2, 0.5f});
         auto& label = root.Add<TextFieldNew>();
 
         SceneObject& child = AddBox(root, "Text");
         child.Add<TextFieldListener>();
         label.textComponent = child.Add<Text>();
-        label.fontSize = spec.size;
-        label.aligment = spec.align;
-        label.maxWidth = spec.maxWidth;
+        label.fontSize = options.size;
+        label.aligment = options.align;
+        label.maxWidth = options.maxWidth;
         label.lineSpacing = kParagraphLineSpacing;
-        if (spec.wrap) label.textComponent->setWrapWidth(spec.maxWidth - 1);
-        label.setColor(spec.color);
-        label.setText(spec.text);
-        label.setTextKey(spec.key);
+        if (options.wrap) label.textComponent->setWrapWidth(options.maxWidth - 1);
+        label.setColor(options.color);
+        label.setText(options.text);
+        label.setTextKey(options.key);
     };
     return Instantiate({std::move(name), build}, &parent).Get<TextFieldNew>();
 }

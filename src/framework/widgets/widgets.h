@@ -42,7 +42,7 @@ Image& AddBar(SceneObject& parent, std::string name, Vec2 position, Vec2 size, C
 /// content its length along the axis with `setSizeDelta`.
 ScrollView& AddScrollView(SceneObject& parent, std::string name, bool horizontal = false);
 
-struct LabelSpec {
+struct LabelOptions {
     /// A localisation key, or else a literal `text`.
     std::string key;
     std::string text;
@@ -58,7 +58,7 @@ struct LabelSpec {
     Vec2 anchor = anchor::kCenter;
 };
 
-TextFieldNew& AddLabel(SceneObject& parent, std::string name, const LabelSpec& spec);
+TextFieldNew& AddLabel(SceneObject& parent, std::string name, const LabelOptions& options);
 
 /// A small red disc whose first child is its label, which it returns.
 TextFieldNew& AddBadge(SceneObject& parent, std::string name, Vec2 position,

@@ -21,8 +21,6 @@ namespace {
 
 using Tile = LevelTileType;
 
-/// In tiles: from a bonus door to the side of the zone that it leads to.
-constexpr int kHallLength = 114;
 constexpr NeighbourMask kHallCeiling{0, 0, 0, 1, 0, 1, 1, 1, 1};
 constexpr NeighbourMask kHallFloor{1, 1, 1, 1, 0, 1, 0, 0, 0};
 

@@ -45,6 +45,9 @@ public:
     void AddOthersTiles();
 
 private:
+    /// In tiles: from a bonus door to the side of the zone that it leads to.
+    static constexpr int kHallLength = 114;
+
     /// The tile indexes of one snake; -1 where the stage has none.
     struct SnakeTiles {
         int trigger = -1;

@@ -47,6 +47,7 @@ void SectionBuilder::StockWalls() const {
     int wanted = 0;
     for (int index = 0; index < grid_.size(); ++index) {
         if (grid_.tiles[index] == Tile::Wall && !Buried(NeighboursOf(index))) ++wanted;
+        if (grid_.tiles[index] == Tile::BonusDoor) wanted += 2 * kHallLength;
     }
     LevelObjectPool::Instance()->Stock(WallTemplateOf(Tile::Wall, settings_.wallsIndex), wanted,
                                        kWallsMadeInAFrame);

@@ -10,8 +10,7 @@ constexpr const char* kLibraries =
     "SDL2, SDL2_image, OpenAL Soft,\n"
     "Box2D, SQLite, Mbed TLS, GLM,\n"
     "pugixml, FreeType, utf8proc,\n"
-    "fmt, CLI11, GoogleTest,\n"
-    "Google Benchmark";
+    "fmt, CLI11, GoogleTest";
 
 void AddPage(CreditsController& popup, SceneObject& page) {
     const auto addHeading = [&](const char* key, float y) {

@@ -2,12 +2,12 @@
 
 namespace vorl {
 
-PromptFrame AddPromptFrame(Popup& popup, const PromptSpec& spec) {
-    const PopupFrame frame =
-        AddPopupFrame(popup, {.height = 144, .titleKey = spec.titleKey, .onClose = spec.onClose});
-    AddImage(frame.left, "Picture", spec.picture, {0, 26}, spec.pictureColor);
+PromptFrame AddPromptFrame(Popup& popup, const PromptOptions& options) {
+    const PopupFrame frame = AddPopupFrame(
+        popup, {.height = 144, .titleKey = options.titleKey, .onClose = options.onClose});
+    AddImage(frame.left, "Picture", options.picture, {0, 26}, options.pictureColor);
     return {frame, AddLabel(frame.left, "Description",
-                            {.key = spec.descriptionKey,
+                            {.key = options.descriptionKey,
                              .position = {0, -12},
                              .maxWidth = kPopupContentWidth,
                              .wrap = true})};

@@ -7,7 +7,7 @@
 
 namespace vorl {
 
-struct PromptSpec {
+struct PromptOptions {
     std::string titleKey;
     /// A sprite name.
     std::string picture;
@@ -25,6 +25,6 @@ struct PromptFrame : PopupFrame {
 };
 
 /// The frame of a small popup: a title, a picture and a sentence, all in the left block.
-PromptFrame AddPromptFrame(Popup& popup, const PromptSpec& spec);
+PromptFrame AddPromptFrame(Popup& popup, const PromptOptions& options);
 
 }  // namespace vorl

@@ -87,7 +87,7 @@ void BlockMaskController::UpdateContent() {
 }
 
 /// The line is put in its place once it knows its size, which is before it is first drawn.
-TextFieldNew& BlockMaskController::AddLine(const LabelSpec& look, const std::string& key) {
+TextFieldNew& BlockMaskController::AddLine(const LabelOptions& look, const std::string& key) {
     TextFieldNew& line = AddLabel(object(), "Feature", look);
     line.textFieldDidResized = lblHeader->textFieldDidResized;
     line.setTextKey(key);

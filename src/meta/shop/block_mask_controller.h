@@ -19,7 +19,7 @@ public:
     /// Beside the name of a newly unlocked mask.
     Handle<SceneObject> badgeTransform;
     /// A feature, and the line under it that says where it works.
-    LabelSpec lblDescriptionTemplate, lblSubDescriptionTemplate;
+    LabelOptions lblDescriptionTemplate, lblSubDescriptionTemplate;
     Handle<PushButton> button;
     Handle<UIMaskController> iconMask;
     /// A mask that cannot be had yet is a black shape instead.
@@ -40,7 +40,7 @@ protected:
 
 private:
     void UpdateContent();
-    TextFieldNew& AddLine(const LabelSpec& look, const std::string& key);
+    TextFieldNew& AddLine(const LabelOptions& look, const std::string& key);
     void Buy();
 
     int maskIndex_ = 0;

@@ -127,13 +127,13 @@ void AfterRunPopup::CloseAndAnswer(bool cancelNextStage) {
     });
 }
 
-PopupFrame AddPopupFrame(Popup& popup, const PopupSpec& spec) {
+PopupFrame AddPopupFrame(Popup& popup, const PopupOptions& options) {
     SceneObject& root = popup.object();
-    const Vec2 size{kPopupWidth, spec.height};
-    popup.screenMask = AddVeil(root, "ScreenMask", kBlack.WithAlpha(spec.maskAlpha));
+    const Vec2 size{kPopupWidth, options.height};
+    popup.screenMask = AddVeil(root, "ScreenMask", kBlack.WithAlpha(options.maskAlpha));
     popup.bgTransform = AddPanel(root, "Panel", "ui/panel", {0, 0}, size, theme::kStone).object();
 
-    const float edge = spec.height / 2 - kPanelBorder;
+    const float edge = options.height / 2 - kPanelBorder;
     PopupFrame frame{AddBox(root, "BlockLeft", {0, 0}, size),
                      AddBox(root, "BlockRight", {0, 0}, size),
                      nullptr,
@@ -144,24 +144,25 @@ PopupFrame AddPopupFrame(Popup& popup, const PopupSpec& spec) {
     popup.blocksRight.emplace_back(frame.right);
 
     const float titleY = edge - kTitleHeight / 2 + 2;
-    if (!spec.titleKey.empty()) {
-        const float room = kPopupContentWidth - (spec.onClose ? 2 * (kCloseButtonSize.x - 4) : 0);
+    if (!options.titleKey.empty()) {
+        const float room =
+            kPopupContentWidth - (options.onClose ? 2 * (kCloseButtonSize.x - 4) : 0);
         frame.title = &AddLabel(frame.left, "Title",
-                                {.key = spec.titleKey,
+                                {.key = options.titleKey,
                                  .position = {0, titleY},
                                  .size = TextFontSize::Medium,
                                  .color = theme::kEmber,
                                  .maxWidth = room});
         frame.top -= kTitleHeight;
     }
-    if (spec.onClose) {
+    if (options.onClose) {
         frame.btnClose = &AddButton(frame.right, "BtnClose",
                                     {.position = {kPopupContentWidth / 2 - 6, titleY},
                                      .size = kCloseButtonSize,
                                      .icon = "ui/icon_close",
                                      .color = theme::kStone,
                                      .flat = true,
-                                     .onClick = spec.onClose});
+                                     .onClick = options.onClose});
     }
     return frame;
 }

@@ -105,7 +105,7 @@ inline constexpr float kPopupWidth = 148;
 inline constexpr float kPopupContentWidth = 128;
 inline constexpr float kOpenMaskAlpha = 0.6f;
 
-struct PopupSpec {
+struct PopupOptions {
     /// At most 216, to fit above a banner on the lowest screen.
     float height = 120;
     /// The key of the title, at the top of the left block. Without one there is no title.
@@ -128,6 +128,6 @@ struct PopupFrame {
 };
 
 /// Adds the mask, the panel and the two blocks to the popup's object.
-PopupFrame AddPopupFrame(Popup& popup, const PopupSpec& spec);
+PopupFrame AddPopupFrame(Popup& popup, const PopupOptions& options);
 
 }  // namespace vorl

@@ -77,10 +77,10 @@ PopupFrame AddStageEndFrame(StageEndPopup& popup, float height) {
 }
 
 PushButton& AddLeadingButton(StageEndPopup& popup, const PopupFrame& frame, std::string name,
-                             ButtonSpec spec) {
-    spec.position = {0, frame.bottom + kLeadingButtonY};
-    spec.size = kButtonSize;
-    PushButton& button = AddButton(popup.object(), std::move(name), spec);
+                             ButtonOptions options) {
+    options.position = {0, frame.bottom + kLeadingButtonY};
+    options.size = kButtonSize;
+    PushButton& button = AddButton(popup.object(), std::move(name), options);
     popup.blocksRight.emplace_back(button.object());
     return button;
 }

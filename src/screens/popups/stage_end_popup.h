@@ -36,7 +36,7 @@ PopupFrame AddStageEndFrame(StageEndPopup& popup, float height);
 
 /// Adds that last button, as a block of its own.
 PushButton& AddLeadingButton(StageEndPopup& popup, const PopupFrame& frame, std::string name,
-                             ButtonSpec spec);
+                             ButtonOptions options);
 
 /// Three empty places in an arch, left to right.
 std::vector<Handle<Image>> AddStarPlaces(SceneObject& parent, Vec2 position);

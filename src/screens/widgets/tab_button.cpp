@@ -12,17 +12,17 @@ constexpr float kBarWidth = 160;
 
 }  // namespace
 
-PushButton& AddTabButton(SceneObject& bar, std::string name, const TabSpec& spec) {
-    auto& tab = AddButton(bar, std::move(name), {.flat = true, .onClick = spec.onClick});
-    const float share = 1.0f / static_cast<float>(spec.count);
-    const float left = share * static_cast<float>(spec.index);
+PushButton& AddTabButton(SceneObject& bar, std::string name, const TabOptions& options) {
+    auto& tab = AddButton(bar, std::move(name), {.flat = true, .onClick = options.onClick});
+    const float share = 1.0f / static_cast<float>(options.count);
+    const float left = share * static_cast<float>(options.index);
     tab.object().rect().setAnchors({left, 0}, {left + share, 1}).setSizeDelta({-1, 0});
 
     auto& plate = AddLayer(*tab.content, "Plate").Add<Image>(Resources::GetSprite("ui/tab"));
     Image* icon =
-        spec.icon.empty() ? nullptr : &AddImage(*tab.content, "Icon", spec.icon, {0, kIconY});
+        options.icon.empty() ? nullptr : &AddImage(*tab.content, "Icon", options.icon, {0, kIconY});
     auto& caption = AddLabel(*tab.content, "Caption",
-                             {.key = spec.key,
+                             {.key = options.key,
                               .position = {0, icon ? kCaptionY : -0.5f},
                               .size = TextFontSize::SuperSmall,
                               .maxWidth = kBarWidth * share - 6});

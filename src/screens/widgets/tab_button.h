@@ -7,7 +7,7 @@
 
 namespace vorl {
 
-struct TabSpec {
+struct TabOptions {
     /// Which share of the bar's width it takes.
     int index = 0;
     int count = 3;
@@ -18,6 +18,6 @@ struct TabSpec {
 };
 
 /// One tab of a bar. It lights up while it is not interactable, which is how its owner selects it.
-PushButton& AddTabButton(SceneObject& bar, std::string name, const TabSpec& spec);
+PushButton& AddTabButton(SceneObject& bar, std::string name, const TabOptions& options);
 
 }  // namespace vorl

@@ -65,11 +65,11 @@ void VideoButton::OnDestroy() {
     if (AdvertisingManager* ads = AdvertisingManager::Instance()) ads->ResetVideoCallback();
 }
 
-VideoButton& AddVideoButton(SceneObject& parent, std::string name, ButtonSpec spec) {
-    spec.icon = kVideoIcon;
-    spec.color = theme::kTeal;
-    auto& video = AddButton(parent, std::move(name), spec).object().Add<VideoButton>();
-    video.captionKey = spec.key;
+VideoButton& AddVideoButton(SceneObject& parent, std::string name, ButtonOptions options) {
+    options.icon = kVideoIcon;
+    options.color = theme::kTeal;
+    auto& video = AddButton(parent, std::move(name), options).object().Add<VideoButton>();
+    video.captionKey = options.key;
     video.button().caption->textFieldDidResized = [&video](TextFieldNew&) {
         video.TextFieldVideoDidResized();
     };

@@ -44,7 +44,7 @@ private:
     bool awaitingVideo_ = false;
 };
 
-/// Teal, with the video icon; `spec.key` is the caption of the offer.
-VideoButton& AddVideoButton(SceneObject& parent, std::string name, ButtonSpec spec);
+/// Teal, with the video icon; `options.key` is the caption of the offer.
+VideoButton& AddVideoButton(SceneObject& parent, std::string name, ButtonOptions options);
 
 }  // namespace vorl

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/ui/image.h"
 #include "framework/animation/tween_color.h"
 #include "framework/animation/tweens.h"
@@ -203,7 +205,7 @@ TEST_F(TweenTest, TransparencyFadesTheMeshButNotOtherUsersOfItsMaterial) {
     const int background = DrawnAt({0, -1});
 
     TweenMaterialTransparency::SetTransparency(quad.object(), 1, 0.125f);
-    EXPECT_NEAR(DrawnAt({0, 0}) & 0xff, ((background & 0xff) + 0xff) / 2, 1);
+    EXPECT_NEAR(DrawnAt({0, 0}) & 0xff, ((background & 0xff) + 0xff) / 2.0, 1);
     EXPECT_EQ(DrawnAt({0, 0}), background);
     EXPECT_EQ(DrawnAt({0, 1}), 0xffffff);
 }
