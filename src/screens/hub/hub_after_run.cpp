@@ -115,6 +115,8 @@ void GameOverController::AnimateNewStageCallback(SceneObject* buttonTransform) {
     if (leaving_) return;
     if (dm().tutorialStage() != TutorialStage::SecondStage || !buttonTransform)
         return ProcessAfterGamePopup();
+    // The marker that is this stage's face stays beneath the dimming.
+    buttonTransform->Get<Image>().color = theme::kGold;
     HighlightBtn(*buttonTransform, true, true,
                  kHandAtSecondStage - Vec2(object().rect().width() / 2, 0));
 }
