@@ -28,7 +28,7 @@ TEST_F(TextFieldNewTest, FollowsTheLanguageUntilItIsGivenALiteralText) {
     root.setActive(false);
     Localisation::SetLanguage("ru");
     root.setActive(true);
-    EXPECT_EQ(label.text(), "УРОВЕНЬ 7");
+    EXPECT_EQ(label.text(), "ЭТАП 7");
 
     label.setText("straße");
     Localisation::SetLanguage("en");
