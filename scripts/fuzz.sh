@@ -13,6 +13,9 @@ readers=("${@:2}")
 install_missing "${CHECK_PACKAGES[@]}" clang libclang-rt-dev
 build fuzz build/fuzz fuzz || exit
 
+# Some readers take files, which are many times quicker in memory.
+[[ ! -w /dev/shm ]] || export TMPDIR=/dev/shm
+
 status=0
 for reader in "${readers[@]}"; do
     corpus=build/fuzz/corpus/$reader

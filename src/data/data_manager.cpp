@@ -1,5 +1,6 @@
 #include "data/data_manager.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <fmt/format.h>
@@ -17,6 +18,15 @@ namespace vorl {
 namespace {
 
 constexpr float kNotificationsDelayAfterFocus = 0.5f;
+constexpr std::int64_t kHighestAllScore = 1'000'000'000'000'000'000;
+
+/// Only a damaged save holds totals that are negative, or too large to be added to.
+void MendSavedTotals() {
+    if (Saved::kCoins.Get() < 0) Saved::kCoins.Set(0);
+    const std::int64_t score =
+        std::clamp<std::int64_t>(Saved::kAllScore.Get(), 0, kHighestAllScore);
+    if (score != Saved::kAllScore.Get()) Saved::kAllScore.Set(score);
+}
 
 }  // namespace
 
@@ -35,6 +45,7 @@ void DataManager::Initialize() {
     if (!TapticManager::HasVibrator()) setTapticEnabled(false);
     setAppVersion(Device::current().appVersion);
     if (!tutorialComplete()) RestartTutorial();
+    MendSavedTotals();
     RefundAdvance();
     RefundSpinsOwed();
 

@@ -74,7 +74,7 @@ void TimeManager::ResetTimeStampForKey(std::string_view key) {
 void TimeManager::ShiftTimestampForKey(int timeInterval, std::string_view key) {
     const std::string storeKey = GetKeyForTimeStamp(key);
     if (const auto stamp = SecurePlayerPrefs::FindInt(storeKey)) {
-        SecurePlayerPrefs::SetInt(storeKey, *stamp + timeInterval);
+        SecurePlayerPrefs::SetInt(storeKey, std::max(*stamp, 0) + timeInterval);
     }
 }
 
@@ -85,7 +85,7 @@ int TimeManager::ElapsedTimeForKey(std::string_view key) const {
         return -1;
     }
     const auto stamp = SecurePlayerPrefs::FindInt(GetKeyForTimeStamp(key));
-    const int elapsed = stamp ? CurrentTime() - *stamp : TimeIntervalSince1970();
+    const int elapsed = stamp ? CurrentTime() - std::max(*stamp, 0) : TimeIntervalSince1970();
     Log::Magenta(fmt::format("TM: elapsed time: {}", elapsed));
     return elapsed;
 }

@@ -10,6 +10,8 @@
 namespace vorl {
 namespace {
 
+constexpr int kMostStars = 3;
+
 struct OpenStage {
     int stars = 0;
     bool prizeTaken = false;
@@ -21,7 +23,8 @@ Story Parse(std::string_view text) {
     Story story;
     for (const std::string& entry : Entries(text)) {
         const std::vector<int> fields = Fields(entry);
-        story.push_back({.stars = fields[0], .prizeTaken = fields.size() > 1 && fields[1] == 1});
+        story.push_back({.stars = std::clamp(fields[0], 0, kMostStars),
+                         .prizeTaken = fields.size() > 1 && fields[1] == 1});
     }
     return story;
 }
@@ -89,7 +92,7 @@ void StoryProgress::setActiveStage(int stageIndex) {
 
 void StoryProgress::OpenStages(int count) {
     if (lastUnlockedStage() >= count) return;
-    Story story(count, {.stars = 3, .prizeTaken = true});
+    Story story(count, {.stars = kMostStars, .prizeTaken = true});
     story.emplace_back();
     setStoryStages(Format(story));
 }

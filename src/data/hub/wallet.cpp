@@ -49,7 +49,8 @@ int Wallet::daysFromLastDailyReward() {
     if (!clock.IsReady()) return 0;
     const int today = clock.CurrentDay();
     // A stamp of another kind than int must not read as 1970, and pay for every day since.
-    const int stamp = Preferences::GetInt(Saved::kDailyRewardDay.key, today);
+    int stamp = Preferences::GetInt(Saved::kDailyRewardDay.key, today);
+    if (stamp < 0) stamp = today;
     Saved::kDailyRewardDay.Set(stamp);
     Log::Error(fmt::format("today: {}", today));
     Log::Error(fmt::format("daystamp: {}", stamp));

@@ -27,9 +27,16 @@ constexpr const char* kSetUp =
     "PRAGMA wal_autocheckpoint = 100000;"
     "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value);";
 
+/// The database's own words for a full disk are often just "disk I/O error".
+std::string DescribeFailure(sqlite3* database) {
+    const int cause = sqlite3_system_errno(database);
+    if (sqlite3_errcode(database) != SQLITE_IOERR || cause == 0) return sqlite3_errmsg(database);
+    return fmt::format("{} ({})", sqlite3_errmsg(database), std::strerror(cause));
+}
+
 struct DatabaseError : std::runtime_error {
     explicit DatabaseError(sqlite3* database)
-        : std::runtime_error(sqlite3_errmsg(database)), code(sqlite3_errcode(database)) {}
+        : std::runtime_error(DescribeFailure(database)), code(sqlite3_errcode(database)) {}
 
     /// The file itself is at fault, rather than the disk or another program.
     bool unreadable() const {
@@ -117,16 +124,34 @@ PreferencesFile::~PreferencesFile() {
 }
 
 PreferenceValues PreferencesFile::Load() {
+    PreferenceValues rescued;
     try {
-        return Read();
+        rescued = Read();
+        if (Intact()) {
+            Checkpoint();
+            return rescued;
+        }
     } catch (const DatabaseError& error) {
         if (!error.unreadable()) {
             throw std::runtime_error(
                 fmt::format("cannot open {}: {}", path_.string(), error.what()));
         }
     }
-    SetAside();
-    return Read();
+    const std::string aside = SetAside();
+    Console::Alert(fmt::format("{} {}. It was kept as {}", kFileName,
+                               rescued.empty() ? "could not be read, so the game starts afresh"
+                                               : "was damaged, and has been rebuilt",
+                               aside));
+    Read();
+    std::set<std::string> keys;
+    for (const auto& entry : rescued) keys.insert(entry.first);
+    Write(keys, rescued);
+    return rescued;
+}
+
+bool PreferencesFile::Intact() {
+    Statement check(database_.get(), "PRAGMA integrity_check(1)");
+    return check.Step() && check.Text(0) == "ok";
 }
 
 PreferenceValues PreferencesFile::Read() {
@@ -142,11 +167,10 @@ PreferenceValues PreferencesFile::Read() {
     for (Statement rows(opened, "SELECT key, value FROM preferences"); rows.Step();) {
         values.emplace(rows.Text(0), rows.Value(1));
     }
-    Checkpoint();
     return values;
 }
 
-void PreferencesFile::SetAside() {
+std::string PreferencesFile::SetAside() {
     // The journal may hold what a repair needs, so it goes along untouched.
     sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     database_.reset();
@@ -159,8 +183,7 @@ void PreferencesFile::SetAside() {
         const std::string file = path_.string() + suffix;
         if (std::filesystem::exists(file)) std::filesystem::rename(file, aside + suffix);
     }
-    Console::Alert(fmt::format("{} could not be read, so the game starts afresh. It was kept as {}",
-                               kFileName, aside));
+    return aside;
 }
 
 void PreferencesFile::Write(const std::set<std::string>& keys, const PreferenceValues& values) {

@@ -22,7 +22,8 @@ public:
     PreferencesFile(const PreferencesFile&) = delete;
     PreferencesFile& operator=(const PreferencesFile&) = delete;
 
-    /// Opens and reads the database. One that cannot be read is set aside for a new one.
+    /// Opens and reads the database. A damaged one is set aside for a new one, which gets its
+    /// values if all of them could be read.
     PreferenceValues Load();
     /// In one transaction, makes each of the keys as it is in `values`, or absent.
     void Write(const std::set<std::string>& keys, const PreferenceValues& values);
@@ -30,7 +31,10 @@ public:
 
 private:
     PreferenceValues Read();
-    void SetAside();
+    /// A file whose rows can be read may still have damage that would fail every write.
+    bool Intact();
+    /// Returns the file's new path.
+    std::string SetAside();
     void Execute(const char* sql);
 
     std::filesystem::path path_;

@@ -123,6 +123,25 @@ TEST_F(PreferencesTest, UnreadableFilesAreSetAsideAndNeverOverwritten) {
     EXPECT_THAT(log, Contains(HasSubstr("could not be read")));
 }
 
+TEST_F(PreferencesTest, AFileWithADamagedIndexKeepsItsValuesAndCanBeWrittenAgain) {
+    const std::filesystem::path other = folder / "damaged";
+    {
+        PreferencesFile store(other);
+        store.Load();
+        store.Write({"coins"}, {{"coins", 40}});
+    }
+    // The schema and the rows have a page each; the third is the index of the keys.
+    std::fstream(other / "preferences.db").seekp(2048) << std::string(1024, 'x');
+    {
+        PreferencesFile store(other);
+        EXPECT_EQ(store.Load(), (PreferenceValues{{"coins", 40}}));
+        store.Write({"shields"}, {{"shields", 1}});
+    }
+    EXPECT_EQ(PreferencesFile(other).Load(), (PreferenceValues{{"coins", 40}, {"shields", 1}}));
+    EXPECT_THAT(log, Contains(HasSubstr("has been rebuilt")).Times(1));
+    EXPECT_TRUE(exists(other / "preferences.db.unreadable"));
+}
+
 TEST_F(PreferencesTest, RefusesAFolderThatIsInUseOrCannotBeWritten) {
     EXPECT_THAT([&] { Preferences::Open(folder); },
                 ThrowsMessage<std::runtime_error>(HasSubstr("another game")));
