@@ -7,6 +7,7 @@
 
 #include "data/data_manager.h"
 #include "engine/input/gestures.h"
+#include "engine/input/input.h"
 #include "level/run/game_controller.h"
 #include "playtest/monkey/senses.h"
 #include "playtest/player/solution.h"
