@@ -18,8 +18,8 @@ protected:
             throw std::logic_error(fmt::format("{} of {}", placed.size(), recipe.name));
         return placed.front()->Get<T>();
     }
-    static Cell CellOf(const Component& component) {
-        return Cell::Of(component.object().position());
+    static LevelCell CellOf(const Component& component) {
+        return LevelCell::Of(component.object().position());
     }
 
     void Give(Powerup powerup) const { run().ActivatePowerup(powerup, true); }
@@ -38,8 +38,8 @@ protected:
         constexpr int kRows = 2500;
         for (SceneObject* child : layer->children()) {
             if (child == run().lava) continue;
-            const Cell cell = Cell::Of(child->position());
-            child->setPosition(Cell{cell.x, cell.y + kRows}.position());
+            const LevelCell cell = LevelCell::Of(child->position());
+            child->setPosition(LevelCell{cell.x, cell.y + kRows}.position());
         }
     }
 };

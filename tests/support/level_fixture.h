@@ -26,18 +26,18 @@
 namespace vorl {
 
 /// A tile, counted from the hero's start; y grows upward.
-struct Cell {
+struct LevelCell {
     int x = 0;
     int y = 0;
 
-    static Cell Of(Vec2 position) {
+    static LevelCell Of(Vec2 position) {
         const glm::ivec2 nearest = glm::round(position / kTileSize);
         return {nearest.x, nearest.y};
     }
     Vec2 position() const { return Vec2(x, y) * kTileSize; }
 
-    auto operator<=>(const Cell&) const = default;
-    friend std::ostream& operator<<(std::ostream& out, Cell cell) {
+    auto operator<=>(const LevelCell&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, LevelCell cell) {
         return out << '(' << cell.x << ", " << cell.y << ')';
     }
 };
@@ -112,7 +112,7 @@ protected:
 
     GameController& run() const { return layer->Get<GameController>(); }
     PlayerController& hero() const { return *run().playerController; }
-    Cell heroCell() const { return Cell::Of(hero().object().position()); }
+    LevelCell heroCell() const { return LevelCell::Of(hero().object().position()); }
     bool heroAlive() const { return hero().object().activeSelf(); }
 
     /// A real gesture; returns as soon as the run has seen it.
@@ -139,9 +139,10 @@ protected:
         }
         return placed;
     }
-    static std::vector<Cell> CellsOf(const Template& recipe) {
-        std::vector<Cell> cells;
-        for (const SceneObject* copy : Placed(recipe)) cells.push_back(Cell::Of(copy->position()));
+    static std::vector<LevelCell> CellsOf(const Template& recipe) {
+        std::vector<LevelCell> cells;
+        for (const SceneObject* copy : Placed(recipe))
+            cells.push_back(LevelCell::Of(copy->position()));
         std::ranges::sort(cells);
         return cells;
     }

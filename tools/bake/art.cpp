@@ -27,7 +27,7 @@ SpriteArt ReadHeader(const SourceLine& line) {
     SpriteArt sprite{line.ToName(), line};
     for (const std::string& word : line.arguments()) {
         const Option option(word);
-        const auto values = Split(option.value, ',');
+        const auto values = SplitViews(option.value, ',');
         const auto value = [&](int i, float least) {
             return line.ToNumber(values[i], least, kLargestOption);
         };

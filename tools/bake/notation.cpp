@@ -62,7 +62,7 @@ Instrument ReadInstrument(const SourceLine& line, std::string_view wave,
 }
 
 Pitch ReadPitch(const SourceLine& line, std::string_view word) {
-    const auto ends = Split(word, '>');
+    const auto ends = SplitViews(word, '>');
     if (ends.size() > 2) line.Fail("a slide has only two ends");
     return {ReadHertz(line, ends.front()), ReadHertz(line, ends.back())};
 }

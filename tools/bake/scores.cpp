@@ -37,7 +37,7 @@ void AddLayer(Score& score, const SourceLine& line) {
                         {"step", &step, kShortestSeconds, kLongestSeconds},
                         {"times", &times, 1, kMostRepeats}});
     for (int round = 0; round < static_cast<int>(times); ++round) {
-        for (const std::string_view pitch : Split(line.words[1], ',')) {
+        for (const std::string_view pitch : SplitViews(line.words[1], ',')) {
             score.notes.push_back({instrument, ReadPitch(line, pitch), start, length});
             start += step > 0 ? step : length;
         }

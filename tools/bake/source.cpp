@@ -57,7 +57,7 @@ Source Source::Read(const std::filesystem::path& path) {
 std::vector<SourceLine> Source::Lines() const {
     std::vector<SourceLine> lines;
     int number = 0;
-    for (const std::string_view row : Split(text, '\n')) {
+    for (const std::string_view row : SplitViews(text, '\n')) {
         SourceLine line{fmt::format("{}:{}", path.string(), ++number)};
         std::istringstream stream{std::string(row)};
         std::string word;
@@ -72,7 +72,7 @@ Option::Option(std::string_view word) : key(word.substr(0, word.find('='))) {
     if (key.size() < word.size()) value = word.substr(key.size() + 1);
 }
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
+std::vector<std::string_view> SplitViews(std::string_view text, char separator) {
     std::vector<std::string_view> pieces;
     for (std::size_t start = 0; start <= text.size();) {
         const std::size_t end = std::min(text.find(separator, start), text.size());

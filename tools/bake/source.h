@@ -51,6 +51,6 @@ struct Option {
 };
 
 /// Empty pieces count.
-std::vector<std::string_view> Split(std::string_view text, char separator);
+std::vector<std::string_view> SplitViews(std::string_view text, char separator);
 
 }  // namespace vorl

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/per_game.h"
 #include "engine/core/random.h"
 #include "level/level_object/template_parts.h"
 #include "level/run/game_controller.h"

@@ -47,14 +47,14 @@ protected:
     }
 
     template <class T>
-    static T& At(const Template& recipe, Cell cell) {
+    static T& At(const Template& recipe, LevelCell cell) {
         for (const SceneObject* copy : Placed(recipe)) {
-            if (Cell::Of(copy->position()) == cell) return copy->Get<T>();
+            if (LevelCell::Of(copy->position()) == cell) return copy->Get<T>();
         }
         throw std::runtime_error("no " + recipe.name + " there");
     }
 
-    static bool Shown(Cell brick) {
+    static bool Shown(LevelCell brick) {
         return At<WallController>(WallTemplate(0), brick)
             .object()
             .child(0)
@@ -97,7 +97,7 @@ TEST_F(LevelLoaderTest, EveryTileCodePlacesItsObject) {
     };
     // One code a row, on alternate sides, so that no two touch.
     StageInfo stage(3, 255, Tiles(3 * 255), 0);
-    const auto cellOf = [](int code) { return Cell{code % 2 * 2 - 2, code - 1}; };
+    const auto cellOf = [](int code) { return LevelCell{code % 2 * 2 - 2, code - 1}; };
     for (int code = 1; code < 255; ++code) {
         stage.tiles[code * 3 + code % 2 * 2] = static_cast<LevelTileType>(code);
     }
@@ -122,14 +122,14 @@ TEST_F(LevelLoaderTest, EveryTileCodePlacesItsObject) {
 TEST_F(LevelLoaderTest, EnclosedWallsGetNoObject) {
     BuildStage("_____\n_###_\n_###_\n_###_\nS____");
     EXPECT_EQ(Placed(WallTemplate(0)).size(), 8U);
-    EXPECT_THAT(CellsOf(WallTemplate(0)), Not(Contains(Cell{2, 2})));
+    EXPECT_THAT(CellsOf(WallTemplate(0)), Not(Contains(LevelCell{2, 2})));
 }
 
 TEST_F(LevelLoaderTest, ASnakeGetsItsLineFromTheMap) {
     BuildStage("_H;h__\n:__#_G\nS_g___");
-    ASSERT_THAT(CellsOf(TriggerSnakeTemplate()), ElementsAre(Cell{2, 0}));
+    ASSERT_THAT(CellsOf(TriggerSnakeTemplate()), ElementsAre(LevelCell{2, 0}));
     const SnakeLine& line = At<TriggerSnake>(TriggerSnakeTemplate(), {2, 0}).snakeLine;
-    EXPECT_EQ(Cell::Of(line.firstBrick->position()), (Cell{5, 1}));
+    EXPECT_EQ(LevelCell::Of(line.firstBrick->position()), (LevelCell{5, 1}));
     EXPECT_THAT(line.gaps, ElementsAre(1, 0, 1, 1));
     EXPECT_EQ(line.direction, Vec2(-1, 0));
     EXPECT_EQ(Placed(WallTemplate(0)).size(), 5U);
@@ -150,14 +150,15 @@ TEST_F(LevelLoaderTest, SectionsStackAndAMovedOffsetSparesThoseAlreadyQueued) {
     Queue("*__\n___");
     Queue("*_)\n>__", {.inverted = true, .removeEnemies = true});
     RunFrames(5);
-    run().levelLoader().setSectionOffset(Cell{20, 0}.position());
+    run().levelLoader().setSectionOffset(LevelCell{20, 0}.position());
     Queue("*");
     FinishBuilding();
 
-    EXPECT_THAT(CellsOf(StarTemplate()), ElementsAre(Cell{0, 2}, Cell{2, 4}, Cell{20, 0}));
-    EXPECT_THAT(CellsOf(WallTemplate(0)), ElementsAre(Cell{2, 3}));
+    EXPECT_THAT(CellsOf(StarTemplate()),
+                ElementsAre(LevelCell{0, 2}, LevelCell{2, 4}, LevelCell{20, 0}));
+    EXPECT_THAT(CellsOf(WallTemplate(0)), ElementsAre(LevelCell{2, 3}));
     EXPECT_THAT(CellsOf(BatTemplate()), IsEmpty());
-    EXPECT_EQ(Cell::Of(run().levelLoader().sectionOffset()), (Cell{20, 1}));
+    EXPECT_EQ(LevelCell::Of(run().levelLoader().sectionOffset()), (LevelCell{20, 1}));
 }
 
 TEST_F(LevelLoaderTest, AHallLeadsAwayFromItsDoorInTheSectionsOwnStyle) {
@@ -166,20 +167,20 @@ TEST_F(LevelLoaderTest, AHallLeadsAwayFromItsDoorInTheSectionsOwnStyle) {
     FinishBuilding();
     const auto hall = CellsOf(BonusWallTemplate());
     ASSERT_EQ(hall.size(), 228U);
-    EXPECT_EQ(hall.front(), (Cell{-114, 0}));
-    EXPECT_EQ(hall.back(), (Cell{-1, 2}));
+    EXPECT_EQ(hall.front(), (LevelCell{-114, 0}));
+    EXPECT_EQ(hall.back(), (LevelCell{-1, 2}));
 }
 
 TEST_F(LevelLoaderTest, ExtraBricksAppearFromTheMiddleAndAreNotReusedHidden) {
     PlayStage("S");
-    run().levelLoader().AddExtraBricks(Cell{0, 3}.position(), 4, {});
+    run().levelLoader().AddExtraBricks(LevelCell{0, 3}.position(), 4, {});
     EXPECT_FALSE(Shown({1, 3}));
     ASSERT_TRUE(RunUntil([] { return Shown({1, 3}); }));
     EXPECT_TRUE(Shown({2, 3}));
     EXPECT_FALSE(Shown({0, 3}) || Shown({3, 3}));
 
     PlayStage("#_#_#_#\nS______");
-    for (const Cell wall : CellsOf(WallTemplate(0))) EXPECT_TRUE(Shown(wall)) << wall;
+    for (const LevelCell wall : CellsOf(WallTemplate(0))) EXPECT_TRUE(Shown(wall)) << wall;
 }
 
 }  // namespace

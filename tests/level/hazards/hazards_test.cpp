@@ -52,14 +52,14 @@ TEST_F(Hazards, FreezeLetsTheHeroSmashCreatures) {
     PlayStage("#S ) } #");
     Give(Powerup::Freeze);
     RunFor(1);
-    EXPECT_THAT(CellsOf(BatTemplate()), ElementsAre(Cell{2, 0}));
+    EXPECT_THAT(CellsOf(BatTemplate()), ElementsAre(LevelCell{2, 0}));
     Dash(Right);
 
     EXPECT_TRUE(heroAlive());
     EXPECT_THAT(Placed(BatTemplate()), IsEmpty());
     EXPECT_THAT(Placed(TeethTemplate()), IsEmpty());
     // The brick that the teeth leave stops the dash.
-    EXPECT_EQ(heroCell(), (Cell{4, 0}));
+    EXPECT_EQ(heroCell(), (LevelCell{4, 0}));
     EXPECT_EQ(The<WallController>(WheelsWallTemplate()).neighbours,
               (NeighbourMask{0, 1, 1, 0, 0, 1, 0, 1, 1}));
 }
@@ -69,7 +69,7 @@ TEST_F(Hazards, TeethBecomeTheRevivePointAndAreGoneAfterIt) {
     Dash(Right);
     Revive();
     EXPECT_FALSE(DiesWithin(0.5));
-    EXPECT_EQ(heroCell(), (Cell{3, 0}));
+    EXPECT_EQ(heroCell(), (LevelCell{3, 0}));
     EXPECT_EQ(hero().object().angle(), 90);
 }
 
@@ -82,7 +82,7 @@ TEST_F(Hazards, ABatPassesPickupsAndOpenTimerWallsAndRestsAtEachEnd) {
 
     The<TimerWallController>(TimerWallTemplate()).ActivateWall();
     ASSERT_TRUE(RunUntil([&] { return bat.moveDirection.x > 0; }, 1));
-    EXPECT_EQ(CellOf(bat), (Cell{5, 0}));
+    EXPECT_EQ(CellOf(bat), (LevelCell{5, 0}));
 }
 
 TEST_F(Hazards, ABulletBurstsBeforeAWallAndUnderFreeze) {
@@ -91,9 +91,9 @@ TEST_F(Hazards, ABulletBurstsBeforeAWallAndUnderFreeze) {
     run().shotCannonVolume = 0;
     cannon.DoShot();
     EXPECT_NEAR(run().shotCannonVolume, 1 - 0.24f * 0.24f / 2.25f, 1e-5f);
-    EXPECT_THAT(CellsOf(BulletTemplate()), ElementsAre(Cell{3, 0}));
+    EXPECT_THAT(CellsOf(BulletTemplate()), ElementsAre(LevelCell{3, 0}));
     ASSERT_TRUE(RunUntil([] { return Placed(BulletTemplate()).empty(); }, 1));
-    EXPECT_THAT(CellsOf(BulletBangEffectTemplate()), ElementsAre(Cell{6, 0}));
+    EXPECT_THAT(CellsOf(BulletBangEffectTemplate()), ElementsAre(LevelCell{6, 0}));
 
     cannon.DoShot();
     Give(Powerup::Freeze);
@@ -125,12 +125,12 @@ TEST_F(Hazards, APopUpSpikeIsSetOffByEnteringAndNotByStaying) {
         #S   #
         ##x###)");
     Dash(Right);
-    EXPECT_THAT(CellsOf(SpikesMTemplate()), ElementsAre(Cell{1, 0}));
+    EXPECT_THAT(CellsOf(SpikesMTemplate()), ElementsAre(LevelCell{1, 0}));
     EXPECT_EQ(The(SpikesMTemplate()).object().angle(), 90);
     RunFor(1.7);
     EXPECT_THAT(Placed(SpikesMTemplate()), IsEmpty());
     Dash(Left);
-    EXPECT_THAT(CellsOf(SpikesMTemplate()), ElementsAre(Cell{1, 0}));
+    EXPECT_THAT(CellsOf(SpikesMTemplate()), ElementsAre(LevelCell{1, 0}));
 
     PlayStage("#S  x");
     Give(Powerup::Shield);
@@ -207,7 +207,7 @@ TEST_F(Hazards, ALightBallFollowsTheLandingsAndTakesShortCuts) {
     for (const SDirection swipe : {Right, Up, Down, Up, Right}) Dash(swipe);
     // Three dashes up and down the same lane are one for the ball: 13 tiles in all, not 17.
     EXPECT_FALSE(DiesWithin(1));
-    EXPECT_TRUE(RunUntil([&] { return CellOf(ball) == Cell{2, 2}; }, 0.6));
+    EXPECT_TRUE(RunUntil([&] { return CellOf(ball) == LevelCell{2, 2}; }, 0.6));
     EXPECT_TRUE(DiesWithin(0.2));
 }
 
@@ -222,7 +222,7 @@ TEST_F(Hazards, ALightBallThatWaitsAtTheCheckpointIsSentBackByTheRevive) {
     Dash(Right);
     Dash(Up);
     RunFor(2.1);
-    EXPECT_THAT(CellsOf(LightBallTemplate()), ElementsAre(Cell{2, 0}));
+    EXPECT_THAT(CellsOf(LightBallTemplate()), ElementsAre(LevelCell{2, 0}));
     Revive();
     EXPECT_FALSE(DiesWithin(1));
 }

@@ -19,13 +19,13 @@ public:
         Put('S', 0);
     }
 
-    Cell At(int along, int across = 0) const {
-        return Cell::Of(
+    LevelCell At(int along, int across = 0) const {
+        return LevelCell::Of(
             (along_ * static_cast<float>(along) + across_ * static_cast<float>(across)) *
             kTileSize);
     }
     Lane& Put(char tile, int along, int across = 0) {
-        const Cell cell = At(along, across);
+        const LevelCell cell = At(along, across);
         rows_.at(kCentre - cell.y).at(kCentre + cell.x) = tile;
         return *this;
     }
@@ -68,10 +68,11 @@ protected:
         start_ = hero().object().position();
     }
 
-    void ExpectRestingOn(Cell cell) {
+    void ExpectRestingOn(LevelCell cell) {
         EXPECT_TRUE(heroAlive());
         EXPECT_LT(glm::distance(hero().object().position() - start_, cell.position()), 1e-3f)
-            << "at " << Cell::Of(hero().object().position() - start_) << " instead of " << cell;
+            << "at " << LevelCell::Of(hero().object().position() - start_) << " instead of "
+            << cell;
     }
 
 private:

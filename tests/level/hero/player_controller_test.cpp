@@ -31,7 +31,7 @@ TEST_F(Hero, LandsFeetFirstAndRefusesToDashIntoTheGround) {
     Dash(Down);
     EXPECT_FALSE(run().lavaActive());
 
-    for (const auto& [swipe, cell, angle] : {std::tuple{Right, Cell{8, 0}, 90},
+    for (const auto& [swipe, cell, angle] : {std::tuple{Right, LevelCell{8, 0}, 90},
                                              {Up, {8, 2}, 180},
                                              {Left, {0, 2}, 270},
                                              {Down, {0, 0}, 0},
@@ -50,14 +50,14 @@ TEST_F(Hero, KeepsOnlyTheLastSwipeOfTheLastTenthOfASecondOfAFlight) {
     hero().ProcessSwipe(Right);
     hero().ProcessSwipe(Up);
     RunFor(0.5);
-    EXPECT_EQ(heroCell(), (Cell{8, 0}));
+    EXPECT_EQ(heroCell(), (LevelCell{8, 0}));
 
     hero().ProcessSwipe(Left);
     RunUntil([this] { return heroCell().x <= 2; });
     hero().ProcessSwipe(Right);
     hero().ProcessSwipe(Up);
     RunFor(0.5);
-    EXPECT_EQ(heroCell(), (Cell{0, 2}));
+    EXPECT_EQ(heroCell(), (LevelCell{0, 2}));
 }
 
 TEST_F(Hero, StandsStillInFlightWhileTheRunIsPaused) {
@@ -70,7 +70,7 @@ TEST_F(Hero, StandsStillInFlightWhileTheRunIsPaused) {
     EXPECT_EQ(hero().position(), paused);
     run().setGamePaused(false);
     RunFor(0.5);
-    EXPECT_EQ(heroCell(), (Cell{8, 0}));
+    EXPECT_EQ(heroCell(), (LevelCell{8, 0}));
 }
 
 TEST_F(Hero, DrawsALimitedTrailAndLeavesNoEffectBehind) {
@@ -97,7 +97,7 @@ TEST_F(Hero, ClimbsByItselfInTheWindRunAndDashesOnlySideways) {
     hero().setRunning(true);
     hero().ProcessSwipe(Up);
     RunFor(0.2);
-    EXPECT_EQ(heroCell(), (Cell{0, 0}));
+    EXPECT_EQ(heroCell(), (LevelCell{0, 0}));
 
     hero().ProcessSwipe(Right);
     RunUntil([this] { return hero().Stopped(); });
@@ -120,10 +120,10 @@ TEST_F(Hero, DiesBeforeSpikesAndIsRevivedOnItsLastLanding) {
     Dash(Up);
     Dash(Right);
     ASSERT_FALSE(heroAlive());
-    EXPECT_THAT(CellsOf(PlayerDeathEffectTemplate()), testing::ElementsAre(Cell{2, 2}));
+    EXPECT_THAT(CellsOf(PlayerDeathEffectTemplate()), testing::ElementsAre(LevelCell{2, 2}));
 
     Revive();
-    EXPECT_EQ(heroCell(), (Cell{0, 2}));
+    EXPECT_EQ(heroCell(), (LevelCell{0, 2}));
     EXPECT_EQ(hero().object().angle(), 180);
     EXPECT_TRUE(hero().Stopped());
     EXPECT_TRUE(hero().disabled());
@@ -156,7 +156,7 @@ TEST_F(Hero, IsTurnedBackButNotDisplacedByLavaThatCatchesASidewaysDash) {
     hero().DamageByObject(*run().lava, PositionAlign::Lava);
     EXPECT_EQ(hero().position(), hit);
     RunFor(0.5);
-    EXPECT_EQ(heroCell(), (Cell{6, 0}));
+    EXPECT_EQ(heroCell(), (LevelCell{6, 0}));
 }
 
 TEST_F(Hero, IsNeverBouncedIntoAWall) {
@@ -166,7 +166,7 @@ TEST_F(Hero, IsNeverBouncedIntoAWall) {
     Give(Powerup::Shield);
     hero().ProcessSwipe(Right);
     hero().DamageByObject(hitter, PositionAlign::Player);
-    EXPECT_EQ(heroCell(), (Cell{0, 0}));
+    EXPECT_EQ(heroCell(), (LevelCell{0, 0}));
 }
 
 TEST_F(Hero, CannotDieOnceItHasReachedTheExit) {

@@ -121,7 +121,7 @@ TEST_F(PoolTest, ARunTornDownAtAnyMomentLosesNothing) {
         for (int frame = 0; frame < frames; ++frame) {
             if (frame == 12) run().ActivatePowerup(Powerup::Shield, true);
             if (frame == 14) GameController::OnSwipe.Raise(SDirection::Right);
-            if (frame == 20) run().levelLoader().AddExtraBricks(Cell{0, 8}.position(), 11, {});
+            if (frame == 20) run().levelLoader().AddExtraBricks(LevelCell{0, 8}.position(), 11, {});
             RunFrames();
             for (const auto& copy : pool().objectsOutsidePool())
                 known[copy->name()].push_back(copy);

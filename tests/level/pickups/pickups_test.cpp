@@ -10,7 +10,7 @@ using Pickups = ObjectsTest;
 
 TEST_F(Pickups, EachPaysItsOwnReward) {
     PlayStage("#S.*i ~#");
-    run().levelLoader().AddCoinAtPosition(Cell{4, 0}.position());
+    run().levelLoader().AddCoinAtPosition(LevelCell{4, 0}.position());
     auto& ice = The<IceController>(IceTemplate());
     ice.addCoinsValue = 1;
     ice.Reset();
@@ -18,7 +18,7 @@ TEST_F(Pickups, EachPaysItsOwnReward) {
     const int coins = dm().coinsCount();
     Dash(Right);
 
-    EXPECT_EQ(heroCell(), (Cell{5, 0}));
+    EXPECT_EQ(heroCell(), (LevelCell{5, 0}));
     EXPECT_EQ(dm().currentScore(), 3 + (3 + 1) + 3);
     EXPECT_EQ(dm().coinsCount(), coins + 2);
     EXPECT_EQ(dm().stageDotsCollected(), 2);
@@ -35,9 +35,9 @@ TEST_F(Pickups, TheMagnetPullsOnlyDotsAndCoinsWithinItsReach) {
     Give(Powerup::Magnet);
     RunFor(1);
     EXPECT_EQ(dm().stageDotsCollected(), 4);
-    EXPECT_THAT(CellsOf(StarTemplate()), testing::ElementsAre(Cell{-1, 1}));
-    EXPECT_THAT(CellsOf(IceTemplate()), testing::ElementsAre(Cell{0, 1}));
-    EXPECT_THAT(CellsOf(PowerupTemplate(Powerup::Freeze)), testing::ElementsAre(Cell{1, 1}));
+    EXPECT_THAT(CellsOf(StarTemplate()), testing::ElementsAre(LevelCell{-1, 1}));
+    EXPECT_THAT(CellsOf(IceTemplate()), testing::ElementsAre(LevelCell{0, 1}));
+    EXPECT_THAT(CellsOf(PowerupTemplate(Powerup::Freeze)), testing::ElementsAre(LevelCell{1, 1}));
 }
 
 }  // namespace

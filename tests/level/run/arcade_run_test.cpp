@@ -91,9 +91,9 @@ protected:
     void LeaveBonusZone(int bricks) {
         ASSERT_TRUE(ClimbUntil([this] { return run().BonusZoneActive() == 0; }));
         const int row = heroCell().y - 1;
-        const int middle = Cell::Of(run().camera.position()).x;
+        const int middle = LevelCell::Of(run().camera.position()).x;
         for (int x = middle - bricks / 2; x <= middle + bricks / 2; ++x) {
-            EXPECT_THAT(CellsOf(WallTemplate(0)), Contains(Cell{x, row}));
+            EXPECT_THAT(CellsOf(WallTemplate(0)), Contains(LevelCell{x, row}));
         }
         EXPECT_TRUE(heroAlive());
         EXPECT_TRUE(run().lavaActive());
@@ -118,9 +118,9 @@ TEST_F(ArcadeRunTest, AZoneEndsInAFlightToANewLookAndAClosedFloorAtAnyFrameRate)
 
         // Ten bends, the exit, nineteen lengths of open shaft, and into the first bend.
         const int landing = 10 * 7 + 4 + 19 * 8 + 1;
-        EXPECT_EQ(heroCell(), (Cell{0, landing}));
+        EXPECT_EQ(heroCell(), (LevelCell{0, landing}));
         EXPECT_THAT(CellsOf(WallTemplate(0)),
-                    testing::IsSupersetOf({Cell{-5, landing - 7}, Cell{5, landing - 7}}));
+                    testing::IsSupersetOf({LevelCell{-5, landing - 7}, LevelCell{5, landing - 7}}));
         EXPECT_THAT(Placed(WallTemplate(run().zones.wallActiveIndex())), Not(IsEmpty()));
         EXPECT_NE(run().zones.wallActiveIndex(), 0);
         EXPECT_NE(run().activeColor(), firstColor);
@@ -201,11 +201,11 @@ TEST_F(ArcadeRunTest, ASnakeWaveIsTracedOnceTheHeroReachesItsSections) {
 
 TEST_F(ArcadeRunTest, ASnakeLineRunsFromTheFirstOpeningToTheLast) {
     PlayStage("##__#_###\n_________\n____S____");
-    const auto line = SnakeWaves::TraceLine(Cell{0, 2}.position(), {1, 0});
+    const auto line = SnakeWaves::TraceLine(LevelCell{0, 2}.position(), {1, 0});
     ASSERT_TRUE(line);
-    EXPECT_EQ(Cell::Of(line->firstBrick->position()), (Cell{-3, 2}));
+    EXPECT_EQ(LevelCell::Of(line->firstBrick->position()), (LevelCell{-3, 2}));
     EXPECT_THAT(line->gaps, ElementsAre(1, 1, 0, 1));
-    EXPECT_FALSE(SnakeWaves::TraceLine(Cell{0, 1}.position(), {1, 0}));
+    EXPECT_FALSE(SnakeWaves::TraceLine(LevelCell{0, 1}.position(), {1, 0}));
 }
 
 }  // namespace

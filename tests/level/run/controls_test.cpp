@@ -109,7 +109,7 @@ TEST_F(ControlsTest, TheShieldLessonWaitsForADoubleTap) {
     DoubleTap();
     Dash(Right);
     EXPECT_TRUE(hero().shielded());
-    EXPECT_EQ(heroCell(), (Cell{2, 0}));
+    EXPECT_EQ(heroCell(), (LevelCell{2, 0}));
     EXPECT_EQ(dm().tutorShields(), 0);
     EXPECT_EQ(dm().tutorialStage(), TutorialStage::ExitStage2);
 }

@@ -54,7 +54,7 @@ TEST_F(StoryRunTest, AReviveAfterALongDashLowersTheLavaBelowTheCheckpoint) {
     run().SaveGame();
     RunFor(4);
     ASSERT_TRUE(heroAlive());
-    EXPECT_EQ(heroCell(), (Cell{0, 0}));
+    EXPECT_EQ(heroCell(), (LevelCell{0, 0}));
     EXPECT_FLOAT_EQ(lavaGapInTiles(), 10.5f);
 
     // With the stage's one revive spent, the next death books the run, and only once.
@@ -150,7 +150,7 @@ TEST_F(StoryRunTest, TheCoinAddictTurnsTheDotsAboveItAndKeepsTheRestOfItsCount) 
     PlayStage("#######\n#.. ..#\n#S+ ###\n##.####\n#######");
     Dash(Right);
     EXPECT_EQ(Placed(CoinTemplate()).size(), 4U);
-    EXPECT_THAT(CellsOf(DotTemplate()), ElementsAre(Cell{1, -1}));
+    EXPECT_THAT(CellsOf(DotTemplate()), ElementsAre(LevelCell{1, -1}));
     EXPECT_EQ(run().powerups.dotsToCoinsCount, dm().pwCoinAddictEffect() - 4);
     EXPECT_EQ(dm().stageDotsAll(), 5);
     EXPECT_EQ(run().PowerupValue(Powerup::CoinAddict), 0);

@@ -31,7 +31,7 @@ TEST_F(Platform, CarriesAHeroThatLandsOnItAndForgetsItsRestWhenReused) {
     Dash(Up);
     ASSERT_TRUE(hero().OnPlatform());
     RunToNextStop();
-    EXPECT_EQ(Cell::Of(hero().position()), (Cell{-10, 0}));
+    EXPECT_EQ(LevelCell::Of(hero().position()), (LevelCell{-10, 0}));
 
     PlayStage("S ]                   #");
     EXPECT_FALSE(platform().stopped());
@@ -46,8 +46,8 @@ TEST_F(Platform, SweepsUpAHeroThatCrossesItsPathAndLeavesItRoomAtTheWall) {
     hero().ProcessSwipe(Up);
     RunToNextStop();
     EXPECT_TRUE(hero().OnPlatform());
-    EXPECT_EQ(heroCell(), (Cell{4, 1}));
-    EXPECT_EQ(CellOf(platform()), (Cell{3, 1}));
+    EXPECT_EQ(heroCell(), (LevelCell{4, 1}));
+    EXPECT_EQ(CellOf(platform()), (LevelCell{3, 1}));
     EXPECT_EQ(hero().object().angle(), 270);
 }
 
@@ -60,7 +60,7 @@ TEST_F(Platform, NeverPressesAHeroItCatchesIntoTheWall) {
         platform().object().setPosition({-gap, kTileSize});
         hero().ProcessSwipe(Up);
         RunFor(0.1);
-        EXPECT_EQ(heroCell(), (Cell{0, 1})) << gap;
+        EXPECT_EQ(heroCell(), (LevelCell{0, 1})) << gap;
     }
 }
 
@@ -78,7 +78,7 @@ TEST_F(Platform, LooksAheadOnlyForBricksAndPassengers) {
         _________S_________)");
     platform().object().AddChild("Effect").setLocalPosition({0, -kTileSize});
     RunToNextStop();
-    EXPECT_EQ(CellOf(platform()), (Cell{8, 1}));
+    EXPECT_EQ(CellOf(platform()), (LevelCell{8, 1}));
 }
 
 TEST_F(Platform, LetsGoOfAHeroThatFindsItselfInsideIt) {
@@ -89,7 +89,7 @@ TEST_F(Platform, LetsGoOfAHeroThatFindsItselfInsideIt) {
         #####)");
     platform().StopWithPosition({0.01f, 0});
     Dash(Up);
-    EXPECT_EQ(heroCell(), (Cell{0, 1}));
+    EXPECT_EQ(heroCell(), (LevelCell{0, 1}));
 }
 
 TEST_F(Platform, SetsDownTheHeroAndTheMarkerWhenItIsRemoved) {
@@ -100,7 +100,7 @@ TEST_F(Platform, SetsDownTheHeroAndTheMarkerWhenItIsRemoved) {
     RunFrames();
     EXPECT_TRUE(hero().StoppedAndFree());
     ASSERT_TRUE(run().playerPrevState);
-    EXPECT_EQ(CellOf(*run().playerPrevState), (Cell{3, 0}));
+    EXPECT_EQ(CellOf(*run().playerPrevState), (LevelCell{3, 0}));
 }
 
 }  // namespace

@@ -32,9 +32,9 @@ TEST_F(Rotor, TurnsItsMembersAndWhereTheyPoint) {
     for (const auto& [grid, sense] : {std::pair{"S   L@#>", -1}, {"S   L&#>", 1}}) {
         PlayStill(grid);
         Turn();
-        EXPECT_THAT(CellsOf(WallTemplate(0)), ElementsAre(Cell{5, sense}));
+        EXPECT_THAT(CellsOf(WallTemplate(0)), ElementsAre(LevelCell{5, sense}));
         const auto& cannon = The<CannonController>(CannonTemplate());
-        EXPECT_EQ(CellOf(cannon), (Cell{5, 2 * sense}));
+        EXPECT_EQ(CellOf(cannon), (LevelCell{5, 2 * sense}));
         EXPECT_EQ(cannon.direction, Vec2(0, sense));
         EXPECT_EQ(Rotate({1, 0}, cannon.object().angle()), cannon.direction);
         EXPECT_EQ(The<TramplinController>(TramplinTemplate()).direction, Vec2(-sense, sense));
@@ -63,7 +63,7 @@ TEST_F(Rotor, SetsAHeroThatLandsInMidTurnDownOnTheGrid) {
     PlayStill("#S @#");
     GameController::DoRotorRotation.Raise();
     Fly(Right);
-    EXPECT_LT(glm::distance(hero().position(), Cell{2, 1}.position()), 1e-5f);
+    EXPECT_LT(glm::distance(hero().position(), LevelCell{2, 1}.position()), 1e-5f);
     EXPECT_EQ(hero().object().angle(), 0);
 }
 
@@ -91,9 +91,9 @@ TEST_F(Rotor, HurtsWithSpikesThatSweepOverTheHeroButNotWithThoseATileAway) {
 TEST_F(Rotor, LetsGoOfAMemberThatHasBeenLentAgain) {
     PlayStill("S  @#");
     The(WallTemplate(0)).RemoveWithEffect(false);
-    Spawn(WallTemplate(0), *layer, Cell{8, 0}.position());
+    Spawn(WallTemplate(0), *layer, LevelCell{8, 0}.position());
     Turn();
-    EXPECT_THAT(CellsOf(WallTemplate(0)), ElementsAre(Cell{8, 0}));
+    EXPECT_THAT(CellsOf(WallTemplate(0)), ElementsAre(LevelCell{8, 0}));
 }
 
 TEST_F(Rotor, CarriesAHeroThatAShieldHasBouncedBackOntoIt) {
@@ -101,9 +101,9 @@ TEST_F(Rotor, CarriesAHeroThatAShieldHasBouncedBackOntoIt) {
     Fly(Right);
     Give(Powerup::Shield);
     Fly(Left);
-    ASSERT_EQ(heroCell(), (Cell{1, 0}));
+    ASSERT_EQ(heroCell(), (LevelCell{1, 0}));
     Turn();
-    EXPECT_EQ(heroCell(), (Cell{2, 1}));
+    EXPECT_EQ(heroCell(), (LevelCell{2, 1}));
 }
 
 }  // namespace

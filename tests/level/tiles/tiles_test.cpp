@@ -37,8 +37,8 @@ TEST_F(FixedTiles, ACloseBrickBecomesAWallBehindTheHero) {
     The<CloseBrickController>(CloseBrickTemplate()).wallIndex = -1;
     Dash(Right);
     Dash(Left);
-    EXPECT_EQ(heroCell(), (Cell{3, 0}));
-    EXPECT_THAT(CellsOf(BonusWallTemplate()), testing::ElementsAre(Cell{2, 0}));
+    EXPECT_EQ(heroCell(), (LevelCell{3, 0}));
+    EXPECT_THAT(CellsOf(BonusWallTemplate()), testing::ElementsAre(LevelCell{2, 0}));
 }
 
 TEST_F(FixedTiles, ATimerWallHoldsForAsLongAsTheHeroRestsOnIt) {
@@ -47,7 +47,7 @@ TEST_F(FixedTiles, ATimerWallHoldsForAsLongAsTheHeroRestsOnIt) {
     Dash(Right);
     Dash(Left);
     RunFor(3);
-    EXPECT_EQ(heroCell(), (Cell{3, 0}));
+    EXPECT_EQ(heroCell(), (LevelCell{3, 0}));
     EXPECT_TRUE(wall.Activated());
     Dash(Right);
     EXPECT_FALSE(wall.Activated());
@@ -57,12 +57,12 @@ TEST_F(FixedTiles, APortalWithoutATwinDoesNothingEvenIfItOnceHadOne) {
     PlayStage("#S 1 # 1 #");
     Placed(PortalTemplate()).back()->Get<PortalController>().RemoveWithEffect(false);
     Dash(Right);
-    EXPECT_EQ(heroCell(), (Cell{3, 0}));
+    EXPECT_EQ(heroCell(), (LevelCell{3, 0}));
 
     PlayStage("#S 1 # 1 #");
     PlayStage("#S 1 #");
     Dash(Right);
-    EXPECT_EQ(heroCell(), (Cell{3, 0}));
+    EXPECT_EQ(heroCell(), (LevelCell{3, 0}));
 }
 
 TEST_F(FixedTiles, TheGateShutsOnceAndFadesEvenly) {
