@@ -20,6 +20,8 @@ INCLUDE = re.compile(r'^#include "([^"]+)"', re.MULTILINE)
 DECLARATION = re.compile(r"^(?!namespace|TEST|template)[A-Za-z][^(={\n]*?(?<![:\w])(\w+)"
                          r"(?: final)?(?:\(|\[| =|\{| \{| :|;)", re.MULTILINE)
 PRIVATE_PART = re.compile(r"^namespace \{$.*?^\}  // namespace$", re.MULTILINE | re.DOTALL)
+# Each program has its own main, and two of them cannot share a batch.
+MAIN = re.compile(r"^int main\(", re.MULTILINE)
 
 
 @functools.cache
@@ -51,6 +53,8 @@ def make_batches(sources):
     batches = []
     for source in sources:
         private = set(DECLARATION.findall("\n".join(PRIVATE_PART.findall(text_of(source)))))
+        if MAIN.search(text_of(source)):
+            private.add("main")
         known = set().union(*map(names_in, files_read_by(source)))
         for members, all_private, all_known in batches:
             if len(members) < BATCH_SIZE and not (private & all_known or known & all_private):

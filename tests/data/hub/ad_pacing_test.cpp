@@ -1,4 +1,4 @@
-#include "data/fake_screens.h"
+#include "data/fake_hub_screens.h"
 #include "engine/render/camera.h"
 #include "services/ads/advertising_manager.h"
 #include "services/remote/remote_config.h"
@@ -87,7 +87,7 @@ TEST_F(AdPacingTest, CoinVideosAreCappedByTheLocalDay) {
 
 TEST_F(AdPacingTest, TheCanvasStandsOnTheBannerUntilNoAdsIsBought) {
     SceneObject::Create("Camera").Add<Camera>().orthographicSize = 1.6f;
-    const ScreenRect& canvas = *FakeScreens::Create().mainCanvasRect();
+    const ScreenRect& canvas = *FakeHubScreens::Create().mainCanvasRect();
     Services::current().settings.ads = AdsMode::Placeholder;
     StartAds();
     RunFor(30);

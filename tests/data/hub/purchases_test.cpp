@@ -1,4 +1,4 @@
-#include "data/fake_screens.h"
+#include "data/fake_hub_screens.h"
 #include "services/store/store.h"
 #include "support/hub_fixture.h"
 
@@ -36,7 +36,7 @@ protected:
         return dm().coinsCount() - before;
     }
 
-    FakeScreens& screens = FakeScreens::Create();
+    FakeHubScreens& screens = FakeHubScreens::Create();
     const Raises purchases{DataManager::OnIapPurchased};
 };
 

@@ -1,6 +1,6 @@
 #include <fstream>
 
-#include "data/fake_screens.h"
+#include "data/fake_hub_screens.h"
 #include "support/hub_fixture.h"
 
 namespace vorl {
@@ -137,7 +137,7 @@ TEST_F(TimersTest, OtherPromptsFollowTheirRemoteMaps) {
         EXPECT_EQ(dm().canShowRefillPopup(), count == 1 || count == 4 || count == 19) << count;
     }
 
-    const FakeScreens& screens = FakeScreens::Create();
+    const FakeHubScreens& screens = FakeHubScreens::Create();
     EXPECT_FALSE(dm().OpenPromoUrl(""));
     EXPECT_EQ(screens.touchesBlockedFor, 1);
 }

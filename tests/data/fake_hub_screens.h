@@ -5,9 +5,9 @@
 
 namespace vorl {
 
-class FakeScreens : public Component, public HubScreens {
+class FakeHubScreens : public Component, public HubScreens {
 public:
-    static FakeScreens& Create() { return SceneObject::Create("Screens").Add<FakeScreens>(); }
+    static FakeHubScreens& Create() { return SceneObject::Create("Screens").Add<FakeHubScreens>(); }
 
     void ShowLoadingOverlay(bool show) override { overlay = show; }
     void disableTouchesFor(float seconds) override { touchesBlockedFor = seconds; }
