@@ -39,11 +39,17 @@ install_missing() {
     fi
     echo "Installing ${missing[*]}" >&2
     local apt=("${as_root[@]}" env DEBIAN_FRONTEND=noninteractive
-               apt-get -qq -o DPkg::Lock::Timeout=300)
+               apt-get -qq -o DPkg::Lock::Timeout=300) log
+    log=$(mktemp)
     # One dead source fails the update, though the others may have all that is needed.
-    "${apt[@]}" update >&2 || true
-    "${apt[@]}" install -y --no-install-recommends "${missing[@]}" >&2 ||
+    "${apt[@]}" update > "$log" 2>&1 || true
+    # What the package tools say matters only when they fail.
+    if ! "${apt[@]}" install -y --no-install-recommends "${missing[@]}" >> "$log" 2>&1; then
+        cat "$log" >&2
+        rm -f "$log"
         die "cannot install the packages"
+    fi
+    rm -f "$log"
 }
 
 # build PRESET FOLDER [TARGET...]
