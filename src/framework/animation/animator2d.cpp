@@ -70,8 +70,9 @@ int Animator2d::ResizeBy(Size delta, float seconds, Easing easing, Routine finis
 int Animator2d::FadeTo(float alpha, float seconds, Easing easing, Routine finish) {
     const Handle<Image> image = object().Find<Image>();
     if (!image) return Refuse("FadeTo");
+    // The image may be removed while the fade runs; the fade then writes nothing.
     const auto write = [image, alpha, from = image->color](float left) {
-        image->color = from.WithAlpha(alpha - (alpha - from.a) * left);
+        if (image) image->color = from.WithAlpha(alpha - (alpha - from.a) * left);
     };
     return Begin(Property::Alpha, write, seconds, easing, std::move(finish));
 }

@@ -1,5 +1,7 @@
 #include "framework/animation/animator2d.h"
 
+#include "engine/ui/image.h"
+
 #include "support/engine_fixture.h"
 
 namespace vorl {
@@ -76,6 +78,13 @@ TEST_F(Animator2dTest, StoppingKeepsTheValueAndMisuseIsHarmless) {
     RunFor(1);
     EXPECT_NEAR(object.localScale().y, 2, 0.05);
     EXPECT_FALSE(finished);
+
+    // An image that goes while it fades ends the fade's writes, not the game.
+    object.Add<Image>().DestroyComponent();
+    bool faded = false;
+    animator.FadeTo(0, 1, Easing::linear, Set(&faded));
+    RunFor(1.5);
+    EXPECT_TRUE(faded);
 }
 
 }  // namespace
