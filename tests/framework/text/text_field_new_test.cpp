@@ -1,6 +1,7 @@
 #include "framework/text/text_field_new.h"
 
 #include "engine/resources/localisation.h"
+#include "engine/ui/image.h"
 #include "framework/widgets/push_button.h"
 #include "support/engine_fixture.h"
 
@@ -53,6 +54,34 @@ TEST_F(TextFieldNewTest, ShrinksToItsLimitAndReportsOnlyRealChanges) {
     EXPECT_EQ(resizes, 2);
     EXPECT_FLOAT_EQ(label.width(), 40);
     EXPECT_LT(label.textScale(), 0.6f);
+}
+
+TEST_F(TextFieldNewTest, APresetSizesTheFontAndABackgroundLendsItsOpacity) {
+    const std::pair<TextFontSize, float> presets[] = {{TextFontSize::Small, 8},
+                                                      {TextFontSize::Medium, 12},
+                                                      {TextFontSize::Big, 16},
+                                                      {TextFontSize::SuperSmall, 6}};
+    for (const auto& [preset, fontSize] : presets) {
+        auto& label = AddLabel(root, "label", {.text = "a", .size = preset});
+        EXPECT_EQ(label.textComponent->fontSize(), fontSize) << static_cast<int>(preset);
+    }
+
+    // Built as a screen is, so that the labels wake with the flag set; only the first has an image.
+    constexpr Color kInk{1, 0.5f, 0, 1};
+    std::vector<TextFieldNew*> labels;
+    const auto build = [&](SceneObject& screen) {
+        for (const bool withImage : {true, false}) {
+            TextFieldNew& label = AddLabel(screen, "digit", {.text = "3", .color = kInk});
+            label.textOpacityFromBg = true;
+            if (withImage) label.object().Add<Image>();
+            labels.push_back(&label);
+        }
+    };
+    Instantiate({"screen", build}, &root);
+    for (TextFieldNew* label : labels) label->setBgColor(kBlack.WithAlpha(0.25f));
+    RunFrames();
+    EXPECT_EQ(labels[0]->textComponent->color, kInk.WithAlpha(0.25f));
+    EXPECT_EQ(labels[1]->textComponent->color, kInk);
 }
 
 TEST_F(TextFieldNewTest, AButtonKeepsItsCaptionAndIconCentredAndInside) {
