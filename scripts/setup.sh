@@ -6,12 +6,14 @@ PLAY_PACKAGES=(
     g++ cmake ninja-build python3
     libsdl2-dev libsdl2-image-dev libopenal-dev libbox2d-dev libsqlite3-dev libmbedtls-dev
     libglm-dev libpugixml-dev libfreetype-dev libutf8proc-dev libfmt-dev libcli11-dev fonts-unifont
+    # The window's message boxes, which tell of a save that failed, draw with these.
+    xfonts-base
 )
 # shellcheck disable=SC2034
 CHECK_PACKAGES=(
     "${PLAY_PACKAGES[@]}"
     libgtest-dev libgmock-dev clang-format clang-tidy shellcheck
-    ccache mold xvfb xauth xdotool
+    ccache mold xvfb xauth xdotool x11-utils
 )
 
 die() {

@@ -15,6 +15,7 @@ struct ConsoleState {
     bool showAlerts = true;
     std::set<std::string, std::less<>> reported;
     std::vector<std::string> faults;
+    std::vector<std::string> warnings;
 };
 
 }  // namespace
@@ -26,6 +27,15 @@ void Console::Write(LogLevel level, std::string_view line) {
 void Console::Alert(std::string_view line) {
     Write(LogLevel::Error, line);
     if (PerGame<ConsoleState>().showAlerts) fmt::print(stderr, "vorl: {}\n", line);
+}
+
+void Console::Warn(std::string_view line) {
+    Alert(line);
+    PerGame<ConsoleState>().warnings.emplace_back(line);
+}
+
+std::vector<std::string> Console::TakeWarnings() {
+    return std::exchange(PerGame<ConsoleState>().warnings, {});
 }
 
 void Console::Report(std::string_view fault) {

@@ -22,6 +22,13 @@ public:
     /// save, a malformed settings file. It is logged, and shown on standard error.
     static void Alert(std::string_view line);
 
+    /// An alert that the player must see even without a terminal, as their progress is at risk.
+    /// The window shows it in a message box.
+    static void Warn(std::string_view line);
+
+    /// The warnings raised since the last call.
+    static std::vector<std::string> TakeWarnings();
+
     /// A bug: an exception, or a missing text, sprite, glyph or clip. The game goes on, but it
     /// fails a test or a playtest. Each message is raised as an alert once.
     static void Report(std::string_view fault);

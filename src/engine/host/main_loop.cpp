@@ -1,7 +1,11 @@
 #include "engine/host/main_loop.h"
 
+#include <string>
+#include <vector>
+
 #include <SDL2/SDL_events.h>
 
+#include "engine/core/console.h"
 #include "engine/core/time.h"
 #include "engine/host/engine.h"
 #include "engine/host/frame_pacer.h"
@@ -59,10 +63,19 @@ public:
             engine_.RunFrame(seconds);
             window_.Show(engine_.drawList());
             if (Time::frame() == 1) Console::Write(LogLevel::Info, "First frame shown");
+            ShowWarnings();
         }
     }
 
 private:
+    /// The game stands still while the player reads them.
+    void ShowWarnings() {
+        const std::vector<std::string> warnings = Console::TakeWarnings();
+        if (warnings.empty()) return;
+        for (const std::string& warning : warnings) window_.ShowWarning(warning);
+        pacer_.Restart();
+    }
+
     /// Does not return while the game is in the background.
     void TakeEvents() {
         SDL_Event event;

@@ -32,6 +32,8 @@ public:
     int refreshRate() const;
 
     void Show(const DrawList& list);
+    /// Waits until the player has read it.
+    void ShowWarning(const std::string& text);
     void ForgetTextures() { painter_.ForgetTextures(); }
 
 private:

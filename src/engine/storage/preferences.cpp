@@ -53,10 +53,10 @@ void Preferences::Commit() {
     try {
         if (self.file) self.file->Write(self.unsaved, self.values);
         self.unsaved.clear();
-        if (std::exchange(self.failing, false)) Console::Alert("Progress is being saved again.");
+        if (std::exchange(self.failing, false)) Console::Warn("Progress is being saved again.");
     } catch (const std::runtime_error& error) {
         if (std::exchange(self.failing, true)) return;
-        Console::Alert(std::string("Progress could not be saved; still trying: ") + error.what());
+        Console::Warn(std::string("Progress could not be saved; still trying: ") + error.what());
     }
 }
 

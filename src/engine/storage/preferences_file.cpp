@@ -138,10 +138,10 @@ PreferenceValues PreferencesFile::Load() {
         }
     }
     const std::string aside = SetAside();
-    Console::Alert(fmt::format("{} {}. It was kept as {}", kFileName,
-                               rescued.empty() ? "could not be read, so the game starts afresh"
-                                               : "was damaged, and has been rebuilt",
-                               aside));
+    Console::Warn(fmt::format("{} {}. It was kept as {}", kFileName,
+                              rescued.empty() ? "could not be read, so the game starts afresh"
+                                              : "was damaged, and has been rebuilt",
+                              aside));
     Read();
     std::set<std::string> keys;
     for (const auto& entry : rescued) keys.insert(entry.first);
