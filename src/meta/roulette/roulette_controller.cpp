@@ -9,6 +9,7 @@
 #include "screens/widgets/flourishes.h"
 #include "screens/widgets/stars_effect_controller.h"
 #include "screens/widgets/video_button.h"
+#include "services/ads/advertising_manager.h"
 #include "services/analytics/analytics_keys.h"
 #include "services/analytics/analytics_manager.h"
 
@@ -32,6 +33,11 @@ void RouletteController::OnFirstFrame() {
         if (!foreground || contentType_ != ContentType::Chest || !ready()) return;
         ReadTimeToSpin();
         UpdateBtnOpenDoubleContent();
+    });
+    // A video that was cut short leaves none loaded, so the chest fell back to its price.
+    Listen(AdvertisingManager::OnVideoReady, [this] {
+        if (contentType_ == ContentType::Chest && ready() && openChestType_ == OpenChestType::Coins)
+            UpdateBtnOpenDoubleContent();
     });
     SetContentType(instantStarts > 0 ? ContentType::Roulette : ContentType::Chest);
     sequence_ = StartRoutine(ShowContent());
