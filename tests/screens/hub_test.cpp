@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <fstream>
+
 #include "engine/audio/audio_source.h"
 #include "meta/stage_map/button_arcade_level_controller.h"
 #include "screens/hub/game_over_controller.h"
@@ -25,6 +28,14 @@ protected:
                 return source && source->isPlaying() && source->loop() &&
                        source->clip()->name == "money";
             }));
+    }
+
+    /// The names of the analytics events so far, oldest first.
+    std::vector<std::string> LoggedEvents() const {
+        std::ifstream log(game.dataDir() / "analytics.log");
+        std::vector<std::string> events;
+        for (std::string line; std::getline(log, line);) events.push_back(line);
+        return events;
     }
 
     static auto& StageButton(int number) {
@@ -110,6 +121,25 @@ TEST_F(HubScreenTest, ShieldsGainedElsewhereCountTowardsTheLimit) {
     Play("tap BlockOffers/BtnVideo\nwait 4\ntap BtnShop\ntap BtnPowerups\nwait 0.1");
     EXPECT_FALSE(Find("BlockShield")->FindChild("BtnBuy")->Get<Button>().interactable());
     EXPECT_EQ(dm().pwShieldsCount(), dm().pwShieldsCountMax());
+}
+
+TEST_F(HubScreenTest, AShieldEarnedByAVideoIsLoggedAsWatchedAndAsBought) {
+    for (const char* watch :
+         {"tap BlockOffers/BtnVideo", "tap BtnStage1\ntap StageInfoController/BtnBuyShield"}) {
+        ReachHub();
+        const int shields = dm().pwShieldsCount();
+        const auto before = static_cast<std::ptrdiff_t>(LoggedEvents().size());
+        Play(std::string(watch) + "\nuntil AdCard\ngone AdCard\nwait 0.2");
+        EXPECT_EQ(dm().pwShieldsCount(), shields + 1) << watch;
+
+        const std::vector<std::string> events = LoggedEvents();
+        const std::vector<std::string> rewarded{"watched_video_shield", "bought_shield_video"};
+        EXPECT_NE(
+            std::search(events.begin() + before, events.end(), rewarded.begin(), rewarded.end()),
+            events.end())
+            << watch;
+        Play("restart");
+    }
 }
 
 TEST_F(HubScreenTest, AnAbandonedTutorialReplayLeavesTheNextRunAlone) {

@@ -94,8 +94,9 @@ void GameOverController::BtnVideoPressed() {
 void GameOverController::AdPlaceFinished(bool finished) {
     if (finished) {
         screens().PlayBuySound();
-        AnalyticsManager::Instance()->LogGameEvent(AnalyticsKeys::bought_shield +
-                                                   AnalyticsKeys::_video);
+        AnalyticsManager& analytics = *AnalyticsManager::Instance();
+        analytics.LogGameEvent(AnalyticsKeys::watched_video + AnalyticsKeys::_shield);
+        analytics.LogGameEvent(AnalyticsKeys::bought_shield + AnalyticsKeys::_video);
         dm().setPwShieldsCount(dm().pwShieldsCount() + 1);
     }
     UpdateGreenButtons();
