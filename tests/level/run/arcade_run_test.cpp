@@ -187,6 +187,58 @@ TEST_F(ArcadeRunTest, MonkeysComeAtMostThreeAbreastAndFreezeCallsThemOff) {
     EXPECT_THAT(Placed(MonkeyTemplate()), IsEmpty());
 }
 
+TEST_F(ArcadeRunTest, TheFirstTwoZonesBringOneThreatEachAndLaterZonesAllThree) {
+    for (const char* key : {"Monkey", "Platforms", "Snake"})
+        remote[fmt::format("{}Cooldown", key)] = "5";
+    std::array<int, 3> chosen{};
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        PlayArcade();
+        const std::array armed{run().monkeys.monkeyCooldown.running(),
+                               run().sections.platforms.cooldown.running(),
+                               run().snakes.snakeCooldown.running()};
+        EXPECT_EQ(std::ranges::count(armed, true), 1);
+        for (std::size_t i = 0; i < armed.size(); ++i) chosen.at(i) += armed.at(i);
+
+        run().ChangeZone();
+        run().ChangeZone();
+        EXPECT_TRUE(run().monkeys.monkeyCooldown.running());
+        EXPECT_TRUE(run().sections.platforms.cooldown.running());
+        EXPECT_TRUE(run().snakes.snakeCooldown.running());
+    }
+    EXPECT_THAT(chosen, testing::Each(testing::Gt(0)));
+}
+
+TEST_F(ArcadeRunTest, AZoneEnteredUnderFreezeShowsItsColoursWhenTheFreezeEnds) {
+    PlayArcade();
+    const Color firstColor = run().activeColor();
+    run().ActivatePowerup(Powerup::Freeze, true);
+    run().ChangeZone();
+    RunFor(0.5);
+    EXPECT_EQ(run().activeColor(), run().freezeColor());
+
+    run().zones.zoneChanged = false;
+    RunFor(dm().pwFreezeEffect());
+    EXPECT_FALSE(run().IsPowerupActive(Powerup::Freeze));
+    EXPECT_EQ(run().activeColor(), run().palette.pairs().back().main);
+    EXPECT_NE(run().activeColor(), firstColor);
+}
+
+TEST_F(ArcadeRunTest, AReviveCallsTheSnakesOffAndRearmsTheirTimerOnlyIfOneWasOut) {
+    remote["SnakeCooldown"] = "50";
+    for (const bool snakeOut : {false, true}) {
+        PlayStage("##__#_###\n_________\n____S____");
+        if (snakeOut) run().AddSnakes({*SnakeWaves::TraceLine(LevelCell{0, 2}.position(), {1, 0})});
+        ASSERT_EQ(Placed(SnakeTemplate()).size(), snakeOut ? 1U : 0U);
+        run().snakes.generateSnakesSections = true;
+        run().snakes.snakeCooldown = {};
+
+        run().SaveGame();
+        EXPECT_THAT(Placed(SnakeTemplate()), IsEmpty());
+        EXPECT_FALSE(run().snakes.generateSnakesSections);
+        EXPECT_EQ(run().snakes.snakeCooldown.running(), snakeOut);
+    }
+}
+
 TEST_F(ArcadeRunTest, ASnakeWaveIsTracedOnceTheHeroReachesItsSections) {
     remote["ZoneSectionsCountInit"] = "30";
     remote["SnakeCooldown"] = "50";
