@@ -92,6 +92,7 @@ void PlayerController::OnEnable() {
 void PlayerController::OnFrame() {
     if (gc().gamePaused()) return;
     skin.Animate();
+    shieldGrace_.Tick();
     CheckLava();
     sounds.Update();
     flight_.nextSwipeTimeout.Tick();

@@ -181,7 +181,9 @@ private:
     Handle<PlayerTrailController> trailController_;
     std::vector<Handle<Collider>> colliders_;
     Handle<SpriteRenderer> srShield_;
-    Countdown lavaGrace_;
+    /// What the last shield was spent on: it cannot hurt the hero again for a moment.
+    Handle<SceneObject> shieldSpentOn_;
+    Countdown shieldGrace_;
 };
 
 Template PlayerTemplate();

@@ -14,9 +14,10 @@ namespace {
 
 /// The revive's light gathers for this long before the hero shows.
 constexpr float kReviveFlashTime = 0.2f;
-/// The lava sinks in physics steps but is tested every frame, so a shield spent on it must hold
+/// Some harm goes on over several steps: the lava sinks only in physics steps but is tested every
+/// frame, and a rotor's spike sweeps over the hero for a whole turn. A shield spent on it must hold
 /// until it has got out of the way.
-constexpr float kLavaGraceTime = 0.25f;
+constexpr float kShieldGraceTime = 0.25f;
 
 /// Whether a hero could slide along an axis from one point to the other without entering a wall.
 bool WayIsFree(Vec2 from, Vec2 to) {
@@ -32,7 +33,10 @@ void PlayerController::DamageByObject(SceneObject& hitter, PositionAlign positio
                                       SceneObject* killer) {
     // Dead already, or safe beyond the exit.
     if (!collider->live()) return;
+    if (shieldGrace_.running() && shieldSpentOn_.get() == &hitter) return;
     if (UseShield()) {
+        shieldSpentOn_ = hitter;
+        shieldGrace_.left = kShieldGraceTime;
         Bounce(hitter, positionAlign);
     } else {
         Die(hitter, positionAlign, killer);
@@ -65,10 +69,8 @@ void PlayerController::Resurect() {
 }
 
 void PlayerController::CheckLava() {
-    lavaGrace_.Tick();
-    if (lavaGrace_.running() || !lavaTransform->activeInHierarchy()) return;
+    if (!lavaTransform->activeInHierarchy()) return;
     if (lavaTransform->position().y <= object().position().y - kTileSize / 2) return;
-    if (shielded()) lavaGrace_.left = kLavaGraceTime;
     DamageByObject(*lavaTransform, PositionAlign::Lava);
 }
 

@@ -88,6 +88,18 @@ TEST_F(Rotor, HurtsWithSpikesThatSweepOverTheHeroButNotWithThoseATileAway) {
     }
 }
 
+TEST_F(Rotor, SpikesThatSweepOverAShieldedHeroTakeOnlyTheShield) {
+    // The spike is in reach for several steps of the turn, and then lies on the hero's tile.
+    for (const char* grid : {"S@X", "X@S"}) {
+        SCOPED_TRACE(grid);
+        PlayStill(grid);
+        Give(Powerup::Shield);
+        Turn(2);
+        EXPECT_TRUE(heroAlive());
+        EXPECT_FALSE(hero().shielded());
+    }
+}
+
 TEST_F(Rotor, LetsGoOfAMemberThatHasBeenLentAgain) {
     PlayStill("S  @#");
     The(WallTemplate(0)).RemoveWithEffect(false);
