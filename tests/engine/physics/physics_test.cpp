@@ -1,5 +1,7 @@
 #include "engine/physics/physics.h"
 
+#include <functional>
+
 #include "engine/physics/shape.h"
 #include "support/engine_fixture.h"
 #include "support/probe.h"
@@ -50,6 +52,33 @@ TEST_F(PhysicsTest, RaysHitTheNearestLiveColliderOfTheMaskEvenFromInside) {
     EXPECT_TRUE(Physics::Raycast({0, 5}, kRight, 1));
 }
 
+TEST_F(PhysicsTest, RaysCountTriggersAndEdgesAndSeeEachChangeAtOnce) {
+    SceneObject& zone = Place("zone", {0.5f, 0}, 0.25f, true);
+    SceneObject& disc = SceneObject::Create("disc");
+    disc.setLocalPosition({0, 1});
+    disc.Add<CircleCollider>(0.25f);
+    EXPECT_EQ(&Physics::Raycast({0, 0}, kRight, 1)->object(), &zone);
+    for (const Vec2 edge : {Vec2(0.25f, 0), Vec2(0.75f, 0.25f), Vec2(0.25f, 1), Vec2(0, 1.25f)}) {
+        const auto hit = Physics::Raycast(edge, kRight, 0.01f);
+        ASSERT_TRUE(hit) << edge.x << ", " << edge.y;
+        EXPECT_EQ(hit->distance, 0) << edge.x << ", " << edge.y;
+    }
+
+    auto& collider = zone.Get<Collider>();
+    collider.setEnabled(false);
+    EXPECT_FALSE(Physics::Raycast({0, 0}, kRight, 1));
+    collider.setEnabled(true);
+    EXPECT_TRUE(Physics::Raycast({0, 0}, kRight, 1));
+    // A collider follows its parent's moves as well as its own.
+    SceneObject& cart = SceneObject::Create("cart");
+    zone.setParent(&cart);
+    cart.setLocalPosition({0, 3});
+    EXPECT_FALSE(Physics::Raycast({0, 0}, kRight, 1));
+    EXPECT_EQ(&Physics::Raycast({0, 3}, kRight, 1)->object(), &zone);
+    cart.setActive(false);
+    EXPECT_FALSE(Physics::Raycast({0, 3}, kRight, 1));
+}
+
 TEST_F(PhysicsTest, TileSeamsDoNotLeakAtAnyHeight) {
     for (const int row : {0, 2500}) {
         const float y = static_cast<float>(row) * 0.12f;
@@ -80,6 +109,48 @@ TEST_F(PhysicsTest, DisablingForgetsAPairWithoutAnExitAndEnablingEntersAgain) {
     EXPECT_THAT(Contacts(), IsEmpty());
     spike.setEnabled(true);
     EXPECT_THAT(Contacts(), ElementsAre("hero:enter spike", "spike:enter hero"));
+}
+
+TEST_F(PhysicsTest, EveryWayOfLeavingForgetsThePairAndComingBackEntersAgain) {
+    struct Way {
+        const char* what;
+        std::function<void(SceneObject& hero, SceneObject& spike)> leave;
+        std::function<void(SceneObject& hero, SceneObject& spike)> comeBack;
+    };
+    const auto collider = [](SceneObject& object, bool on) {
+        object.Get<Collider>().setEnabled(on);
+    };
+    const Way ways[] = {
+        {"disabled", [&](auto&, auto& spike) { collider(spike, false); },
+         [&](auto&, auto& spike) { collider(spike, true); }},
+        {"deactivated", [](auto&, auto& spike) { spike.setActive(false); },
+         [](auto&, auto& spike) { spike.setActive(true); }},
+        {"hero deactivated", [](auto& hero, auto&) { hero.setActive(false); },
+         [](auto& hero, auto&) { hero.setActive(true); }},
+        {"parent deactivated", [](auto&, auto& spike) { spike.parent()->setActive(false); },
+         [](auto&, auto& spike) { spike.parent()->setActive(true); }},
+        // A pool takes the object back and lends it out again at once, at the same place.
+        {"pooled",
+         [](auto&, auto& spike) {
+             spike.setActive(false);
+             spike.setActive(true);
+         },
+         nullptr},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.what);
+        SceneObject& hero = Place("hero", {0, 0}, 0.05f, true);
+        SceneObject& spike = Place("spike", {0, 0}, 0.03f);
+        spike.setParent(&SceneObject::Create("trap"));
+        ASSERT_THAT(Contacts(), ElementsAre("hero:enter spike", "spike:enter hero"));
+        way.leave(hero, spike);
+        if (way.comeBack) {
+            EXPECT_THAT(Contacts(), IsEmpty());
+            way.comeBack(hero, spike);
+        }
+        EXPECT_THAT(Contacts(), ElementsAre("hero:enter spike", "spike:enter hero"));
+        World::current().Clear();
+    }
 }
 
 TEST_F(PhysicsTest, NoContactReachesASideThatAnEarlierOneRemoved) {

@@ -69,6 +69,7 @@ TEST_F(RoutineTest, DeactivationEndsRoutinesButOnlyDestructionEndsDelayedCalls) 
     owner.CallAfter(1, [this] { journal.emplace_back("too late"); });
     owner.StartRoutine(DeactivateOwner());
     owner.object().setActive(true);
+    owner.StartRoutine(NoteAfter("outlived its owner", {0.6f}));
     RunFor(0.5);
     owner.object().Destroy();
     RunFor(1);

@@ -133,6 +133,37 @@ TEST_F(WorldTest, ReparentingUnderAMirroredParentKeepsTheWorldPose) {
     EXPECT_THROW(pivot.setParent(&pivot.AddChild("own child")), std::logic_error);
 }
 
+TEST_F(WorldTest, ReparentingAppendsAsTheLastChild) {
+    SceneObject& shelf = SceneObject::Create("shelf");
+    SceneObject& first = shelf.AddChild("first");
+    shelf.AddChild("second");
+    SceneObject& loose = SceneObject::Create("loose");
+    const auto names = [&] {
+        Journal seen;
+        for (const SceneObject* child : shelf.children()) seen.push_back(child->name());
+        return seen;
+    };
+    loose.setParent(&shelf);
+    first.setParent(&shelf);
+    EXPECT_THAT(names(), ElementsAre("second", "loose", "first"));
+}
+
+TEST_F(WorldTest, AnglesReadBackWithinOneTurn) {
+    SceneObject& mirror = SceneObject::Create("mirror");
+    mirror.setLocalPose({{0, 0}, 90, {1, -1}});
+    SceneObject& hand = mirror.AddChild("hand");
+    const std::pair<float, float> turns[] = {{-90, 270}, {360, 0},    {450, 90},       {-720, 0},
+                                             {-0.0f, 0}, {-1e-6f, 0}, {359.99999f, 0}, {-30, 330}};
+    for (const auto& [set, read] : turns) {
+        hand.setLocalAngle(set);
+        EXPECT_EQ(hand.localAngle(), read) << set;
+        hand.setAngle(set);
+        EXPECT_EQ(hand.angle(), read) << set;
+        EXPECT_GE(hand.angle(), 0) << set;
+        EXPECT_LT(hand.angle(), 360) << set;
+    }
+}
+
 TEST_F(WorldTest, QuarterTurnsStayExactHoweverTheyAreComposed) {
     SceneObject& wheel = SceneObject::Create("wheel");
     for (int sevenths = 0; sevenths < 7 * 1001; ++sevenths)

@@ -15,6 +15,14 @@ struct Bank : Singleton<Bank> {
 
 struct Clerk : SingletonBehaviour<Clerk> {};
 
+struct Porter : SingletonBehaviour<Porter> {
+    void OnWake() override {
+        SingletonBehaviour::OnWake();
+        seenWhileWaking = Instance();
+    }
+    Porter* seenWhileWaking = nullptr;
+};
+
 TEST_F(SingletonTest, IsMadeOnceEvenWhenItAsksForItselfWhileWaking) {
     Bank* bank = Bank::Instance();
     EXPECT_EQ(bank->seenWhileWaking, bank);
@@ -47,6 +55,12 @@ TEST_F(SingletonTest, TheFirstBehaviourToWakeStaysRegistered) {
     RunFrames();
     EXPECT_EQ(Clerk::Instance(), nullptr);
     EXPECT_THAT(log, testing::IsEmpty());
+}
+
+TEST_F(SingletonTest, ABehaviourMadeOnDemandCanAskForItselfWhileWaking) {
+    Porter* porter = Porter::Instance();
+    EXPECT_EQ(porter->seenWhileWaking, porter);
+    EXPECT_EQ(porter->object().parent()->childCount(), 1);
 }
 
 }  // namespace
