@@ -10,7 +10,6 @@ namespace vorl {
 /// What a routine waits for. Every wait lasts at least until the next frame, but for `EndOfFrame`.
 struct Wait {
     float seconds = 0;
-    bool unscaled = false;
     bool endOfFrame = false;
 };
 
@@ -19,9 +18,6 @@ inline Wait NextFrame() {
 }
 inline Wait Seconds(float seconds) {
     return {.seconds = seconds};
-}
-inline Wait UnscaledSeconds(float seconds) {
-    return {.seconds = seconds, .unscaled = true};
 }
 /// After this frame is drawn; from there, after the next one.
 inline Wait EndOfFrame() {

@@ -11,10 +11,6 @@ namespace {
 /// A wait that is this close to its end is over: frame lengths do not add up exactly.
 constexpr double kSlack = 1e-6;
 
-double ClockOf(const Wait& wait) {
-    return wait.unscaled ? Time::unscaledNow() : Time::now();
-}
-
 }  // namespace
 
 struct detail::Task {
@@ -71,7 +67,7 @@ std::shared_ptr<detail::Task> RoutineRunner::Add(Routine routine) {
 void RoutineRunner::Resume(detail::Task& task) {
     task.strand.innermost.resume();
     task.lastFrame = Time::frame();
-    task.dueAt = ClockOf(task.strand.wait) + task.strand.wait.seconds;
+    task.dueAt = Time::now() + task.strand.wait.seconds;
 
     const Routine::Coroutine outermost = task.routine.coroutine_;
     if (!outermost.done()) return;
@@ -87,7 +83,7 @@ void RoutineRunner::ResumeDue() {
         detail::Task& task = *tasks_[i];
         const Wait& wait = task.strand.wait;
         if (task.over || wait.endOfFrame || task.lastFrame == Time::frame()) continue;
-        if (ClockOf(wait) + kSlack >= task.dueAt) Resume(task);
+        if (Time::now() + kSlack >= task.dueAt) Resume(task);
     }
 }
 

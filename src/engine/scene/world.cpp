@@ -117,7 +117,6 @@ void World::SwitchScene(int index) {
         if (!root->persistent_) root->Destroy();
     }
     DestroyDoomed();
-    sceneIndex_ = index;
 
     SceneObject& scaffold = NewObject(scenes_.at(index).name, nullptr, true);
     scenes_[index].build(scaffold);

@@ -25,8 +25,6 @@ public:
     void setScenes(std::vector<Template> scenes) { scenes_ = std::move(scenes); }
     /// At the next frame's start, destroys every object that is not kept and builds that scene.
     void LoadScene(int index) { nextScene_ = index; }
-    /// -1 before the first load.
-    int sceneIndex() const { return sceneIndex_; }
 
     // Searches. They see active objects only, parents before children, and walk the whole scene.
 
@@ -94,7 +92,6 @@ private:
 
     std::vector<Template> scenes_;
     std::optional<int> nextScene_;
-    int sceneIndex_ = -1;
 };
 
 }  // namespace vorl

@@ -37,8 +37,6 @@ public:
     void SetFlag(std::string_view name, bool set);
     bool GetFlag(std::string_view name) const;
 
-    const std::string& currentClip() const { return current_; }
-
 protected:
     void OnEnable() override { Show(); }
 
