@@ -14,6 +14,8 @@ CHECK_PACKAGES=(
     "${PLAY_PACKAGES[@]}"
     libgtest-dev libgmock-dev clang-format clang-tidy shellcheck
     ccache mold xvfb xauth xdotool x11-utils
+    # A window manager, to show full screen both with and without one.
+    openbox
 )
 
 die() {

@@ -46,18 +46,28 @@ std::string VisibleDrivers() {
     return drivers + "kmsdrm";
 }
 
-SdlPtr<SDL_Window> OpenWindow(const WindowOptions& options) {
-    Vec2 size = options.size;
+/// Where a window of that size is centred, shrunk to fit a small desktop.
+SDL_Rect WindowedPlace(Vec2 size) {
     if (SDL_Rect desktop; SDL_GetDisplayUsableBounds(0, &desktop) == 0) {
         const Vec2 room = Vec2(desktop.w, desktop.h) / size;
         if (const float fit = std::min(room.x, room.y); fit < 1) size *= fit * kDesktopShare;
     }
     const glm::ivec2 sides = glm::round(size);
+    return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, sides.x, sides.y};
+}
+
+SdlPtr<SDL_Window> OpenWindow(const WindowOptions& options) {
+    SDL_Rect place = WindowedPlace(options.size);
+    // With no window manager to grow it, a full-screen window keeps the size it was opened with,
+    // though SDL draws for the whole display; so it opens over the whole display.
+    if (SDL_Rect display; options.fullscreen && SDL_GetDisplayBounds(0, &display) == 0) {
+        place = display;
+    }
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    auto window = Adopt(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                         SDL_WINDOWPOS_CENTERED, sides.x, sides.y, flags),
-                        "open a window");
+    auto window =
+        Adopt(SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.w, place.h, flags),
+              "open a window");
     SDL_SetWindowMinimumSize(window.get(), kLeastSide, kLeastSide);
     return window;
 }
