@@ -1,4 +1,6 @@
-# The program looks for its assets in ../share/vorl, so the prefix can be moved as a whole.
+# Laid out as Debian lays out a game, so that nothing installed shares a folder with the saves in
+# share/vorl. The program looks for its assets in ../share/games/vorl, so any prefix serves and can be
+# moved as a whole. It goes to bin/, not games/, because only bin/ is on the path under ~/.local.
 set(icon ${CMAKE_BINARY_DIR}/vorl.png)
 file(GLOB_RECURSE art CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/art/*.art)
 add_custom_command(OUTPUT ${icon} COMMAND bake icon ${icon} ${art} DEPENDS bake ${art}
@@ -7,6 +9,8 @@ add_custom_target(icon DEPENDS ${icon})
 add_dependencies(vorl icon)
 
 install(TARGETS vorl DESTINATION bin)
-install(DIRECTORY ${CMAKE_BINARY_DIR}/assets/ DESTINATION share/vorl)
+# The stamps only tell the build what is baked.
+install(DIRECTORY ${CMAKE_BINARY_DIR}/assets/ DESTINATION share/games/vorl
+        PATTERN ".*.stamp" EXCLUDE)
 install(FILES packaging/vorl.desktop DESTINATION share/applications)
 install(FILES ${icon} DESTINATION share/icons/hicolor/256x256/apps)

@@ -68,7 +68,7 @@ Device RealDevice() {
 
 fs::path FindAssetsDir(std::string_view game) {
     const fs::path prefix = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
-    for (const fs::path& folder : {prefix / "assets", prefix / "share" / game}) {
+    for (const fs::path& folder : {prefix / "assets", prefix / "share" / "games" / game}) {
         if (fs::exists(folder / BakedAtlas::kFile)) return folder;
     }
     throw std::runtime_error("cannot find the game's assets under " + prefix.string());

@@ -13,8 +13,8 @@ namespace vorl {
 /// The real clock, time zone, language and browser, with no folders yet.
 Device RealDevice();
 
-/// Beside the program's folder in a build tree, or under `share/` once installed. Throws when they
-/// are in neither place.
+/// Beside the program's folder in a build tree, or under `share/games/` once installed. Throws when
+/// they are in neither place.
 std::filesystem::path FindAssetsDir(std::string_view game);
 
 /// In the user's XDG data folder. Throws when the user has no home.
