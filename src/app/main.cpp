@@ -65,7 +65,8 @@ int main(int argc, char** argv) {
         ->type_name("WxH");
     app.add_flag("--fullscreen", flags.fullscreen, "Fill the display");
     app.add_option("--data-dir", flags.dataDir,
-                   "Where saves and settings are kept (default: ~/.local/share/vorl)")
+                   "Where saves and settings are kept (default: $XDG_DATA_HOME/vorl, else "
+                   "~/.local/share/vorl)")
         ->type_name("DIR");
     return vorl::RunProgram(app, argc, argv, [&] { vorl::Play(flags); });
 }
