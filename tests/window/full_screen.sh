@@ -23,7 +23,7 @@ left=352 right=928
 # shows_whole NAME
 shows_whole() {
     local name=$1 lit=dark
-    "$vorl" --fullscreen --data-dir "$work/$name" 2> /dev/null &
+    "$vorl" --fullscreen --data-dir "$work/$name" &
     local game=$!
     timeout 20 xdotool search --sync --onlyvisible --name '^Vorl$' > /dev/null
     for _ in {1..40}; do
@@ -43,5 +43,12 @@ shows_whole() {
 shows_whole bare
 
 openbox > /dev/null 2>&1 &
-until xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q 'window id'; do sleep 0.1; done
-shows_whole managed
+for _ in {1..100}; do
+    if xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q 'window id'; then
+        shows_whole managed
+        exit
+    fi
+    sleep 0.1
+done
+echo "openbox did not start" >&2
+exit 1
