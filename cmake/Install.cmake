@@ -1,5 +1,5 @@
-# Laid out as Debian lays out a game, so that nothing installed shares a folder with the saves in
-# share/vorl. The program looks for its assets in ../share/games/vorl, so any prefix serves and can be
+# Laid out as Debian lays out a game, so that under ~/.local nothing installed shares share/vorl with
+# the saves. The program looks for its assets in ../share/games/vorl, so any prefix serves and can be
 # moved as a whole. It goes to bin/, not games/, because only bin/ is on the path under ~/.local.
 set(icon ${CMAKE_BINARY_DIR}/vorl.png)
 file(GLOB_RECURSE art CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/art/*.art)
