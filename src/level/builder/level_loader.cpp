@@ -4,7 +4,6 @@
 
 #include "data/data_manager.h"
 #include "engine/render/sprite_renderer.h"
-#include "level/builder/section_builder.h"
 #include "level/effects/effect_templates.h"
 #include "level/effects/spawn_effect.h"
 #include "level/hero/player_controller.h"
@@ -82,13 +81,17 @@ Routine LevelLoader::AddTilesRoutine() {
 
 Routine LevelLoader::Build(QueuedSection section) {
     SectionBuilder builder(object(), section.origin, std::move(section.settings), endlessMode_);
-    co_await Rest(section.origin);
-    builder.InvertSectionLines();
     builder.StockWalls();
     co_await Rest(section.origin);
-    builder.RemoveEnemies();
-    builder.StockWalls();
-    co_await Rest(section.origin);
+    // A pass that the section does not need takes no frame.
+    if (builder.InvertSectionLines()) {
+        builder.StockWalls();
+        co_await Rest(section.origin);
+    }
+    if (builder.RemoveEnemies()) {
+        builder.StockWalls();
+        co_await Rest(section.origin);
+    }
     builder.ProcessPointsAndCoins();
     builder.StockWalls();
     co_await Rest(section.origin);
@@ -98,7 +101,7 @@ Routine LevelLoader::Build(QueuedSection section) {
         co_await Rest(section.origin);
     }
     builder.AddRotors();
-    builder.AddWalls();
+    AddWalls(builder);
     co_await Rest(section.origin);
     builder.AddPortals();
     builder.AddLightBalls();
@@ -106,6 +109,7 @@ Routine LevelLoader::Build(QueuedSection section) {
     builder.AddPlatforms();
     co_await Rest(section.origin);
     builder.AddOthersTiles();
+    lastBuilt_.emplace(std::move(builder));
 }
 
 Routine LevelLoader::Rest(Vec2 origin) const {
@@ -113,6 +117,19 @@ Routine LevelLoader::Rest(Vec2 origin) const {
     const PlayerController& hero = *GameController::instance()->playerController;
     const bool urgent = hero.Moving() && origin.y - hero.position().y < kUrgentDistance;
     if (!urgent) co_await EndOfFrame();
+}
+
+void LevelLoader::AddWalls(SectionBuilder& builder) {
+    SectionEdges beyond;
+    const bool onLast = lastBuilt_ && lastBuilt_->Carries(builder.origin(), builder.settings());
+    if (onLast) beyond.below = lastBuilt_->TopRow();
+    if (sectionsToAdd_.size() > 1) {
+        const QueuedSection& next = sectionsToAdd_[1];
+        if (builder.Carries(next.origin, next.settings))
+            beyond.above = SectionBuilder::BottomRowOf(next.settings);
+    }
+    builder.AddWalls(std::move(beyond));
+    if (onLast) lastBuilt_->JoinAbove(builder.BottomRow());
 }
 
 SceneObject& LevelLoader::AddHiddenBrick(Vec2 position, int wallsIndex) {

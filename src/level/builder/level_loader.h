@@ -1,11 +1,12 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "engine/scene/scene_object.h"
-#include "level/builder/section_settings.h"
+#include "level/builder/section_builder.h"
 
 namespace vorl {
 
@@ -44,12 +45,17 @@ private:
     Routine Build(QueuedSection section);
     /// The pause between two passes over the section at `origin`.
     Routine Rest(Vec2 origin) const;
+    /// The wall pass, which joins the walls at the section's edges to the sections built before
+    /// and queued after it, where they touch.
+    void AddWalls(SectionBuilder& builder);
 
     SceneObject& AddHiddenBrick(Vec2 position, int wallsIndex);
     Routine ShowExtraBricks(std::vector<Handle<SceneObject>> bricks, float delay);
 
     /// The section being built stays at the front until it is finished.
     std::deque<QueuedSection> sectionsToAdd_;
+    /// The section finished last, on which the next one may come to lie.
+    std::optional<SectionBuilder> lastBuilt_;
     Vec2 newTilesOffset_{0};
     bool endlessMode_ = false;
     RoutineHandle addTilesRoutine_;

@@ -51,14 +51,17 @@ SectionBuilder::SectionBuilder(SceneObject& parent, Vec2 origin, SectionSettings
       origin_(origin),
       settings_(std::move(settings)),
       endlessMode_(endlessMode),
-      grid_(settings_) {}
+      grid_(settings_),
+      walled_(grid_) {}
 
-void SectionBuilder::InvertSectionLines() {
+bool SectionBuilder::InvertSectionLines() {
     if (settings_.inverted) grid_.InvertSectionLines();
+    return settings_.inverted;
 }
 
-void SectionBuilder::RemoveEnemies() {
+bool SectionBuilder::RemoveEnemies() {
     if (settings_.removeEnemies) grid_.RemoveEnemies();
+    return settings_.removeEnemies;
 }
 
 void SectionBuilder::ProcessPointsAndCoins() {
@@ -83,7 +86,7 @@ Vec2 SectionBuilder::PositionOf(int index) const {
 }
 
 NeighbourMask SectionBuilder::NeighboursOf(int index) const {
-    return grid_.CalculateNeighboursForIndex(index, endlessMode_ && !settings_.bonusSection);
+    return grid_.CalculateNeighboursForIndex(index, openEnds());
 }
 
 void SectionBuilder::AddSingleTile(int index) const {

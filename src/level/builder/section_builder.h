@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "level/builder/section_grid.h"
 #include "level/level_object/level_object_pool.h"
@@ -19,10 +20,14 @@ public:
     /// `origin` is the centre of the bottom left tile, in the space of `parent`.
     SectionBuilder(SceneObject& parent, Vec2 origin, SectionSettings settings, bool endlessMode);
 
+    Vec2 origin() const { return origin_; }
+    const SectionSettings& settings() const { return settings_; }
+
     // The grid (section_builder.cpp)
 
-    void InvertSectionLines();
-    void RemoveEnemies();
+    /// These two return whether the section needed them.
+    bool InvertSectionLines();
+    bool RemoveEnemies();
     void ProcessPointsAndCoins();
 
     // A story stage's ambushes (section_ambushes.cpp)
@@ -35,7 +40,9 @@ public:
     /// lacks, since making hundreds at once would stall a frame.
     void StockWalls() const;
     void AddRotors();
-    void AddWalls();
+    /// `beyond` holds the edge rows of the sections next to this one that are known. They change
+    /// how the walls at the edges look, not which walls are made.
+    void AddWalls(SectionEdges beyond = {});
     void AddPortals();
     void AddLightBalls();
     void AddPlatforms();
@@ -43,6 +50,18 @@ public:
     // The rest (section_builder.cpp)
 
     void AddOthersTiles();
+
+    // Where the section meets the sections below and above it (section_joins.cpp)
+
+    /// The bottom row of a section yet to be built, as its walls will be made from it.
+    static Tiles BottomRowOf(const SectionSettings& settings);
+    /// Whether the section of `settings` that starts at `origin` lies right on this one.
+    bool Carries(Vec2 origin, const SectionSettings& settings) const;
+    /// After `AddWalls`, as the walls were made from them.
+    Tiles BottomRow() const;
+    Tiles TopRow() const;
+    /// After `AddWalls`: a section has come to lie on this one, and the top walls join it.
+    void JoinAbove(Tiles row);
 
 private:
     /// In tiles: from a bonus door to the side of the zone that it leads to.
@@ -56,6 +75,8 @@ private:
     };
 
     Vec2 PositionOf(int index) const;
+    bool openEnds() const { return endlessMode_ && !settings_.bonusSection; }
+    /// By the section's own tiles, which decide where walls are made.
     NeighbourMask NeighboursOf(int index) const;
 
     template <class T = GameSuperObject, class... Prepare>
@@ -74,6 +95,11 @@ private:
     SectionSettings settings_;
     bool endlessMode_;
     SectionGrid grid_;
+    /// The grid as `AddWalls` found it, and what it knew of the sections next to it.
+    SectionGrid walled_;
+    SectionEdges beyond_;
+    /// The walls made on the top row, by their tile indexes.
+    std::vector<std::pair<int, Handle<WallController>>> topWalls_;
     /// The rotor that each tile of a rotating block belongs to.
     std::unordered_map<int, Handle<RotorController>> rotors_;
 };

@@ -54,11 +54,20 @@ void SectionGrid::ProcessPointsAndCoins(float coinChance, int& dotsToCoinsCount,
     place = PickupTile(std::exchange(addPowerup, Powerup::Undefined), place);
 }
 
-NeighbourMask SectionGrid::CalculateNeighboursForIndex(int tIndex, bool openEnds) const {
+Tiles SectionGrid::Row(int row) const {
+    if (row < 0 || row >= height_) return {};
+    const auto start = tiles.begin() + IndexOf({0, row});
+    return {start, start + width_};
+}
+
+NeighbourMask SectionGrid::CalculateNeighboursForIndex(int tIndex, bool openEnds,
+                                                       const SectionEdges& beyond) const {
     const glm::ivec2 own = CellOf(tIndex);
     const auto solid = [&](glm::ivec2 cell) {
         if (cell.x < 0 || cell.x >= width_) return true;
         if (Contains(cell)) return IsTileWall(tiles[IndexOf(cell)]);
+        const Tiles& edge = cell.y < 0 ? beyond.below : beyond.above;
+        if (std::ssize(edge) == width_) return IsTileWall(edge[cell.x]);
         if (openEnds) return cell.x == own.x && (own.x == 0 || own.x == width_ - 1);
         return IsTileWall(tiles[IndexOf({cell.x, own.y})]);
     };

@@ -17,6 +17,13 @@ struct PlatformShape {
     PlatformController::BricksMatrix bricks;
 };
 
+/// The edge rows of the sections that lie beyond a section's bottom and top rows. Empty where
+/// none is known.
+struct SectionEdges {
+    Tiles below;
+    Tiles above;
+};
+
 /// A section's working copy of its tiles, with the passes that only read or rewrite tiles. A tile's
 /// index counts along the rows, from the bottom left.
 class SectionGrid {
@@ -35,9 +42,14 @@ public:
     /// both kinds become coins. A waiting `addPowerup` takes the place of one coin tile.
     void ProcessPointsAndCoins(float coinChance, int& dotsToCoinsCount, Powerup& addPowerup);
 
-    /// Beyond the sides all is wall. Beyond the top and bottom rows the edge row goes on, unless
-    /// the section has `openEnds`: then only its side walls do.
-    NeighbourMask CalculateNeighboursForIndex(int tIndex, bool openEnds) const;
+    /// Empty for a row that the section lacks.
+    Tiles Row(int row) const;
+
+    /// Beyond the sides all is wall. Beyond the top and bottom rows lies the edge row of the
+    /// section there, where `beyond` knows it. Else the edge row goes on, unless the section has
+    /// `openEnds`: then only its side walls do.
+    NeighbourMask CalculateNeighboursForIndex(int tIndex, bool openEnds,
+                                              const SectionEdges& beyond = {}) const;
 
     /// The tiles that turn with the rotor at `index`.
     std::vector<int> CountRotorParts(int index) const;

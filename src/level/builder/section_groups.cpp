@@ -68,13 +68,17 @@ void SectionBuilder::AddRotors() {
     }
 }
 
-void SectionBuilder::AddWalls() {
+void SectionBuilder::AddWalls(SectionEdges beyond) {
+    walled_ = grid_;
+    beyond_ = std::move(beyond);
     for (int index = 0; index < grid_.size(); ++index) {
         const Template recipe = WallTemplateOf(grid_.tiles[index], settings_.wallsIndex);
-        if (!recipe) continue;
-        const NeighbourMask neighbours = NeighboursOf(index);
-        if (Buried(neighbours)) continue;
-        JoinRotor(SpawnWall(recipe, parent_, PositionOf(index), neighbours), index);
+        if (!recipe || Buried(NeighboursOf(index))) continue;
+        const NeighbourMask neighbours =
+            grid_.CalculateNeighboursForIndex(index, openEnds(), beyond_);
+        WallController& wall = SpawnWall(recipe, parent_, PositionOf(index), neighbours);
+        JoinRotor(wall, index);
+        if (grid_.CellOf(index).y == settings_.height - 1) topWalls_.emplace_back(index, wall);
     }
     std::ranges::replace_if(
         grid_.tiles, [](Tile tile) { return IsTileWall(tile); }, Tile::None);

@@ -62,6 +62,11 @@ void WallController::UpdateColor(Color color) {
     for (const auto& quarter : quarters_) quarter->color = color;
 }
 
+void WallController::Redraw(const NeighbourMask& mask) {
+    neighbours = mask;
+    UpdateSprites();
+}
+
 void WallController::OnAwake() {
     for (int i = 0; i < std::ssize(quarters_); ++i)
         quarters_[i] = object().child(i).Get<SpriteRenderer>();

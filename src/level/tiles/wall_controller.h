@@ -48,6 +48,8 @@ public:
     NeighbourMask neighbours{};
 
     void UpdateColor(Color color);
+    /// For a wall already in the level whose neighbours have changed.
+    void Redraw(const NeighbourMask& mask);
 
 protected:
     void OnAwake() override;

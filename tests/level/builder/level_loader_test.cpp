@@ -161,6 +161,65 @@ TEST_F(LevelLoaderTest, SectionsStackAndAMovedOffsetSparesThoseAlreadyQueued) {
     EXPECT_EQ(LevelCell::Of(run().levelLoader().sectionOffset()), (LevelCell{20, 1}));
 }
 
+TEST_F(LevelLoaderTest, OnlyThePassesThatASectionNeedsTakeAFrame) {
+    struct Case {
+        bool story;
+        SectionSettings settings;
+        int frames;
+    };
+    for (const auto& [story, settings, frames] :
+         {Case{false, {}, 5}, Case{false, {.inverted = true}, 6},
+          Case{false, {.removeEnemies = true}, 6},
+          Case{false, {.inverted = true, .removeEnemies = true}, 7}, Case{true, {}, 6}}) {
+        story ? BuildStage("S") : PlayArcade();
+        // The second begins in the frame in which the first is finished.
+        const LevelCell star = LevelCell::Of(run().levelLoader().sectionOffset());
+        Queue("*");
+        Queue("_", settings);
+        ASSERT_TRUE(RunUntil([&] { return std::ranges::count(CellsOf(StarTemplate()), star); }));
+        int taken = 0;
+        for (; run().levelLoader().building(); ++taken) RunFrames();
+        EXPECT_EQ(taken, frames) << story << settings.inverted << settings.removeEnemies;
+    }
+}
+
+TEST_F(LevelLoaderTest, WallsAtAJoinDrawTheSectionsOnEitherSideAsOneMass) {
+    PlayArcade();
+    const LevelCell start = LevelCell::Of(run().levelLoader().sectionOffset());
+    const auto mask = [&](int column, int row) {
+        return At<WallController>(WallTemplate(0), {start.x + column, start.y + row}).neighbours;
+    };
+    constexpr const char* kFloor = "######.######";
+    const auto section = [](std::string_view top, std::string_view bottom) {
+        return fmt::format("{}\n#...........#\n{}", top, bottom);
+    };
+    // Queued together, so that the first knows the second before it is built.
+    Queue(kFloor + ("\n" + section(kFloor, kFloor)));
+    Queue(section("#>####.######", kFloor));
+    FinishBuilding();
+    // The first of these lies on walls that were made without knowing it.
+    Queue(section(kFloor, "#>####.######"), {.removeEnemies = true});
+    Queue(section(kFloor, "#__###.######"), {.inverted = true});
+    FinishBuilding();
+    run().levelLoader().setSectionOffset(LevelCell{40, 0}.position());
+    Queue(section(kFloor, kFloor));
+    FinishBuilding();
+
+    // Solid on solid: a wall that shows nothing, but is there to be run into.
+    EXPECT_THAT(mask(3, 3), ElementsAre(1, 1, 1, 1, 0, 1, 1, 1, 1));
+    EXPECT_THAT(mask(3, 4), ElementsAre(1, 1, 1, 1, 0, 1, 0, 0, 0));
+    EXPECT_THAT(mask(5, 3), ElementsAre(1, 1, 0, 1, 0, 0, 1, 1, 0));
+    // Under a cannon taken out, and over a cannon left in.
+    EXPECT_THAT(mask(2, 6), ElementsAre(0, 0, 0, 0, 0, 1, 1, 1, 1));
+    EXPECT_THAT(mask(1, 7), ElementsAre(1, 0, 1, 1, 0, 1, 1, 0, 0));
+    // Under a gap that the mirror has moved to the right.
+    EXPECT_THAT(mask(10, 9), ElementsAre(0, 0, 0, 1, 0, 1, 1, 0, 0));
+    EXPECT_THAT(mask(9, 10), ElementsAre(1, 1, 1, 1, 0, 0, 0, 0, 0));
+    // Where nothing is known to lie beyond, the row is open.
+    const WallController& alone = At<WallController>(WallTemplate(0), {43, 0});
+    EXPECT_THAT(alone.neighbours, ElementsAre(0, 0, 0, 1, 0, 1, 0, 0, 0));
+}
+
 TEST_F(LevelLoaderTest, AHallLeadsAwayFromItsDoorInTheSectionsOwnStyle) {
     BuildStage("S");
     Queue("__D", {.wallsIndex = kBonusWallStyle, .inverted = true});

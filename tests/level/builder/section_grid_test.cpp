@@ -24,6 +24,12 @@ TEST_F(SectionGridTest, MasksCloseTheSidesAndContinueOrOpenTheEnds) {
     EXPECT_THAT(grid.CalculateNeighboursForIndex(0, true), ElementsAre(1, 1, 0, 1, 0, 1, 1, 1, 1));
     EXPECT_THAT(grid.CalculateNeighboursForIndex(1, true), ElementsAre(0, 0, 0, 1, 0, 0, 1, 1, 1));
     EXPECT_THAT(grid.CalculateNeighboursForIndex(14, true), ElementsAre(0, 1, 1, 0, 0, 1, 0, 1, 1));
+    // A known row beyond the edge stands for itself.
+    const SectionEdges below{.below = Grid("#_###").tiles};
+    EXPECT_THAT(grid.CalculateNeighboursForIndex(1, true, below),
+                ElementsAre(1, 0, 1, 1, 0, 0, 1, 1, 1));
+    EXPECT_THAT(grid.CalculateNeighboursForIndex(1, false, below),
+                ElementsAre(1, 0, 1, 1, 0, 0, 1, 1, 1));
 }
 
 TEST_F(SectionGridTest, TheCoinAddictIsSpentBeforeCoinsAreThinnedOut) {
