@@ -81,7 +81,6 @@ Routine LevelLoader::AddTilesRoutine() {
 
 Routine LevelLoader::Build(QueuedSection section) {
     SectionBuilder builder(object(), section.origin, std::move(section.settings), endlessMode_);
-    builder.StockWalls();
     co_await Rest(section.origin);
     // A pass that the section does not need takes no frame.
     if (builder.InvertSectionLines()) {
@@ -100,6 +99,8 @@ Routine LevelLoader::Build(QueuedSection section) {
         builder.StockWalls();
         co_await Rest(section.origin);
     }
+    // A large stage takes more frames to stock than its passes do.
+    while (builder.StockWalls()) co_await Rest(section.origin);
     builder.AddRotors();
     AddWalls(builder);
     co_await Rest(section.origin);

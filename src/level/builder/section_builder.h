@@ -37,8 +37,8 @@ public:
     // What spans several tiles (section_groups.cpp)
 
     /// For the light frames before `AddWalls`: has the pool make a share of the walls that it
-    /// lacks, since making hundreds at once would stall a frame.
-    void StockWalls() const;
+    /// lacks, since making hundreds at once would stall a frame. Returns whether it made any.
+    bool StockWalls() const;
     void AddRotors();
     /// `beyond` holds the edge rows of the sections next to this one that are known. They change
     /// how the walls at the edges look, not which walls are made.

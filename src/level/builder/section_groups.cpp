@@ -43,14 +43,14 @@ WallController& AddTileWall(SceneObject& parent, Vec2 tilePosition, const Neighb
     return SpawnWall(WallTemplateOf(Tile::Wall, wallsIndex), parent, tilePosition, neighbours);
 }
 
-void SectionBuilder::StockWalls() const {
+bool SectionBuilder::StockWalls() const {
     int wanted = 0;
     for (int index = 0; index < grid_.size(); ++index) {
         if (grid_.tiles[index] == Tile::Wall && !Buried(NeighboursOf(index))) ++wanted;
         if (grid_.tiles[index] == Tile::BonusDoor) wanted += 2 * kHallLength;
     }
-    LevelObjectPool::Instance()->Stock(WallTemplateOf(Tile::Wall, settings_.wallsIndex), wanted,
-                                       kWallsMadeInAFrame);
+    const Template recipe = WallTemplateOf(Tile::Wall, settings_.wallsIndex);
+    return LevelObjectPool::Instance()->Stock(recipe, wanted, kWallsMadeInAFrame) > 0;
 }
 
 void SectionBuilder::AddRotors() {

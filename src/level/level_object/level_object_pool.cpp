@@ -24,9 +24,10 @@ void LevelObjectPool::PreloadSceneObjects(const Template& recipe, int count) {
     for (int i = 0; i < count; ++i) Shelve(MakeCopy(recipe));
 }
 
-void LevelObjectPool::Stock(const Template& recipe, int wanted, int most) {
-    for (int left = std::min(wanted - FreeCount(recipe.name), most); left > 0; --left)
-        Shelve(MakeCopy(recipe));
+int LevelObjectPool::Stock(const Template& recipe, int wanted, int most) {
+    const int made = std::clamp(wanted - FreeCount(recipe.name), 0, most);
+    for (int i = 0; i < made; ++i) Shelve(MakeCopy(recipe));
+    return made;
 }
 
 SceneObject& LevelObjectPool::GetSceneObjectFromPool(const Template& recipe) {

@@ -16,8 +16,9 @@ class LevelObjectPool : public Singleton<LevelObjectPool> {
 public:
     /// Makes `count` free copies, in place of the free copies that the template had.
     void PreloadSceneObjects(const Template& recipe, int count);
-    /// Makes copies until `wanted` are free, but no more than `most` in this call.
-    void Stock(const Template& recipe, int wanted, int most);
+    /// Makes copies until `wanted` are free, but no more than `most` in this call. Returns how
+    /// many it made.
+    int Stock(const Template& recipe, int wanted, int most);
 
     /// Lends a copy, making one when none is free. The caller parents, places and resets it, as
     /// `Spawn` does.

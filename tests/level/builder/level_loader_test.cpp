@@ -183,6 +183,29 @@ TEST_F(LevelLoaderTest, OnlyThePassesThatASectionNeedsTakeAFrame) {
     }
 }
 
+TEST_F(LevelLoaderTest, AStageOfMoreWallsThanThePoolHoldsMakesThemOverSeveralFrames) {
+    // A thousand walls, none touching another.
+    std::string walls;
+    for (int column = 0; column < 40; ++column) walls += "#_";
+    std::string grid = "S" + std::string(79, '_');
+    for (int row = 0; row < 25; ++row) grid += "\n" + walls + "\n" + std::string(80, '_');
+    StartRun(dm().AddStage(ParseMapGrid(grid)));
+    run().SetPause(true);
+    const std::string name = WallTemplate(0).name;
+    const auto made = [&] {
+        return LevelObjectPool::Instance()->FreeCount(name) + Placed(WallTemplate(0)).size();
+    };
+    std::size_t most = 0;
+    ASSERT_TRUE(RunUntil([&] {
+        const std::size_t before = made();
+        RunFrames();
+        most = std::max(most, made() - before);
+        return !run().levelLoader().building();
+    }));
+    EXPECT_EQ(Placed(WallTemplate(0)).size(), 1000U);
+    EXPECT_LE(most, 100U);
+}
+
 TEST_F(LevelLoaderTest, WallsAtAJoinDrawTheSectionsOnEitherSideAsOneMass) {
     PlayArcade();
     const LevelCell start = LevelCell::Of(run().levelLoader().sectionOffset());
