@@ -88,7 +88,7 @@ void DataManager::OnApplicationFocus(bool focus) {
 }
 
 void DataManager::OnApplicationEnteredBackground(bool result) {
-    if (result) timestampBackground_ = static_cast<double>(Device::current().utcNow());
+    if (result) timestampBackground_ = Device::current().utcNow();
 }
 
 }  // namespace vorl

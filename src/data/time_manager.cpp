@@ -1,6 +1,7 @@
 #include "data/time_manager.h"
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 #include <fmt/format.h>
@@ -47,7 +48,7 @@ void TimeManager::InitTimeManagerWithServerTimeValue(int serverTimeStamp) {
 }
 
 int TimeManager::TimeIntervalSince1970() const {
-    return static_cast<int>(Device::current().utcNow());
+    return UnixTimeStamp(Device::current().utcNow());
 }
 
 int TimeManager::CurrentTime() const {
@@ -100,9 +101,9 @@ std::string TimeManager::GetKeyForTimeStamp(std::string_view key) {
     return fmt::format("{}{}", kDeviceTimestamp, key);
 }
 
-int TimeManager::UnixTimeStamp(std::chrono::system_clock::time_point time) {
-    return static_cast<int>(
-        std::chrono::round<std::chrono::seconds>(time.time_since_epoch()).count());
+int TimeManager::UnixTimeStamp(double utcSeconds) {
+    const std::chrono::duration<double> sinceEpoch(utcSeconds);
+    return static_cast<int>(std::chrono::round<std::chrono::seconds>(sinceEpoch).count());
 }
 
 Routine TimeManager::GetServerTime(ServerRequest request) {

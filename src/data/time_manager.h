@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -43,7 +42,8 @@ public:
     int FireTimeWithTimeInterval(int timeInterval, std::string_view key) const;
 
     static std::string GetKeyForTimeStamp(std::string_view key);
-    static int UnixTimeStamp(std::chrono::system_clock::time_point time);
+    /// Of a time such as `Device::utcNow` gives: to the nearest whole second, halves to even.
+    static int UnixTimeStamp(double utcSeconds);
 
     struct ServerAnswer {
         std::string body;

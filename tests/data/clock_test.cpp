@@ -34,6 +34,27 @@ TEST_F(ClockTest, ADamagedTimestampCountsAsAbsent) {
     }
 }
 
+TEST_F(ClockTest, TheDeviceTimeRoundsToTheNearestSecondAndHalvesToEven) {
+    clock().UpdateNow();
+    const std::vector<std::pair<double, int>> cases{{0.4, 0}, {0.5, 0},  {0.6, 1},   {1.5, 2},
+                                                    {2.5, 2}, {-0.5, 0}, {-0.6, -1}, {-1.5, -2}};
+    for (const auto& [fraction, seconds] : cases) {
+        utc = kStartUtc + fraction;
+        EXPECT_EQ(clock().CurrentTime(), kStartUtc + seconds) << fraction;
+    }
+
+    // Neither a timer nor the day comes a second late.
+    utc = kStartUtc;
+    clock().ResetTimeStampForKey("timer");
+    utc += 599.5;
+    EXPECT_EQ(clock().FireTimeWithTimeInterval(600, "timer"), 0);
+    constexpr int kMidnight = 20'000 * kDay;
+    utc = kMidnight - 0.5;
+    EXPECT_EQ(clock().CurrentDay(), 20'000);
+    utc = kMidnight - 0.6;
+    EXPECT_EQ(clock().CurrentDay(), 19'999);
+}
+
 TEST_F(ClockTest, TimersWaitForTheClockAndOutliveARestart) {
     UseDataDir();
     clock().ResetTimeStampForKey("timer");

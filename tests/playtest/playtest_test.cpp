@@ -115,10 +115,10 @@ TEST_F(PlaytestTest, AFailureNamesItsLineAndItsReason) {
 }
 
 TEST_F(PlaytestTest, ARestartKeepsTheDataAndTheClock) {
-    const std::int64_t start = Device::current().utcNow();
-    RunCommands(game, "set name Ada L\nwait 2\nskip-clock 100\nrestart\nget name");
+    const double start = Device::current().utcNow();
+    RunCommands(game, "set name Ada L\nwait 2.5\nskip-clock 100.25\nrestart\nget name");
     EXPECT_EQ(printed.str(), "Ada L\n");
-    EXPECT_EQ(Device::current().utcNow(), start + 102);
+    EXPECT_EQ(Device::current().utcNow(), start + 102.75);
     EXPECT_EQ(Time::frame(), 0);
 }
 

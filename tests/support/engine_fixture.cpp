@@ -56,7 +56,7 @@ void EngineTest::Restart() {
 
 void EngineTest::StartEngine() {
     Device device;
-    device.utcNow = [this] { return static_cast<std::int64_t>(utc); };
+    device.utcNow = [this] { return utc; };
     device.assetsDir = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "../assets";
     device.dataDir = dataDir_;
     engine.emplace(std::move(device), 1);

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "app/scenes.h"
 #include "engine/host/command_line.h"
 #include "engine/host/screen_size.h"
@@ -18,7 +20,9 @@ int main(int argc, char** argv) {
     app.add_option("--seed", options.seed, "Of the random numbers");
     app.add_option("--size", size, "The screen, in pixels")->type_name("WxH");
     app.add_option("--fps", options.fps, "Frames a second")->check(CLI::Range(10, 1000));
-    app.add_option("--utc", options.utc, "The clock at the start, in seconds since 1970");
+    app.add_option("--utc", options.utc, "The clock at the start, in seconds since 1970")
+        ->type_name("SECONDS")
+        ->default_str(fmt::format("{}", options.utc));
     app.add_option("--language", options.systemLanguage, "The system's language");
     app.add_flag("--trace", options.trace, "Show the game's log on standard error");
 

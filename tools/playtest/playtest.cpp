@@ -117,7 +117,7 @@ void Playtest::Quit() {
 void Playtest::Launch() {
     Device device;
     device.utcNow = [this] {
-        return options_.utc + frames_ / options_.fps + static_cast<std::int64_t>(skipped_);
+        return options_.utc + static_cast<double>(frames_) / options_.fps + skipped_;
     };
     device.systemLanguage = options_.systemLanguage;
     device.screenSize = options_.screenSize;

@@ -29,7 +29,8 @@ struct PlaytestOptions {
     std::uint64_t seed = 1;
     Vec2 screenSize{480, 854};
     int fps = 60;
-    std::int64_t utc = 1'800'000'000;
+    /// Seconds since 1970, with their fraction.
+    double utc = 1'800'000'000;
     std::string systemLanguage = "English";
     /// Whether the game's log is shown on standard error.
     bool trace = false;

@@ -1,5 +1,8 @@
 #include "data/hub/ad_pacing.h"
 
+#include <cmath>
+#include <ctime>
+
 #include <fmt/chrono.h>
 
 #include "data/data_manager.h"
@@ -33,7 +36,8 @@ std::string TwoDecimals(float value) {
 
 std::string LocalDate() {
     const Device& device = Device::current();
-    return fmt::format("{:%Y.%m.%d}", fmt::gmtime(device.utcNow() + device.utcOffset));
+    const auto second = static_cast<std::time_t>(std::floor(device.utcNow()));
+    return fmt::format("{:%Y.%m.%d}", fmt::gmtime(second + device.utcOffset));
 }
 
 }  // namespace

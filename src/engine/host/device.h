@@ -19,8 +19,8 @@ struct Device {
     /// The version of the running program.
     std::string appVersion = "0";
 
-    /// Whole seconds since 1970.
-    std::function<std::int64_t()> utcNow = [] { return std::int64_t{0}; };
+    /// Seconds since 1970, with their fraction.
+    std::function<double()> utcNow = [] { return 0.0; };
     /// Seconds that local time is ahead of UTC.
     int utcOffset = 0;
     /// Its English name, such as "German".

@@ -1,6 +1,7 @@
 #include "engine/host/machine.h"
 
 #include <array>
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <stdexcept>
@@ -59,7 +60,10 @@ void OpenInBrowser(const std::string& url) {
 
 Device RealDevice() {
     Device device;
-    device.utcNow = [] { return std::int64_t{std::time(nullptr)}; };
+    device.utcNow = [] {
+        return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    };
     device.utcOffset = UtcOffset();
     device.systemLanguage = LanguageOfLocale(UserLocale());
     device.openUrl = OpenInBrowser;

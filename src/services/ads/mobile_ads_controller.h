@@ -87,7 +87,7 @@ private:
     HeldAd rewarded_;
     HeldAd rewardedInterstitial_;
     HeldAd banner_;
-    std::int64_t appOpenExpireTime_ = 0;
+    double appOpenExpireTime_ = 0;
     std::function<void()> onAdClosedEvent_;
     bool appOpenShowing_ = false;
 };

@@ -63,7 +63,9 @@ std::string LocalRemoteSettings::GetString(std::string_view key, std::string_vie
 
 void LocalRemoteConfig::Fetch(int /*cacheExpirySeconds*/, std::function<void(Outcome)> completion) {
     Later([this, completion = std::move(completion)] {
-        lastFetch_ = {.status = FetchStatus::Success, .fetchTime = Device::current().utcNow()};
+        lastFetch_ = {
+            .status = FetchStatus::Success,
+            .fetchTime = static_cast<std::int64_t>(std::floor(Device::current().utcNow()))};
         completion(Outcome::Completed);
     });
 }

@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -34,6 +37,18 @@ TEST(Machine, ReadsLocalesAndOpensOnlyWebAddresses) {
     for (const char* bad : {"file:///etc/passwd", "--help", "httpx://a", "http://a b", ""}) {
         EXPECT_FALSE(IsWebAddress(bad)) << bad;
     }
+}
+
+TEST(Machine, TheClockTellsFractionsOfASecond) {
+    const Device device = RealDevice();
+    const double before = device.utcNow();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const double after = device.utcNow();
+    EXPECT_GT(after - before, 0.015);
+    EXPECT_LT(after - before, 0.5);
+    const double now =
+        std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+    EXPECT_NEAR(after, now, 0.5);
 }
 
 using LogFileTest = EngineTest;
