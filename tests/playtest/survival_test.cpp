@@ -1,7 +1,6 @@
 // The whole game on a real data folder, when its process is killed and when its disk is full.
 
 #include <sys/mman.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,6 +17,7 @@
 #include "data/data_manager.h"
 #include "engine/scene/world.h"
 #include "playtest/script.h"
+#include "support/full_disk.h"
 
 namespace vorl {
 namespace {
@@ -210,26 +210,6 @@ TEST_F(SurvivalTest, ASpinOrAReviveThatWasCutShortIsGivenBackOnce) {
     Play("restart\nuntil MainMenuController\nrestart\nuntil MainMenuController");
     EXPECT_EQ(PaymentsMade(), 1);
 }
-
-/// While it lives, no write to any file succeeds.
-class FullDisk {
-public:
-    FullDisk() : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &limit_);
-        const rlimit none{0, limit_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &limit_);
-        std::signal(SIGXFSZ, handler_);
-    }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
-
-private:
-    void (*handler_)(int);
-    rlimit limit_{};
-};
 
 TEST_F(SurvivalTest, AFullDiskIsReportedAndLeavesTheSaveAsItWas) {
     Play("tap MainMenuController/BtnPlay\ntap BtnShop\ntap BtnPowerups\ntap BlockShield/BtnBuy");

@@ -4,6 +4,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
@@ -17,6 +18,8 @@ namespace vorl {
 namespace {
 
 constexpr const char* kFileName = "preferences.db";
+/// The database and its journals.
+constexpr std::array<const char*, 3> kFileSuffixes{"-wal", "-shm", ""};
 
 // A commit appends to the journal without waiting for the disk. The automatic checkpoint, which
 // does wait, is put off to a size that only hours of play without a quiet moment would reach.
@@ -124,15 +127,24 @@ PreferencesFile::~PreferencesFile() {
 }
 
 PreferenceValues PreferencesFile::Load() {
+    std::error_code ignored;
+    const bool existed = std::filesystem::exists(path_, ignored);
     PreferenceValues rescued;
     try {
-        rescued = Read();
-        if (Intact()) {
-            Checkpoint();
-            return rescued;
+        // The database would open an empty file as a new one, and the save it held would be lost
+        // without a word.
+        if (!Emptied()) {
+            rescued = Read();
+            if (Intact()) {
+                Checkpoint();
+                return rescued;
+            }
         }
     } catch (const DatabaseError& error) {
         if (!error.unreadable()) {
+            // What a full disk cut short at the first launch would pass for a damaged save at the
+            // next.
+            if (!existed) RemoveFiles();
             throw std::runtime_error(
                 fmt::format("cannot open {}: {}", path_.string(), error.what()));
         }
@@ -147,6 +159,12 @@ PreferenceValues PreferencesFile::Load() {
     for (const auto& entry : rescued) keys.insert(entry.first);
     Write(keys, rescued);
     return rescued;
+}
+
+bool PreferencesFile::Emptied() const {
+    std::error_code error;
+    return std::filesystem::is_regular_file(path_, error) &&
+           std::filesystem::file_size(path_, error) == 0 && !error;
 }
 
 bool PreferencesFile::Intact() {
@@ -172,18 +190,25 @@ PreferenceValues PreferencesFile::Read() {
 
 std::string PreferencesFile::SetAside() {
     // The journal may hold what a repair needs, so it goes along untouched.
-    sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if (database_) sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     database_.reset();
 
     std::string aside = path_.string() + ".unreadable";
     for (int n = 2; std::filesystem::exists(aside); ++n) {
         aside = fmt::format("{}.unreadable-{}", path_.string(), n);
     }
-    for (const char* suffix : {"-wal", "-shm", ""}) {
+    for (const char* suffix : kFileSuffixes) {
         const std::string file = path_.string() + suffix;
         if (std::filesystem::exists(file)) std::filesystem::rename(file, aside + suffix);
     }
     return aside;
+}
+
+void PreferencesFile::RemoveFiles() {
+    database_.reset();
+    std::error_code ignored;
+    for (const char* suffix : kFileSuffixes)
+        std::filesystem::remove(path_.string() + suffix, ignored);
 }
 
 void PreferencesFile::Write(const std::set<std::string>& keys, const PreferenceValues& values) {

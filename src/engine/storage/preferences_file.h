@@ -22,8 +22,8 @@ public:
     PreferencesFile(const PreferencesFile&) = delete;
     PreferencesFile& operator=(const PreferencesFile&) = delete;
 
-    /// Opens and reads the database. A damaged one is set aside for a new one, which gets its
-    /// values if all of them could be read.
+    /// Opens and reads the database. A damaged or empty one is set aside for a new one, which gets
+    /// its values if all of them could be read.
     PreferenceValues Load();
     /// In one transaction, makes each of the keys as it is in `values`, or absent.
     void Write(const std::set<std::string>& keys, const PreferenceValues& values);
@@ -33,8 +33,10 @@ private:
     PreferenceValues Read();
     /// A file whose rows can be read may still have damage that would fail every write.
     bool Intact();
+    bool Emptied() const;
     /// Returns the file's new path.
     std::string SetAside();
+    void RemoveFiles();
     void Execute(const char* sql);
 
     std::filesystem::path path_;

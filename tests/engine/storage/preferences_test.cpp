@@ -10,6 +10,7 @@
 
 #include "engine/storage/preferences_file.h"
 #include "support/engine_fixture.h"
+#include "support/full_disk.h"
 
 namespace vorl {
 namespace {
@@ -114,13 +115,26 @@ TEST_F(PreferencesTest, AFailedWriteIsReportedOnceAndRetried) {
 TEST_F(PreferencesTest, UnreadableFilesAreSetAsideAndNeverOverwritten) {
     const std::filesystem::path damaged = folder / "damaged";
     std::filesystem::create_directory(damaged);
-    for (const std::size_t size : {3000, 4000}) {
+    for (const std::size_t size : {3000, 4000, 0}) {
         std::ofstream(damaged / "preferences.db") << std::string(size, 'x');
         EXPECT_TRUE(PreferencesFile(damaged).Load().empty());
     }
     EXPECT_EQ(std::filesystem::file_size(damaged / "preferences.db.unreadable"), 3000);
     EXPECT_EQ(std::filesystem::file_size(damaged / "preferences.db.unreadable-2"), 4000);
-    EXPECT_THAT(log, Contains(HasSubstr("could not be read")));
+    EXPECT_EQ(std::filesystem::file_size(damaged / "preferences.db.unreadable-3"), 0);
+    EXPECT_THAT(log, Contains(HasSubstr("could not be read")).Times(3));
+}
+
+TEST_F(PreferencesTest, AFullDiskAtTheFirstLaunchLeavesNoFileBehind) {
+    const std::filesystem::path fresh = folder / "fresh";
+    {
+        const FullDisk disk;
+        EXPECT_THAT([&] { PreferencesFile(fresh).Load(); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr("cannot open")));
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(fresh));
+    PreferencesFile(fresh).Load();
+    EXPECT_THAT(log, testing::Not(Contains(HasSubstr("could not be read"))));
 }
 
 TEST_F(PreferencesTest, AFileWithADamagedIndexKeepsItsValuesAndCanBeWrittenAgain) {
