@@ -2,11 +2,10 @@
 
 #include <cstdlib>
 #include <stdexcept>
-#include <string_view>
 
 #include <SDL2/SDL.h>
 
-#include "engine/core/console.h"
+#include "engine/host/message_box.h"
 #include "engine/host/screen_size.h"
 #include "engine/render/screenshot.h"
 
@@ -16,27 +15,8 @@ namespace {
 constexpr int kLeastSide = 90;
 /// Not the game window's own title, which tests look for.
 constexpr const char* kWarningTitle = "Vorl: saving";
-constexpr std::size_t kWarningLine = 44;
 /// The share of a small desktop that a new window may take; the rest is for its title bar.
 constexpr float kDesktopShare = 0.94f;
-
-/// Message boxes do not wrap their text, and would grow wider than the game.
-std::string WrapWords(std::string_view text, std::size_t width) {
-    std::string wrapped;
-    std::size_t lineStart = 0;
-    for (std::size_t start = 0; start < text.size();) {
-        std::size_t end = text.find(' ', start);
-        if (end == std::string_view::npos) end = text.size();
-        if (wrapped.size() > lineStart) {
-            const bool fits = wrapped.size() - lineStart + 1 + (end - start) <= width;
-            wrapped += fits ? ' ' : '\n';
-            if (!fits) lineStart = wrapped.size();
-        }
-        wrapped += text.substr(start, end - start);
-        start = end + 1;
-    }
-    return wrapped;
-}
 
 /// Left to itself, SDL ends up with a driver that shows nothing, and reports success.
 std::string VisibleDrivers() {
@@ -138,10 +118,7 @@ int Window::refreshRate() const {
 }
 
 void Window::ShowWarning(const std::string& text) {
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, kWarningTitle,
-                                 WrapWords(text, kWarningLine).c_str(), window_.get()) != 0) {
-        Console::Write(LogLevel::Error, std::string("cannot show a warning: ") + SDL_GetError());
-    }
+    ShowMessageBox(MessageKind::Warning, kWarningTitle, text, window_.get());
 }
 
 void Window::Show(const DrawList& list) {

@@ -32,7 +32,7 @@ public:
     int refreshRate() const;
 
     void Show(const DrawList& list);
-    /// Waits until the player has read it.
+    /// Waits until the player has read it, or the game is told to terminate.
     void ShowWarning(const std::string& text);
     void ForgetTextures() { painter_.ForgetTextures(); }
 

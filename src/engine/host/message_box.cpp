@@ -1,0 +1,138 @@
+#include "engine/host/message_box.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <csignal>
+#include <cstdlib>
+#include <string>
+
+#include <SDL2/SDL_error.h>
+#include <SDL2/SDL_messagebox.h>
+#include <fmt/format.h>
+
+#include "engine/core/console.h"
+
+namespace vorl {
+namespace {
+
+constexpr std::size_t kLineWidth = 44;
+constexpr std::array kTerminations{SIGTERM, SIGINT};
+
+// The signal handler's, all set before it is put in place.
+/// Lists the processes that the thread showing a box has started. SDL draws the box in one of them
+/// and waits for it, deaf to signals.
+std::array<char, 64> boxProcesses{};
+std::array<struct sigaction, kTerminations.size()> before{};
+volatile std::sig_atomic_t terminated = 0;
+
+/// Message boxes do not wrap their text, and would grow wider than the game.
+std::string WrapWords(std::string_view text, std::size_t width) {
+    std::string wrapped;
+    std::size_t lineStart = 0;
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find(' ', start);
+        if (end == std::string_view::npos) end = text.size();
+        if (wrapped.size() > lineStart) {
+            const bool fits = wrapped.size() - lineStart + 1 + (end - start) <= width;
+            wrapped += fits ? ' ' : '\n';
+            if (!fits) lineStart = wrapped.size();
+        }
+        wrapped += text.substr(start, end - start);
+        start = end + 1;
+    }
+    return wrapped;
+}
+
+/// With only what is safe in a signal handler. False when the processes cannot be listed.
+bool EndBoxProcesses() {
+    const int list = open(boxProcesses.data(), O_RDONLY | O_CLOEXEC);
+    if (list < 0) return false;
+    std::array<char, 512> text{};
+    const ssize_t size = read(list, text.data(), text.size() - 1);
+    close(list);
+    pid_t process = 0;
+    for (ssize_t i = 0; i <= size; ++i) {
+        const char c = i < size ? text[i] : ' ';
+        if (c >= '0' && c <= '9') {
+            process = process * 10 + (c - '0');
+        } else if (process > 0) {
+            kill(process, SIGKILL);
+            process = 0;
+        }
+    }
+    return size >= 0;
+}
+
+void OnTerminate(int signal, siginfo_t* info, void* context) {
+    terminated = 1;
+    const struct sigaction& previous = before[signal == kTerminations[0] ? 0 : 1];
+    if (!EndBoxProcesses() || previous.sa_handler == SIG_DFL) {
+        // Nothing else would end the game at once.
+        std::signal(signal, SIG_DFL);
+        std::raise(signal);
+    } else if ((previous.sa_flags & SA_SIGINFO) != 0) {
+        previous.sa_sigaction(signal, info, context);
+    } else {
+        previous.sa_handler(signal);
+    }
+}
+
+/// While it lives, a terminate first ends the boxes that this thread shows.
+class TerminateWatch {
+public:
+    TerminateWatch() {
+        *fmt::format_to_n(boxProcesses.data(), boxProcesses.size() - 1,
+                          "/proc/self/task/{}/children", gettid())
+             .out = '\0';
+        struct sigaction watch {};
+        watch.sa_sigaction = OnTerminate;
+        watch.sa_flags = SA_SIGINFO | SA_RESTART;
+        sigemptyset(&watch.sa_mask);
+        for (std::size_t i = 0; i < kTerminations.size(); ++i) {
+            sigaction(kTerminations[i], nullptr, &before[i]);
+            watched_[i] = before[i].sa_handler != SIG_IGN;
+            if (watched_[i]) sigaction(kTerminations[i], &watch, nullptr);
+        }
+    }
+    ~TerminateWatch() {
+        for (std::size_t i = 0; i < kTerminations.size(); ++i) {
+            if (watched_[i]) sigaction(kTerminations[i], &before[i], nullptr);
+        }
+    }
+    TerminateWatch(const TerminateWatch&) = delete;
+    TerminateWatch& operator=(const TerminateWatch&) = delete;
+
+private:
+    std::array<bool, kTerminations.size()> watched_{};
+};
+
+}  // namespace
+
+bool HasDisplay() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        if (const char* display = std::getenv(name); display && *display) return true;
+    }
+    return false;
+}
+
+bool ShowMessageBox(MessageKind kind, const char* title, std::string_view text,
+                    SDL_Window* parent) {
+    if (terminated) return false;
+    const Uint32 flags = kind == MessageKind::Error ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_WARNING;
+    const std::string wrapped = WrapWords(text, kLineWidth);
+    bool shown = false;
+    {
+        const TerminateWatch watch;
+        shown = SDL_ShowSimpleMessageBox(flags, title, wrapped.c_str(), parent) == 0;
+    }
+    if (terminated) return false;
+    if (!shown) {
+        Console::Write(LogLevel::Error,
+                       std::string("cannot show a message box: ") + SDL_GetError());
+    }
+    return shown;
+}
+
+}  // namespace vorl
