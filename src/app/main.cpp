@@ -8,6 +8,7 @@
 #include "engine/host/engine.h"
 #include "engine/host/machine.h"
 #include "engine/host/main_loop.h"
+#include "engine/host/message_box.h"
 #include "engine/host/screen_size.h"
 #include "engine/host/window.h"
 #include "engine/resources/resources.h"
@@ -17,6 +18,8 @@ namespace vorl {
 namespace {
 
 constexpr std::string_view kFolderName = "vorl";
+/// Not the window's title, which tests look for.
+constexpr const char* kFailureTitle = "Vorl: cannot start";
 constexpr std::uintmax_t kLogCapacity = 1 << 20;
 
 constexpr const char* kControls =
@@ -33,6 +36,11 @@ void KeepLog(const std::filesystem::path& file) {
     const auto log = std::make_shared<LogFile>(file, kLogCapacity);
     Console::setSink([log](LogLevel, std::string_view line) { log->Append(line); },
                      /*showAlerts=*/true);
+}
+
+/// Started from a menu, the game has no terminal to say why it stops.
+void ShowFailure(const std::string& line) {
+    if (HasDisplay()) ShowMessageBox(MessageKind::Error, kFailureTitle, line);
 }
 
 void Play(const Flags& flags) {
@@ -68,5 +76,6 @@ int main(int argc, char** argv) {
                    "Where saves and settings are kept (default: $XDG_DATA_HOME/vorl, else "
                    "~/.local/share/vorl)")
         ->type_name("DIR");
-    return vorl::RunProgram(app, argc, argv, [&] { vorl::Play(flags); });
+    return vorl::RunProgram(
+        app, argc, argv, [&] { vorl::Play(flags); }, vorl::ShowFailure);
 }

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # start_up.sh VORL: on a display of its own, the real program starts, refuses a second game and quits
-# cleanly. What keeps it from starting gives one line and a failing status.
+# cleanly. What keeps it from starting gives one line and a failing status; when there is a display,
+# a box shows the line too, and the program ends once the player has closed it, or at a terminate.
 set -euo pipefail
 vorl=$1
 data=$(mktemp -d)
 trap 'kill $(jobs -p) 2> /dev/null || true; rm -rf "$data"' EXIT
+failure_title="Vorl: cannot start"
 
 # refuses REASON COMMAND...
 refuses() {
@@ -16,15 +18,76 @@ refuses() {
     fi
 }
 
+# failure_box: the id of the message box, if it is up. xdotool does not read its name.
+failure_box() {
+    xwininfo -root -tree | awk -v name="\"$failure_title\":" 'index($0, name) { print $1 }'
+}
+
+# await_box: waits for the box, as $box.
+await_box() {
+    for _ in {1..100}; do
+        box=$(failure_box)
+        [[ -n $box ]] && return
+        sleep 0.2
+    done
+    echo "no box told that '$reason'" >&2
+    exit 1
+}
+
+# fails_to_start REASON COMMAND...: one line without a display. With one, a box too, which the
+# program waits on, and the same line and status once the box is closed.
+fails_to_start() {
+    local reason=$1 status=0
+    shift
+    refuses "$reason" env DISPLAY= WAYLAND_DISPLAY= "$@"
+    [[ -z $(failure_box) ]]
+
+    # Standard error is a pipe: a file would be as full as the disk.
+    (timeout 20 "$@" 2>&1 | cat > "$data/said") &
+    local game=$!
+    await_box
+    sleep 0.5
+    kill -0 "$game" || { echo "the program did not wait for the box of '$reason'" >&2; exit 1; }
+    xdotool windowfocus --sync "$box" key Return
+    wait "$game" || status=$?
+    [[ $status == 1 && -z $(failure_box) ]] || {
+        echo "closing the box of '$reason' left status $status" >&2
+        exit 1
+    }
+    [[ $(cat "$data/said") == "vorl: "*"$reason"* && $(wc -l < "$data/said") == 1 ]] || {
+        echo "with a box for '$reason', said: $(cat "$data/said")" >&2
+        exit 1
+    }
+}
+
 refuses --nonsense "$vorl" --nonsense
-refuses "9:21" "$vorl" --size 854x480
-refuses /proc/vorl "$vorl" --data-dir /proc/vorl
 refuses "no display" env SDL_VIDEODRIVER=x11 DISPLAY= "$vorl" --data-dir "$data"
+fails_to_start "9:21" "$vorl" --size 854x480
+fails_to_start /proc/vorl "$vorl" --data-dir /proc/vorl
+mkdir "$data/folder" "$data/folder/preferences.db"
+fails_to_start "unable to open" "$vorl" --data-dir "$data/folder"
+mkdir "$data/full"
+# shellcheck disable=SC2016 # the inner shell expands them
+fails_to_start "File too large" bash -c 'trap "" XFSZ; ulimit -f 0; exec "$0" "$@"' \
+    "$vorl" --data-dir "$data/full"
+# Nothing is left that would pass for a damaged save once there is room again.
+[[ ! -e $data/full/preferences.db ]]
+
+# A terminate does not wait for the player.
+reason="a terminate"
+"$vorl" --data-dir /proc/vorl 2> /dev/null &
+game=$!
+await_box
+kill -TERM "$game"
+status=0
+timeout 2 tail --pid "$game" -f /dev/null || { echo "the box held up a terminate" >&2; exit 1; }
+wait "$game" || status=$?
+[[ $status != 0 && -z $(failure_box) ]]
 
 "$vorl" --data-dir "$data" &
 game=$!
 timeout 20 xdotool search --sync --onlyvisible --name '^Vorl$' > /dev/null
-refuses "$data" "$vorl" --data-dir "$data"
+fails_to_start "another game is already using the data folder $data" "$vorl" --data-dir "$data"
 
 kill -TERM "$game"
 wait "$game"
