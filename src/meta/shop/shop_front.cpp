@@ -1,5 +1,8 @@
 #include "meta/shop/shop_front.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/ui/canvas.h"
 #include "meta/shop/shop_panel_controller.h"
 
@@ -9,12 +12,20 @@ namespace {
 constexpr float kAwningHeight = 16;
 constexpr float kGapAbovePanel = 3;
 constexpr Vec2 kSignSize{112, 28};
+/// Its frame around a line of medium text and the icons beside it.
+constexpr float kLeastSignHeight = 18;
+constexpr float kSignMargin = 2;
 
-/// Shows its only child while there is room for it.
+/// Fits its only child, the sign, to the wall: full height where there is room, lower on a short
+/// wall, and hidden where not even a low one fits.
 class SignHolder : public Component {
     void OnEnable() override { OnRectResized(); }
     void OnRectResized() override {
-        object().child(0).setActive(object().rect().height() >= kSignSize.y + 4);
+        SceneObject& sign = object().child(0);
+        const float height =
+            std::min(kSignSize.y, std::floor(object().rect().height() - 2 * kSignMargin));
+        sign.setActive(height >= kLeastSignHeight);
+        if (sign.activeSelf()) sign.rect().setSizeDelta({kSignSize.x, height});
     }
 };
 
