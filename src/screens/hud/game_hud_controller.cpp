@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/resources/resources.h"
+#include "framework/widgets/theme.h"
 #include "level/run/game_controller.h"
 #include "level/run/game_layer.h"
 #include "screens/hud/hud_lesson.h"
@@ -23,6 +24,7 @@ constexpr float kHiddenHeaderY = 60;
 constexpr float kShieldX = 21;
 constexpr float kShieldY = 21;
 constexpr float kHiddenShieldY = -50;
+constexpr Color kEmptyBadge = theme::kDarkStone;
 
 }  // namespace
 
@@ -204,7 +206,12 @@ void GameHudController::UpdateStars(int starsCount) {
 }
 
 void GameHudController::UpdateShieldCount() {
-    lblBtnShieldCount->setNumber(ShieldsOwned());
+    const int shields = ShieldsOwned();
+    lblBtnShieldCount->setNumber(shields);
+    // No shield left is no alert: the count stays, on a quiet disc.
+    const bool any = shields > 0;
+    lblBtnShieldCount->object().parent()->Get<Image>().color = any ? theme::kRed : kEmptyBadge;
+    lblBtnShieldCount->setColor(any ? theme::kText : theme::kDimText);
 }
 
 void GameHudController::UpdateShieldButton() {
