@@ -3,6 +3,9 @@
 // Each script in tour/ starts on a fresh install. Besides playtest's commands it may say
 // `look NAME`, which is a stop, and `show THING`, for what no button leads to.
 //
+// The pictures of some stops are checked too: the title and the stage map are painted up to the
+// top of every screen, and the shop's wall never shows without its sign.
+//
 // VORL_TOUR_SHOTS=FOLDER saves a picture of every stop, and VORL_TOUR_SCREEN=432x1008 or
 // 432x1008+banner takes the place of the usual screens.
 
@@ -14,6 +17,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/utf8.h"
+#include "engine/render/screenshot.h"
 #include "engine/resources/font.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/canvas.h"
@@ -33,9 +37,20 @@ constexpr std::array kToured{"english",  "chinese", "french",     "german",  "it
 #endif
 
 constexpr const char* kNarrowestScreen = "480x854+banner";
-/// Only the wordiest language tours this one too, as it is wider.
-constexpr const char* kLowestScreen = "640x854+banner";
+/// Only the wordiest language tours these too: the widest screen, and the tallest (9:21) and the
+/// squarest (3:4), which leave labels more room than the narrowest but show more or less of the
+/// pictures.
+constexpr std::array kOtherScreens{"640x854+banner", "432x1008", "600x800"};
 constexpr std::string_view kWordiest = "german";
+
+/// Stops whose upper half is a picture.
+constexpr std::array kPaintedStops{"title", "stage-map"};
+constexpr std::string_view kShopStops = "shop-";
+/// What no picture covers.
+constexpr Pixel kBare{0, 0, 0, 255};
+/// The face of the shop's bricks, and the gold of its sign's frame and name.
+constexpr Pixel kBrick{0x2a, 0x1b, 0x19, 255};
+constexpr Pixel kSignGold{0xff, 0xc5, 0x33, 255};
 
 // The smallest legible ems, in canvas units. Ideographs and Hangul have twice the detail.
 constexpr float kLeastLetterEm = 4.5f;
@@ -97,6 +112,40 @@ std::vector<std::string> LabelFaults() {
     return faults;
 }
 
+bool IsPainted(const std::string& stop) {
+    return std::ranges::find(kPaintedStops, stop) != kPaintedStops.end();
+}
+
+/// Whether the picture of a stop is checked.
+bool IsPictured(const std::string& stop) {
+    return IsPainted(stop) || stop.starts_with(kShopStops);
+}
+
+/// What is wrong with the picture of a stop.
+std::vector<std::string> PictureFaults(const Texture& screen, const std::string& stop) {
+    const auto row = [&screen](int y) {
+        std::vector<Pixel> pixels;
+        for (int x = 0; x < screen.width(); ++x) pixels.push_back(screen.pixel(x, y));
+        return pixels;
+    };
+    std::vector<std::string> faults;
+    for (int y = 0; IsPainted(stop) && y < screen.height() / 2; ++y) {
+        if (std::ranges::count(row(y), kBare) * 2 <= screen.width()) continue;
+        faults.push_back(fmt::format("row {} of the {} is bare", y, stop));
+        break;
+    }
+    bool wall = false;
+    bool sign = false;
+    for (int y = 0; stop.starts_with(kShopStops) && y < screen.height(); ++y) {
+        const std::vector<Pixel> pixels = row(y);
+        if (std::ranges::find(pixels, kBrick) == pixels.end()) continue;
+        wall = true;
+        sign = sign || std::ranges::find(pixels, kSignGold) != pixels.end();
+    }
+    if (wall && !sign) faults.emplace_back("the shop's wall shows without its sign");
+    return faults;
+}
+
 void ShowUnreachable(const std::string& thing) {
     GameStateController& screens = *GameStateController::instance();
     const auto powerup = [](Powerup kind) {
@@ -131,7 +180,7 @@ protected:
         for (std::string line; std::getline(script, line);) {
             SCOPED_TRACE(fmt::format("{}:{} on {}", file.string(), ++number, screen));
             if (line.starts_with("look ")) {
-                Look(game, fmt::format("{}-{}-{}", GetParam(), screen, line.substr(5)));
+                Look(game, screen, line.substr(5));
             } else if (line.starts_with("show ")) {
                 ShowUnreachable(line.substr(5));
             } else {
@@ -141,8 +190,16 @@ protected:
     }
 
 private:
-    void Look(Playtest& game, const std::string& stop) {
-        for (const std::string& fault : LabelFaults()) {
+    void Look(Playtest& game, const std::string& screen, const std::string& name) {
+        const std::string stop = fmt::format("{}-{}-{}", GetParam(), screen, name);
+        std::vector<std::string> faults = LabelFaults();
+        if (IsPictured(name)) {
+            game.Begin();
+            for (std::string& fault : PictureFaults(*Screenshot(game.engine().drawList()), name)) {
+                faults.push_back(std::move(fault));
+            }
+        }
+        for (const std::string& fault : faults) {
             if (reported_.insert(fault).second) ADD_FAILURE() << stop << ": " << fault;
         }
         if (const char* folder = std::getenv("VORL_TOUR_SHOTS")) {
@@ -156,7 +213,9 @@ private:
 
 TEST_P(TourTest, EveryLabelIsLegibleOnTheScreenAndClearOfTheOthers) {
     std::vector<std::string> screens{kNarrowestScreen};
-    if (GetParam() == kWordiest) screens.emplace_back(kLowestScreen);
+    if (GetParam() == kWordiest) {
+        screens.insert(screens.end(), kOtherScreens.begin(), kOtherScreens.end());
+    }
     if (const char* chosen = std::getenv("VORL_TOUR_SCREEN")) screens = {chosen};
     for (const std::string& screen : screens) {
         for (const auto& script : std::filesystem::directory_iterator("tests/screens/tour")) {
