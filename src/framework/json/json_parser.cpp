@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <unordered_map>
 
 #include "engine/core/utf8.h"
 #include "framework/json/json_converters.h"
@@ -92,17 +93,19 @@ JsonValue JSONParser::ParseValue(Token token, int depth) {
 
 JsonValue JSONParser::ParseObject(int depth) {
     JsonObject members;
+    // Where each key stands, so that a repeated one is found without a search.
+    std::unordered_map<std::string, std::size_t> places;
     for (Token token{}; (token = NextTokenAfterCommas()) != Token::CurlyClose;) {
         if (token != Token::String && token != Token::Number) return {};
         std::string key = token == Token::String ? ParseString() : std::string(word_);
         if (NextToken() != Token::Colon) return {};
         JsonValue value = ParseValue(NextToken(), depth + 1);
 
-        const auto earlier = std::ranges::find(members, key, &JsonMember::key);
-        if (earlier == members.end()) {
+        const auto [place, fresh] = places.try_emplace(key, members.size());
+        if (fresh) {
             members.emplace_back(std::move(key), std::move(value));
         } else {
-            earlier->value = std::move(value);
+            members[place->second].value = std::move(value);
         }
     }
     return Convert({std::move(members)});
