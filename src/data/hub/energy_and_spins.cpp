@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 
 #include <fmt/format.h>
 
 #include "data/data_manager.h"
 #include "data/hub/lists.h"
 #include "data/hub/saturating_sum.h"
+#include "data/secure_player_prefs.h"
 #include "data/time_manager.h"
 #include "framework/core/log.h"
 
@@ -20,13 +22,19 @@ float EnergyAndSpins::timeToNextEnergy() const {
 
 int EnergyAndSpins::freeSpins() {
     TimeManager& clock = *TimeManager::Instance();
+    const int most = spinMax();
+    const int cooldown = spinCooldown();
     int spins = Saved::kFreeSpins.Get();
-    if (spins < spinMax() && clock.IsReady() && spinCooldown() > 0) {
-        const int gained = clock.ElapsedTimeForKey(Saved::kSpinTimer) / spinCooldown();
+    if (spins < most && clock.IsReady() && cooldown > 0) {
+        const int gained = clock.ElapsedTimeForKey(Saved::kSpinTimer) / cooldown;
         if (gained > 0) {
-            spins = std::max(0, std::min(SaturatingSum(spins, gained), spinMax()));
+            spins = std::max(0, std::min(SaturatingSum(spins, gained), most));
+            // A timer never reset counts from 1970. Its stamp is written down, so that a listener
+            // that reads again finds the spins settled, and adds none.
+            const std::string stamp = TimeManager::GetKeyForTimeStamp(Saved::kSpinTimer);
+            if (!SecurePlayerPrefs::FindInt(stamp)) SecurePlayerPrefs::SetInt(stamp, 0);
             // By whole cooldowns, so that the part of one already waited still counts.
-            clock.ShiftTimestampForKey(gained * spinCooldown(), Saved::kSpinTimer);
+            clock.ShiftTimestampForKey(gained * cooldown, Saved::kSpinTimer);
             Saved::kFreeSpins.Set(spins);
             OnSpinsChanged.Raise();
         }

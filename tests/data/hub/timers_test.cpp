@@ -48,6 +48,23 @@ TEST_F(TimersTest, SpinsRefillByWholeCooldownsEvenWhileTheGameIsClosed) {
     EXPECT_EQ(dm().timeToNextSpin(), kCooldown);
 }
 
+TEST_F(TimersTest, AListenerThatReadsTheSpinsAgainFindsThemSettled) {
+    remote["ChestMax"] = "2147483647";
+    StartAfterTutorial();
+    int reads = 0;
+    std::vector<int> seen;
+    const Subscription listener = DataManager::OnSpinsChanged.Subscribe([&] {
+        if (++reads < 100) seen.push_back(dm().freeSpins());
+    });
+    // Without a stamp the timer counts from 1970, which is a great many cooldowns.
+    const int spins = dm().freeSpins();
+    EXPECT_EQ(spins, (kStartUtc - kStartUtc % kCooldown) / kCooldown);
+    EXPECT_THAT(seen, ElementsAre(spins));
+    EXPECT_EQ(dm().timeToNextSpin(), kCooldown - kStartUtc % kCooldown);
+    EXPECT_EQ(dm().freeSpins(), spins);
+    EXPECT_EQ(reads, 1);
+}
+
 TEST_F(TimersTest, ALaunchWithoutTheCipherKeyLosesNothing) {
     const auto settingsFile = UseDataDir() / "settings.json";
     const auto launch = [&](std::string_view moreSettings) {
