@@ -30,6 +30,15 @@ Defaults& defaults() {
     return tables;
 }
 
+/// The defaults in the text form that remote.json takes.
+std::map<std::string, std::string, std::less<>> DefaultTexts(const Defaults& tables) {
+    std::map<std::string, std::string, std::less<>> texts(tables.sDefault.begin(),
+                                                          tables.sDefault.end());
+    for (const auto& [key, value] : tables.iDefault) texts.emplace(key, fmt::to_string(value));
+    for (const auto& [key, value] : tables.fDefault) texts.emplace(key, fmt::to_string(value));
+    return texts;
+}
+
 template <class T>
 T Lookup(const Table<T>& table, std::string_view key, const T& fallback = {}) {
     const auto found = table.find(key);
@@ -91,6 +100,18 @@ std::string RSettings::GetString(Key key, int index, bool clampIndex) {
 
 std::string RSettings::Numbered(Key prefix, int number) {
     return fmt::format("{}{}", prefix, number);
+}
+
+void RSettings::CheckDefaults() {
+    const auto texts = DefaultTexts(PerGame<Defaults>());
+    for (const auto& [key, text] : texts) {
+        if (Check(key, text) != Fit::Fits) {
+            throw std::logic_error(fmt::format("the default of {} does not fit its range", key));
+        }
+    }
+    if (texts.size() != Tunables().size()) {
+        throw std::logic_error("a tunable has a range, but no default");
+    }
 }
 
 void RSettings::InitDictionaries() {

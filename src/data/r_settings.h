@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/remote/r_settings_keys.h"
 
@@ -26,7 +27,20 @@ public:
     /// A prefix key followed by a number, such as "MaskFeatures3".
     static std::string Numbered(Key prefix, int number);
 
-    /// Runs by itself at the first lookup.
+    /// What a value of remote.json is to the game, in the text form of the service. Each tunable
+    /// has a range that keeps the game playable and its economy whole; a list fits when each of
+    /// its entries does.
+    enum class Fit { Fits, Unknown, Unfit };
+    static Fit Check(Key key, std::string_view value);
+    /// What a key takes, in words.
+    static std::string Takes(Key key);
+    /// Whether a key takes a list or records rather than a single value.
+    static bool IsList(Key key);
+    /// Every key that has a default, in alphabetical order.
+    static std::vector<std::string> Tunables();
+
+    /// Runs by itself at the first lookup. A default outside its own range throws, as does a key
+    /// without a range.
     static void InitDefaults();
     static void InitDictionaries();
 
@@ -38,6 +52,9 @@ public:
     static void SetDefault(Key key, std::string_view value);
     /// Without this a literal would be taken for a bool.
     static void SetDefault(Key key, const char* value) { SetDefault(key, std::string_view(value)); }
+
+private:
+    static void CheckDefaults();
 };
 
 }  // namespace vorl

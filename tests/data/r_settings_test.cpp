@@ -1,5 +1,8 @@
 #include "data/r_settings.h"
 
+#include <tuple>
+#include <vector>
+
 #include "support/hub_fixture.h"
 
 namespace vorl {
@@ -25,6 +28,53 @@ TEST_F(RSettingsTest, ListsClampOrEndAndRefuseMalformedNumbers) {
     EXPECT_EQ(RSettings::GetInt(RSettings::MaskUnlockCost, 0, true), 0);
     EXPECT_EQ(RSettings::GetInt(RSettings::FreezeDuration, 2, true), 2);
     EXPECT_THROW(RSettings::GetInt(RSettings::FreezeDuration, 1, true), std::runtime_error);
+}
+
+TEST_F(RSettingsTest, EachTunableTakesOnlyWhatKeepsTheGamePlayable) {
+    using Fit = RSettings::Fit;
+    const std::vector<std::tuple<std::string_view, std::string_view, Fit>> cases{
+        {"ShieldCost", "-500", Fit::Unfit},
+        {"ShieldCost", "0", Fit::Fits},
+        {"ShieldCost", "1.5", Fit::Unfit},
+        {"ShieldCost", "2147483648", Fit::Unfit},
+        {"ChestMax", "2147483647", Fit::Unfit},
+        {"ChestCooldown", "0", Fit::Unfit},
+        {"EnergyMax", "0", Fit::Unfit},
+        {"PlayerSpeed", "-1", Fit::Unfit},
+        {"PlayerSpeed", "7.5", Fit::Fits},
+        {"CoinChance", "nan", Fit::Unfit},
+        {"CoinChance", "inf", Fit::Unfit},
+        {"AdsDailyVideoLimit", "-1", Fit::Fits},
+        {"AskNotificationDelay", "-2147483648", Fit::Fits},
+        {"UpgradeForAds", "1", Fit::Fits},
+        {"UpgradeForAds", "2", Fit::Unfit},
+        {"UpgradeMagnetCost", "a b c", Fit::Unfit},
+        {"UpgradeMagnetCost", "200 -1", Fit::Unfit},
+        {"UpgradeMagnetCost", "200  400", Fit::Unfit},
+        {"UpgradeMagnetCost", "", Fit::Unfit},
+        {"UpgradeMagnetCost", "7", Fit::Fits},
+        {"SnakeCooldown", "0.0 1e9", Fit::Unfit},
+        {"NotificationFreeSpinsRepetitions", "", Fit::Fits},
+        {"NotificationFreeSpinsRepetitions", "0", Fit::Unfit},
+        {"RouletteContent", "0:1 0:1 0:1 0:1 0:1 0:1 0:1 3:2", Fit::Fits},
+        {"RouletteContent", "0:1 0:1 0:1 0:1 0:1 0:1 0:1", Fit::Unfit},
+        {"RouletteContent", "0:1 0:1 0:1 0:1 0:1 0:1 0:1 9:1", Fit::Unfit},
+        {"MaskFeatures3", "1:20 7", Fit::Fits},
+        {"MaskFeatures3", "1:200", Fit::Unfit},
+        {"ZoneSectionChances", "1:0:0:0:0:0 0:0:0:0:0:9", Fit::Fits},
+        {"ZoneSectionChances", "1:2:3", Fit::Unfit},
+        {"MissionsInfo7", "3:5:0", Fit::Unfit},
+        {"LevelsTargets", "0 1 100000", Fit::Fits},
+        {"LevelsTargets", "0 100 100", Fit::Unfit},
+        {"LevelsTargets", "5 100", Fit::Unfit},
+        {"UrlTermsA", "anything at all", Fit::Fits},
+        {"MaskFeatures16", "0", Fit::Unknown},
+        {"Misspelt", "1", Fit::Unknown},
+    };
+    for (const auto& [key, value, fit] : cases) {
+        EXPECT_EQ(RSettings::Check(key, value), fit) << key << " " << value;
+    }
+    EXPECT_EQ(RSettings::Takes(RSettings::ShieldCost), "a whole number from 0 to 1000000");
 }
 
 TEST_F(RSettingsTest, ZoneTablesHoldTheirLastEntryForLaterZones) {

@@ -221,6 +221,7 @@ void RSettings::InitDefaults() {
     SetMissionDefaults();
     SetLinkDefaults();
     SetPromptDefaults();
+    CheckDefaults();
 }
 
 }  // namespace vorl

@@ -9,6 +9,10 @@ namespace vorl {
 struct RSettingsKeys {
     using Key = std::string_view;
 
+    /// How many masks and mission types there are, each with its own key.
+    static constexpr int kMaskCount = 16;
+    static constexpr int kMissionTypes = 8;
+
     // Ads and monetisation pacing
     static constexpr Key CrosspromoType = "CrosspromoType";
     static constexpr Key CrossPromoAvailable = "CrossPromoAvailable";

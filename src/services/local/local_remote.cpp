@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "data/r_settings.h"
 #include "engine/host/device.h"
 #include "framework/json/json_value.h"
 #include "services/settings_file.h"
@@ -12,6 +13,10 @@ namespace vorl {
 namespace {
 
 constexpr std::string_view kFileName = "remote.json";
+/// A file of many unknown keys names the first ones, and counts the others.
+constexpr int kUnknownKeysNamed = 20;
+/// Of a long value, an alert quotes the start.
+constexpr std::size_t kValueQuoted = 40;
 
 std::optional<std::string> AsText(const JsonValue& value) {
     if (const auto* text = value.As<std::string>()) return *text;
@@ -19,6 +24,34 @@ std::optional<std::string> AsText(const JsonValue& value) {
     const auto* number = value.As<JsonNumber>();
     if (number && ParseNumber<double>(number->word)) return number->word;
     return std::nullopt;
+}
+
+std::string Quoted(std::string_view value) {
+    if (value.size() <= kValueQuoted) return std::string(value);
+    return std::string(value.substr(0, kValueQuoted)) + "...";
+}
+
+/// Drops each value that the game has no use for, or that would spoil it, and names its key.
+RemoteValues Fitting(RemoteValues values) {
+    using R = RSettings;
+    int unknown = 0;
+    std::erase_if(values, [&unknown](const auto& entry) {
+        const auto& [key, value] = entry;
+        const R::Fit fit = R::Check(key, value);
+        if (fit == R::Fit::Unknown && ++unknown <= kUnknownKeysNamed) {
+            Console::Alert(fmt::format("{}: \"{}\" is unknown. Ignoring it.", kFileName, key));
+        } else if (fit == R::Fit::Unfit) {
+            Console::Alert(fmt::format(
+                "{}: \"{}\" is not a fitting {} for \"{}\", which takes {}. Using the default.",
+                kFileName, Quoted(value), R::IsList(key) ? "list" : "number", key, R::Takes(key)));
+        }
+        return fit != R::Fit::Fits;
+    });
+    if (unknown > kUnknownKeysNamed) {
+        Console::Alert(fmt::format("{}: {} more keys are unknown. Ignoring them.", kFileName,
+                                   unknown - kUnknownKeysNamed));
+    }
+    return values;
 }
 
 }  // namespace
@@ -30,7 +63,8 @@ RemoteValues LoadRemoteValues(const std::filesystem::path& dataDir) {
         if (text) values[key] = *text;
         return text.has_value();
     };
-    return ReadSettingsFile(dataDir, kFileName, accept) ? values : RemoteValues{};
+    return ReadSettingsFile(dataDir, kFileName, accept) ? Fitting(std::move(values))
+                                                        : RemoteValues{};
 }
 
 template <class Number>

@@ -15,6 +15,8 @@ namespace vorl {
 using RemoteValues = std::map<std::string, std::string, std::less<>>;
 
 /// From `remote.json`, a flat object of numbers, flags and texts. A malformed one gives no values.
+/// A key that is not a tunable, or a value outside its range, raises an alert that names the key,
+/// and is dropped, so that the default holds.
 RemoteValues LoadRemoteValues(const std::filesystem::path& dataDir);
 
 /// A value that is not the number asked for raises an alert, once, and counts as absent.

@@ -15,6 +15,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::UnorderedElementsAre;
 
 class StandIns : public ServicesTest {
 protected:
@@ -109,6 +110,7 @@ TEST_F(StandIns, SettingsComeFromTheDataFolder) {
 TEST_F(StandIns, MalformedSettingsAreNamedAndIgnoredWhole) {
     for (const std::string rest :
          {"", R"("store": "open"})", R"("store": 1})", R"("shop": "none"})",
+          R"("shop": "none", "shop": "none"})",
           R"("cipherKey": "short"})", R"("store": "\u12"})"}) {
         StartWithFile("settings.json", R"({"ads": "none", )" + rest);
         EXPECT_EQ(settings().ads, AdsMode::Quiet) << rest;
@@ -117,26 +119,54 @@ TEST_F(StandIns, MalformedSettingsAreNamedAndIgnoredWhole) {
 }
 
 TEST_F(StandIns, RemoteValuesOverrideDefaultsInBothServices) {
-    StartWithFile("remote.json", R"({"n": 3, "f": 0.5, "b": true, "list": "1 2"})");
+    StartWithFile("remote.json", R"({"ShieldCost": 3, "PlayerSpeed": 5.5, "UpgradeForAds": true,
+                                     "MaskUnlockCost": "1 2"})");
     RemoteSettings& remote = *Services::current().remoteSettings;
-    EXPECT_EQ(remote.GetInt("n", 9), 3);
-    EXPECT_EQ(remote.GetFloat("f", 9), 0.5f);
-    EXPECT_EQ(remote.GetInt("b", 9), 1);
-    EXPECT_EQ(remote.GetString("list", ""), "1 2");
-    EXPECT_EQ(remote.GetInt("absent", 9), 9);
-    EXPECT_EQ(remote.GetInt("f", 9) + remote.GetInt("f", 9), 18);
+    EXPECT_EQ(remote.GetInt("ShieldCost", 9), 3);
+    EXPECT_EQ(remote.GetFloat("PlayerSpeed", 9), 5.5f);
+    EXPECT_EQ(remote.GetInt("UpgradeForAds", 9), 1);
+    EXPECT_EQ(remote.GetString("MaskUnlockCost", ""), "1 2");
+    EXPECT_EQ(remote.GetInt("ChestCost", 9), 9);
+    EXPECT_EQ(remote.GetInt("PlayerSpeed", 9) + remote.GetInt("PlayerSpeed", 9), 18);
     EXPECT_THAT(log, ElementsAre(HasSubstr("remote.json")));
 
     RemoteConfig& config = *Services::current().remoteConfig;
-    config.SetDefaults({{"n", "default"}});
+    config.SetDefaults({{"ShieldCost", "default"}});
     config.Fetch(0, [&](RemoteConfig::Outcome) { config.Activate(); });
-    EXPECT_EQ(config.GetString("n"), "default");
+    EXPECT_EQ(config.GetString("ShieldCost"), "default");
     RunFrames(2);
-    EXPECT_EQ(config.GetString("n"), "3");
+    EXPECT_EQ(config.GetString("ShieldCost"), "3");
 
-    StartWithFile("remote.json", R"({"n": 3, "list": [1, 2]})");
-    EXPECT_EQ(Services::current().remoteSettings->GetInt("n", 9), 9);
+    StartWithFile("remote.json", R"({"ShieldCost": 3, "MaskUnlockCost": [1, 2]})");
+    EXPECT_EQ(Services::current().remoteSettings->GetInt("ShieldCost", 9), 9);
     EXPECT_THAT(log, ElementsAre(HasSubstr("remote.json")));
+}
+
+TEST_F(StandIns, RemoteValuesOutOfRangeAndUnknownKeysAreNamedOnceAtStartAndDropped) {
+    StartWithFile("remote.json", R"({"ShieldCost": -500, "PlayerSpeed": -1, "ChestMax": 2147483647,
+        "UpgradeMagnetCost": "a b c", "AdsInterstitialDelay": -3, "Misspelt": 1, "Misspelt": 2,
+        "AdsDailyVideoLimit": -1, "ChestCost": 0})");
+    EXPECT_THAT(log, UnorderedElementsAre(
+                         HasSubstr(R"("-500" is not a fitting number for "ShieldCost", which )"
+                                   R"(takes a whole number from 0 to 1000000. Using the default.)"),
+                         HasSubstr(R"("-1" is not a fitting number for "PlayerSpeed")"),
+                         HasSubstr(R"("2147483647" is not a fitting number for "ChestMax")"),
+                         HasSubstr(R"("a b c" is not a fitting list for "UpgradeMagnetCost")"),
+                         HasSubstr(R"("-3" is not a fitting number for "AdsInterstitialDelay")"),
+                         HasSubstr(R"(remote.json: "Misspelt" is unknown. Ignoring it.)")));
+
+    RemoteSettings& remote = *Services::current().remoteSettings;
+    for (const char* key : {"ShieldCost", "PlayerSpeed", "ChestMax", "UpgradeMagnetCost",
+                            "AdsInterstitialDelay", "Misspelt"}) {
+        EXPECT_EQ(remote.GetString(key, "default"), "default") << key;
+    }
+    EXPECT_EQ(remote.GetInt("AdsDailyVideoLimit", 5), -1);
+    EXPECT_EQ(remote.GetInt("ChestCost", 200), 0);
+    RemoteConfig& config = *Services::current().remoteConfig;
+    config.Fetch(0, [&](RemoteConfig::Outcome) { config.Activate(); });
+    RunFrames(2);
+    EXPECT_EQ(config.GetString("AdsInterstitialDelay"), "");
+    EXPECT_EQ(log.size(), 6) << "a lookup names nothing again";
 }
 
 TEST_F(StandIns, EventNamesGoToTheLogInTheDataFolder) {

@@ -1,0 +1,382 @@
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <map>
+
+#include <fmt/format.h>
+
+#include "data/r_settings.h"
+#include "framework/core/string_ext.h"
+
+namespace vorl {
+namespace {
+
+using R = RSettings;
+
+// What keeps the economy whole: every amount fits an int many times over when it is added up.
+constexpr std::int64_t kCoins = 1'000'000;
+constexpr std::int64_t kChests = 100;
+constexpr std::int64_t kWeight = 1000;
+constexpr std::int64_t kYear = 365 * 86400;
+constexpr std::int64_t kAnyTime = std::numeric_limits<int>::max();
+constexpr std::int64_t kAnyInt = std::numeric_limits<int>::max();
+/// The longest that a timer of a run may be, in seconds.
+constexpr double kRunSeconds = 600;
+constexpr std::int64_t kHazards = 10;
+constexpr std::int64_t kSections = 1000;
+constexpr std::int64_t kLastMaskFeature = 8;
+constexpr std::int64_t kMostMaskShare = 90;
+constexpr std::int64_t kLastRouletteType = 3;
+constexpr std::int64_t kRouletteUnits = 1000;
+constexpr std::size_t kRouletteSectors = 8;
+constexpr std::size_t kSectionKinds = 6;
+constexpr std::int64_t kLastMissionType = 7;
+constexpr std::int64_t kMostTarget = 1'000'000'000;
+constexpr std::int64_t kLevelScore = 1'000'000'000'000'000;
+
+/// One number of a value, between its bounds.
+struct Bounds {
+    double low;
+    double high;
+    bool whole = true;
+
+    bool Hold(std::string_view text) const {
+        double number = 0;
+        if (whole) {
+            const auto parsed = ParseNumber<std::int64_t>(text);
+            if (!parsed) return false;
+            number = static_cast<double>(*parsed);
+        } else {
+            const auto parsed = ParseNumber<float>(text);
+            if (!parsed || !std::isfinite(*parsed)) return false;
+            number = *parsed;
+        }
+        return number >= low && number <= high;
+    }
+
+    std::string Words() const {
+        if (!whole) return fmt::format("numbers from {} to {}", low, high);
+        return fmt::format("whole numbers from {} to {}", static_cast<std::int64_t>(low),
+                           static_cast<std::int64_t>(high));
+    }
+};
+
+/// The rule of one tunable: whether a text fits it, and what it takes in words.
+struct Rule {
+    std::function<bool(std::string_view)> fits;
+    std::string takes;
+    bool list = false;
+};
+
+Rule Whole(std::int64_t low, std::int64_t high) {
+    const Bounds bounds{static_cast<double>(low), static_cast<double>(high)};
+    // The service reads an int key as an int, so nothing wider fits.
+    const auto fits = [bounds](std::string_view text) {
+        return ParseNumber<int>(text) && bounds.Hold(text);
+    };
+    return {fits, fmt::format("a whole number from {} to {}", low, high)};
+}
+
+Rule Flag() {
+    return {Whole(0, 1).fits, "true or false"};
+}
+
+Rule Decimal(double low, double high) {
+    const Bounds bounds{low, high, false};
+    return {[bounds](std::string_view text) { return bounds.Hold(text); },
+            fmt::format("a number from {} to {}", low, high)};
+}
+
+Rule Text() {
+    return {[](std::string_view) { return true; }, "any text"};
+}
+
+/// At least one entry between single blanks, each with `fields` numbers between colons.
+Rule Records(std::vector<Bounds> fields, std::size_t leastFields, std::size_t mostEntries,
+             std::string takes) {
+    const auto fits = [fields, leastFields, mostEntries](std::string_view text) {
+        const auto entries = Split(text, ' ');
+        if (text.empty() || entries.size() > mostEntries) return false;
+        return std::ranges::all_of(entries, [&](const std::string& entry) {
+            const auto numbers = Split(entry, ':');
+            if (numbers.size() < leastFields || numbers.size() > fields.size()) return false;
+            for (std::size_t i = 0; i < numbers.size(); ++i) {
+                if (!fields[i].Hold(numbers[i])) return false;
+            }
+            return true;
+        });
+    };
+    return {fits, std::move(takes), true};
+}
+
+Rule WholeList(std::int64_t low, std::int64_t high) {
+    const Bounds bounds{static_cast<double>(low), static_cast<double>(high)};
+    return Records({bounds}, 1, std::numeric_limits<std::size_t>::max(),
+                   bounds.Words() + " between blanks");
+}
+
+Rule DecimalList(double low, double high) {
+    const Bounds bounds{low, high, false};
+    return Records({bounds}, 1, std::numeric_limits<std::size_t>::max(),
+                   bounds.Words() + " between blanks");
+}
+
+/// A schedule may also be empty: then nothing repeats.
+Rule Schedule() {
+    Rule rule = WholeList(1, kYear);
+    rule.fits = [whole = rule.fits](std::string_view text) { return text.empty() || whole(text); };
+    rule.takes = "nothing, or " + rule.takes;
+    return rule;
+}
+
+/// The targets between colons, each above 0.
+Rule Targets() {
+    const Bounds bounds{1, kMostTarget};
+    const auto fits = [bounds](std::string_view text) {
+        const auto targets = Split(text, ':');
+        return std::ranges::all_of(targets, [&](const auto& target) { return bounds.Hold(target); });
+    };
+    return {fits, bounds.Words() + " between colons", true};
+}
+
+/// Level 1 begins at 0, and each further level needs more.
+Rule LevelTargets() {
+    const Bounds bounds{0, static_cast<double>(kLevelScore)};
+    const auto fits = [bounds](std::string_view text) {
+        const auto entries = Split(text, ' ');
+        if (entries.front() != "0") return false;
+        std::int64_t last = -1;
+        return std::ranges::all_of(entries, [&](const std::string& entry) {
+            if (!bounds.Hold(entry)) return false;
+            const std::int64_t target = *ParseNumber<std::int64_t>(entry);
+            const bool rising = target > last;
+            last = target;
+            return rising;
+        });
+    };
+    return {fits, fmt::format("rising whole numbers from 0 to {} between blanks", kLevelScore),
+            true};
+}
+
+Rule RouletteSectors() {
+    Rule rule = Records({{0, kLastRouletteType}, {0, kRouletteUnits}}, 2, kRouletteSectors,
+                        fmt::format("{} entries type:value, the type from 0 to {} and the value "
+                                    "from 0 to {}",
+                                    kRouletteSectors, kLastRouletteType, kRouletteUnits));
+    rule.fits = [some = rule.fits](std::string_view text) {
+        return some(text) && Split(text, ' ').size() == kRouletteSectors;
+    };
+    return rule;
+}
+
+Rule MaskFeatures() {
+    return Records({{0, kLastMaskFeature}, {0, kMostMaskShare}}, 1,
+                   std::numeric_limits<std::size_t>::max(),
+                   fmt::format("entries type or type:percent, the type from 0 to {} and the "
+                               "percent from 0 to {}",
+                               kLastMaskFeature, kMostMaskShare));
+}
+
+Rule SectionChances() {
+    const Bounds weight{0, kWeight};
+    return Records(std::vector(kSectionKinds, weight), kSectionKinds,
+                   std::numeric_limits<std::size_t>::max(),
+                   fmt::format("entries of {} weights from 0 to {} between colons", kSectionKinds,
+                               kWeight));
+}
+
+struct Rules {
+    Rule& operator[](std::string_view key) { return table[std::string(key)]; }
+
+    std::map<std::string, Rule, std::less<>> table;
+};
+
+void AddAdRules(Rules& rules) {
+    rules[R::CrosspromoType] = Whole(0, kAnyInt);
+    rules[R::CrossPromoAvailable] = Flag();
+    rules[R::AdsInterstitialDelay] = Whole(0, kAnyInt);
+    // Below 0 there is no limit.
+    rules[R::AdsDailyVideoLimit] = Whole(std::numeric_limits<int>::min(), kAnyInt);
+    rules[R::IgnoreSafeAreaForBanner] = Flag();
+    rules[R::GamesToMonetize] = Whole(0, kAnyInt);
+    rules[R::RevenueFactorI] = Decimal(0, kWeight);
+    rules[R::RevenueFactorA] = Decimal(0, kWeight);
+    rules[R::UpgradeForAds] = Flag();
+}
+
+void AddEconomyRules(Rules& rules) {
+    rules[R::FreeChestsCount] = Whole(0, kChests);
+    rules[R::SkipVideoChestDelay] = Decimal(0, kRunSeconds);
+    for (const R::Key key : {R::AllDotsReward, R::VideoAdReward, R::ShieldCost, R::EnergyRefillCost,
+                             R::ChestCost}) {
+        rules[key] = Whole(0, kCoins);
+    }
+    // Paid for each day since the last claim.
+    rules[R::CoinsSubscription] = Whole(0, kCoins / 100);
+    rules[R::FollowChests] = Whole(0, kChests);
+    for (const R::Key key : {R::PackOfCoinsValue0, R::PackOfCoinsValue1, R::PackOfCoinsValue2,
+                             R::PackOfCoinsValue3, R::PackOfCoinsValue4, R::PackOfCoinsValue5}) {
+        rules[key] = Whole(1, kCoins);
+    }
+    for (const R::Key key : {R::UpgradeCoinAddictCost, R::UpgradeMagnetCost, R::UpgradeFreezeCost,
+                             R::UpgradeScoreBoosterCost, R::MaskUnlockCost}) {
+        rules[key] = WholeList(0, kCoins);
+    }
+    rules[R::EnergyMax] = Whole(1, kChests);
+    rules[R::EnergyCooldown] = Whole(1, kYear);
+    rules[R::ChestMax] = Whole(0, kChests);
+    // Spins are counted by dividing by it.
+    rules[R::ChestCooldown] = Whole(1, kYear);
+}
+
+void AddRouletteRules(Rules& rules) {
+    rules[R::RouletteContent] = RouletteSectors();
+    rules[R::RouletteWinChances] = WholeList(0, 100);
+    rules[R::RouletteMoneyBaseValue] = Whole(0, kCoins / kRouletteUnits);
+    rules[R::RouletteMoneyBoxMin] = Whole(0, kRouletteUnits);
+    rules[R::RouletteMoneyBoxMax] = Whole(0, kRouletteUnits);
+    for (const R::Key key : {R::RouletteBoxChanceMask, R::RouletteBoxChanceMoney,
+                             R::RouletteBoxChanceShields, R::RouletteBoxChanceEnergy}) {
+        rules[key] = Whole(0, kWeight);
+    }
+}
+
+void AddPowerupRules(Rules& rules) {
+    rules[R::ShieldsCountMax] = Whole(0, kWeight);
+    rules[R::ShieldDuration] = Decimal(1, kRunSeconds);
+    rules[R::ShieldCooldown] = Decimal(0, kRunSeconds);
+    rules[R::CoinAddictEffect] = WholeList(0, 100);
+    for (const R::Key key : {R::FreezeDuration, R::MagnetDuration, R::ScoreBoosterDuration}) {
+        rules[key] = WholeList(1, static_cast<std::int64_t>(kRunSeconds));
+    }
+    rules[R::PowerupCooldown] = Decimal(0, kRunSeconds);
+    rules[R::PowerupCooldownVar] = Decimal(0, kRunSeconds);
+    for (const R::Key key : {R::PowerupAddictChance, R::PowerupFreezeChance, R::PowerupMagnetChance,
+                             R::PowerupScoreChance}) {
+        rules[key] = Whole(0, kWeight);
+    }
+    rules[R::PowerupScoreAdd] = Whole(0, 100);
+    rules[R::CoinChance] = Decimal(0, 1);
+    rules[R::BonusCoinChance] = Decimal(0, 1);
+}
+
+void AddRunRules(Rules& rules) {
+    for (int mask = 0; mask < R::kMaskCount; ++mask) {
+        rules[R::Numbered(R::MaskFeatures, mask)] = MaskFeatures();
+    }
+    // Slower, and the hero could not climb; faster, and a swipe would carry it through walls.
+    rules[R::PlayerSpeed] = Decimal(1, 12);
+    rules[R::ReviveCost] = Whole(0, kCoins);
+    rules[R::ReviveTimeout] = Decimal(1, kRunSeconds);
+    rules[R::RevivesCountStages] = Whole(0, kHazards);
+    rules[R::RevivesCountStory] = Whole(0, kHazards);
+    rules[R::LavaSpeedInit] = Decimal(0, 2);
+    rules[R::LavaSpeedMax] = Decimal(0, 2);
+    rules[R::SnakeSpeed] = Decimal(0.1, 10);
+}
+
+void AddZoneRules(Rules& rules) {
+    // A zone of no sections would end as soon as it began.
+    rules[R::ZoneSectionsCountInit] = Whole(1, kSections);
+    rules[R::ZoneSectionsCountStep] = Whole(0, kSections);
+    rules[R::ZoneBonusesSectionsCount] = WholeList(0, kSections);
+    rules[R::ZoneBonusCooldown] = Decimal(1, kRunSeconds);
+    rules[R::ZoneBonusCooldownVar] = Decimal(0, kRunSeconds);
+    rules[R::ZoneSectionChances] = SectionChances();
+    for (const R::Key key : {R::SnakesCountMin, R::SnakesCountMax, R::SnakeCyclesMin,
+                             R::SnakeCyclesMax, R::MonkeysCountMin, R::MonkeysCountMax}) {
+        rules[key] = WholeList(0, kHazards);
+    }
+    rules[R::SnakeOffsetMin] = WholeList(1, kHazards);
+    rules[R::SnakeOffsetMax] = WholeList(1, kHazards);
+    for (const R::Key key :
+         {R::SnakeCooldown, R::SnakeCooldownVar, R::MonkeyCooldown, R::MonkeyCooldownVar,
+          R::PlatformsCooldown, R::PlatformsCooldownVar, R::TramplinsCooldown,
+          R::TramplinsCooldownVar, R::PortalsCooldown, R::PortalsCooldownVar}) {
+        rules[key] = DecimalList(0, kRunSeconds);
+    }
+}
+
+void AddProgressRules(Rules& rules) {
+    rules[R::LevelsTargets] = LevelTargets();
+    rules[R::SpecialOfferTimestamp] = Whole(0, kAnyTime);
+    rules[R::SpecialOfferTimeLimit] = Whole(0, kYear);
+    rules[R::SpecialOfferCoins] = Whole(0, kCoins);
+    rules[R::SpecialOfferSpins] = Whole(0, kChests);
+    rules[R::LocalOfferTimeOffsets] = WholeList(0, kYear);
+    rules[R::LocalOfferTimeLimits] = WholeList(1, kYear);
+    rules[R::LocalOfferCoins] = WholeList(0, kCoins);
+    rules[R::LocalOfferSpins] = WholeList(0, kChests);
+
+    rules[R::MissionsTypesCount] = Whole(1, R::kMissionTypes);
+    for (int type = 0; type < R::kMissionTypes; ++type) {
+        rules[R::Numbered(R::MissionsInfo, type)] = Targets();
+    }
+    rules[R::MissionsToRepeat] = WholeList(0, kLastMissionType);
+    rules[R::MissionsRewards] = WholeList(0, kCoins);
+}
+
+void AddLinkAndPromptRules(Rules& rules) {
+    for (const R::Key key :
+         {R::UrlSubscriptionI, R::UrlSubscriptionA, R::UrlPrivacyI, R::UrlPrivacyA, R::UrlTermsI,
+          R::UrlTermsA, R::ShareScoreUrlI, R::ShareScoreUrlA, R::RateUsUrl, R::RateUsUrlIOS,
+          R::RateUsUrlAndroid, R::PushApplicationId, R::NotificationsWindows}) {
+        rules[key] = Text();
+    }
+    rules[R::RateUsMap] = WholeList(0, 1);
+    rules[R::RateUsLevels] = WholeList(0, kSections);
+    rules[R::ShowRefillMap] = WholeList(0, 1);
+    // Up to 0 the prompt is not asked again.
+    rules[R::AskNotificationDelay] = Whole(std::numeric_limits<int>::min(), kYear);
+    rules[R::NotificationFreeSpinsRepetitions] = Schedule();
+    rules[R::NotificationFullEnergyRepetitions] = Schedule();
+    for (const R::Key key : {R::RateViaUrl, R::NotifyAfterEmptyEnergy, R::NotifyFullEnergy,
+                             R::NotifyFreeSpins, R::NotifyLocalOffer, R::NotifyEnergyFirst,
+                             R::TapticOnButtons, R::UseServerTime}) {
+        rules[key] = Flag();
+    }
+}
+
+const std::map<std::string, Rule, std::less<>>& AllRules() {
+    static const auto rules = [] {
+        Rules all;
+        AddAdRules(all);
+        AddEconomyRules(all);
+        AddRouletteRules(all);
+        AddPowerupRules(all);
+        AddRunRules(all);
+        AddZoneRules(all);
+        AddProgressRules(all);
+        AddLinkAndPromptRules(all);
+        return all.table;
+    }();
+    return rules;
+}
+
+}  // namespace
+
+RSettings::Fit RSettings::Check(Key key, std::string_view value) {
+    const auto rule = AllRules().find(key);
+    if (rule == AllRules().end()) return Fit::Unknown;
+    return rule->second.fits(value) ? Fit::Fits : Fit::Unfit;
+}
+
+std::string RSettings::Takes(Key key) {
+    const auto rule = AllRules().find(key);
+    return rule == AllRules().end() ? "" : rule->second.takes;
+}
+
+bool RSettings::IsList(Key key) {
+    const auto rule = AllRules().find(key);
+    return rule != AllRules().end() && rule->second.list;
+}
+
+std::vector<std::string> RSettings::Tunables() {
+    std::vector<std::string> keys;
+    for (const auto& [key, rule] : AllRules()) keys.push_back(key);
+    return keys;
+}
+
+}  // namespace vorl
