@@ -64,6 +64,8 @@ TEST_F(RSettingsTest, EachTunableTakesOnlyWhatKeepsTheGamePlayable) {
         {"ZoneSectionChances", "1:0:0:0:0:0 0:0:0:0:0:9", Fit::Fits},
         {"ZoneSectionChances", "1:2:3", Fit::Unfit},
         {"MissionsInfo7", "3:5:0", Fit::Unfit},
+        {"MissionsInfo8", "4:8", Fit::Fits},
+        {"MissionsInfo08", "4:8", Fit::Unknown},
         {"LevelsTargets", "0 1 100000", Fit::Fits},
         {"LevelsTargets", "0 100 100", Fit::Unfit},
         {"LevelsTargets", "5 100", Fit::Unfit},

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "data/r_settings.h"
 #include "engine/resources/files.h"
 #include "engine/storage/preferences.h"
 #include "framework/core/string_ext.h"
@@ -69,6 +70,12 @@ void Remote(Playtest& game, const Arguments& arguments) {
     SetMember(game.dataDir() / "remote.json", arguments);
 }
 
+void Tunables(Playtest& game, const Arguments& /*arguments*/) {
+    for (const std::string& key : RSettings::Tunables()) {
+        game.out() << key << ' ' << RSettings::Takes(key) << '\n';
+    }
+}
+
 }  // namespace
 
 Commands DataCommands() {
@@ -78,6 +85,7 @@ Commands DataCommands() {
         {"expect KEY VALUE...", "Check a preference; an absent one is (unset)", Expect},
         {"setting KEY VALUE...", "Write to settings.json, which the first frame reads", Setting},
         {"remote KEY VALUE...", "Write to remote.json, likewise", Remote},
+        {"tunables", "Print each key that remote.json may set, and what it takes", Tunables},
     };
 }
 

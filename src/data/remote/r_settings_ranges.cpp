@@ -32,7 +32,8 @@ constexpr std::int64_t kLastRouletteType = 3;
 constexpr std::int64_t kRouletteUnits = 1000;
 constexpr std::size_t kRouletteSectors = 8;
 constexpr std::size_t kSectionKinds = 6;
-constexpr std::int64_t kLastMissionType = 7;
+/// The remote tables may add types of their own, up to this many.
+constexpr int kMostMissionTypes = 100;
 constexpr std::int64_t kMostTarget = 1'000'000'000;
 constexpr std::int64_t kLevelScore = 1'000'000'000'000'000;
 
@@ -310,11 +311,11 @@ void AddProgressRules(Rules& rules) {
     rules[R::LocalOfferCoins] = WholeList(0, kCoins);
     rules[R::LocalOfferSpins] = WholeList(0, kChests);
 
-    rules[R::MissionsTypesCount] = Whole(1, R::kMissionTypes);
+    rules[R::MissionsTypesCount] = Whole(1, kMostMissionTypes);
     for (int type = 0; type < R::kMissionTypes; ++type) {
         rules[R::Numbered(R::MissionsInfo, type)] = Targets();
     }
-    rules[R::MissionsToRepeat] = WholeList(0, kLastMissionType);
+    rules[R::MissionsToRepeat] = WholeList(0, kMostMissionTypes - 1);
     rules[R::MissionsRewards] = WholeList(0, kCoins);
 }
 
@@ -355,22 +356,35 @@ const std::map<std::string, Rule, std::less<>>& AllRules() {
     return rules;
 }
 
+/// Null for a key that is not a tunable.
+const Rule* RuleOf(std::string_view key) {
+    const auto& rules = AllRules();
+    if (const auto rule = rules.find(key); rule != rules.end()) return &rule->second;
+    // The tables may add mission types of their own.
+    static const Rule kMoreTargets = Targets();
+    const std::string_view type = key.substr(std::min(key.size(), R::MissionsInfo.size()));
+    const auto number = ParseNumber<int>(type);
+    const bool mission = key.starts_with(R::MissionsInfo) && number && *number >= 0 &&
+                         *number < kMostMissionTypes && !type.starts_with('0');
+    return mission ? &kMoreTargets : nullptr;
+}
+
 }  // namespace
 
 RSettings::Fit RSettings::Check(Key key, std::string_view value) {
-    const auto rule = AllRules().find(key);
-    if (rule == AllRules().end()) return Fit::Unknown;
-    return rule->second.fits(value) ? Fit::Fits : Fit::Unfit;
+    const Rule* rule = RuleOf(key);
+    if (!rule) return Fit::Unknown;
+    return rule->fits(value) ? Fit::Fits : Fit::Unfit;
 }
 
 std::string RSettings::Takes(Key key) {
-    const auto rule = AllRules().find(key);
-    return rule == AllRules().end() ? "" : rule->second.takes;
+    const Rule* rule = RuleOf(key);
+    return rule ? rule->takes : "";
 }
 
 bool RSettings::IsList(Key key) {
-    const auto rule = AllRules().find(key);
-    return rule != AllRules().end() && rule->second.list;
+    const Rule* rule = RuleOf(key);
+    return rule && rule->list;
 }
 
 std::vector<std::string> RSettings::Tunables() {
