@@ -11,6 +11,7 @@
 #include "data/maps/map_document.h"
 #include "data/maps/map_grid.h"
 #include "data/maps/map_records.h"
+#include "data/r_settings.h"
 #include "data/secure_player_prefs.h"
 #include "data/time_manager.h"
 #include "engine/host/engine.h"
@@ -128,6 +129,8 @@ void FuzzSettings(std::string_view input) {
     const RemoteValues values = LoadRemoteValues(InputFile("remote.json", input).folder);
     LocalRemoteSettings remote(values);
     for (const auto& entry : values) {
+        Promise(RSettings::Check(entry.first, entry.second) == RSettings::Fit::Fits,
+                "a value out of its range got in");
         remote.GetInt(entry.first, 0);
         Promise(std::isfinite(remote.GetFloat(entry.first, 0)), "a number is not finite");
     }

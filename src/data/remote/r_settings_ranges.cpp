@@ -137,7 +137,8 @@ Rule Targets() {
     const Bounds bounds{1, kMostTarget};
     const auto fits = [bounds](std::string_view text) {
         const auto targets = Split(text, ':');
-        return std::ranges::all_of(targets, [&](const auto& target) { return bounds.Hold(target); });
+        return std::ranges::all_of(targets,
+                                   [&](const auto& target) { return bounds.Hold(target); });
     };
     return {fits, bounds.Words() + " between colons", true};
 }
@@ -182,10 +183,9 @@ Rule MaskFeatures() {
 
 Rule SectionChances() {
     const Bounds weight{0, kWeight};
-    return Records(std::vector(kSectionKinds, weight), kSectionKinds,
-                   std::numeric_limits<std::size_t>::max(),
-                   fmt::format("entries of {} weights from 0 to {} between colons", kSectionKinds,
-                               kWeight));
+    return Records(
+        std::vector(kSectionKinds, weight), kSectionKinds, std::numeric_limits<std::size_t>::max(),
+        fmt::format("entries of {} weights from 0 to {} between colons", kSectionKinds, kWeight));
 }
 
 struct Rules {
@@ -210,8 +210,8 @@ void AddAdRules(Rules& rules) {
 void AddEconomyRules(Rules& rules) {
     rules[R::FreeChestsCount] = Whole(0, kChests);
     rules[R::SkipVideoChestDelay] = Decimal(0, kRunSeconds);
-    for (const R::Key key : {R::AllDotsReward, R::VideoAdReward, R::ShieldCost, R::EnergyRefillCost,
-                             R::ChestCost}) {
+    for (const R::Key key :
+         {R::AllDotsReward, R::VideoAdReward, R::ShieldCost, R::EnergyRefillCost, R::ChestCost}) {
         rules[key] = Whole(0, kCoins);
     }
     // Paid for each day since the last claim.
@@ -333,9 +333,9 @@ void AddLinkAndPromptRules(Rules& rules) {
     rules[R::AskNotificationDelay] = Whole(std::numeric_limits<int>::min(), kYear);
     rules[R::NotificationFreeSpinsRepetitions] = Schedule();
     rules[R::NotificationFullEnergyRepetitions] = Schedule();
-    for (const R::Key key : {R::RateViaUrl, R::NotifyAfterEmptyEnergy, R::NotifyFullEnergy,
-                             R::NotifyFreeSpins, R::NotifyLocalOffer, R::NotifyEnergyFirst,
-                             R::TapticOnButtons, R::UseServerTime}) {
+    for (const R::Key key :
+         {R::RateViaUrl, R::NotifyAfterEmptyEnergy, R::NotifyFullEnergy, R::NotifyFreeSpins,
+          R::NotifyLocalOffer, R::NotifyEnergyFirst, R::TapticOnButtons, R::UseServerTime}) {
         rules[key] = Flag();
     }
 }

@@ -108,10 +108,9 @@ TEST_F(StandIns, SettingsComeFromTheDataFolder) {
 }
 
 TEST_F(StandIns, MalformedSettingsAreNamedAndIgnoredWhole) {
-    for (const std::string rest :
-         {"", R"("store": "open"})", R"("store": 1})", R"("shop": "none"})",
-          R"("shop": "none", "shop": "none"})",
-          R"("cipherKey": "short"})", R"("store": "\u12"})"}) {
+    for (const std::string rest : {"", R"("store": "open"})", R"("store": 1})",
+                                   R"("shop": "none"})", R"("shop": "none", "shop": "none"})",
+                                   R"("cipherKey": "short"})", R"("store": "\u12"})"}) {
         StartWithFile("settings.json", R"({"ads": "none", )" + rest);
         EXPECT_EQ(settings().ads, AdsMode::Quiet) << rest;
         EXPECT_THAT(log, ElementsAre(HasSubstr("settings.json"))) << rest;
