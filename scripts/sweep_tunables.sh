@@ -3,9 +3,10 @@
 # their ranges: -1, 0, huge, the largest int, a text, an empty and a garbled list. Each game visits
 # the hub, the roulette and the shops, wins a stage, climbs the arcade and takes random input; a
 # fault, a crash, a hang, a negative balance or a dead end fails it.
-# The whole form sets each tunable in turn to each value; the short one sets all of them at once,
-# once for each value. PLAYTEST names the program, JOBS how many games run at once, and a list of
-# keys narrows the whole form to those.
+# Each key is also tried at the low and the high edge of its own range. The whole form sets each
+# tunable in turn to each value; the short one sets all of them at once, once for each value.
+# PLAYTEST names the program, JOBS how many games run at once, and a list of keys narrows the
+# whole form to those.
 set -uo pipefail
 cd "$(dirname "$(readlink -f "$0")")/.." || exit
 
@@ -59,22 +60,32 @@ sweep() {
 export -f sweep
 export play playtest limit
 
-# Each case on a line: its name, a tab, and the members of remote.json.
+# Each case on a line: its name, a tab, and the members of remote.json. Besides the values above,
+# each key is also tried at the low and the high edge of its own range.
 cases() {
-    local keys key edge names
-    keys=$(echo tunables | "$playtest" - | cut -d ' ' -f 1) || exit
-    mapfile -t names <<< "$keys"
-    if [[ $form == short ]]; then
-        for edge in "${edges[@]}"; do
-            printf 'all=%s\t' "$edge"
-            printf '"%s": '"$edge"'\n' "${names[@]}" | paste -sd ,
-        done
-        return
-    fi
-    (($#)) && keys=$(printf '%s\n' "$@")
-    for key in $keys; do
+    local fields key edge names wanted=" $* " low=() high=()
+    while IFS=$'\t' read -r -a fields; do
+        key=${fields[0]}
+        if [[ $form == short ]]; then
+            ((${#fields[@]} > 2)) && low+=("\"$key\": \"${fields[2]}\"") high+=("\"$key\": \"${fields[3]}\"")
+            continue
+        fi
+        [[ $wanted == "  " || $wanted == *" $key "* ]] || continue
         for edge in "${edges[@]}"; do printf '%s=%s\t"%s": %s\n' "$key" "$edge" "$key" "$edge"; done
+        for edge in "${fields[@]:2}"; do
+            printf '%s="%s"\t"%s": "%s"\n' "$key" "$edge" "$key" "$edge"
+        done
+    done < <(echo tunables | "$playtest" -)
+    [[ $form == short ]] || return
+    local keys
+    keys=$(echo tunables | "$playtest" - | cut -f 1)
+    mapfile -t names <<< "$keys"
+    for edge in "${edges[@]}"; do
+        printf 'all=%s\t' "$edge"
+        printf '"%s": '"$edge"'\n' "${names[@]}" | paste -sd ,
     done
+    printf 'all=low\t%s\n' "$(printf '%s\n' "${low[@]}" | paste -sd ,)"
+    printf 'all=high\t%s\n' "$(printf '%s\n' "${high[@]}" | paste -sd ,)"
 }
 
 [[ $form == short || $form == whole ]] || {

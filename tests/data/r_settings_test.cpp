@@ -41,7 +41,8 @@ TEST_F(RSettingsTest, EachTunableTakesOnlyWhatKeepsTheGamePlayable) {
         {"ChestCooldown", "0", Fit::Unfit},
         {"EnergyMax", "0", Fit::Unfit},
         {"PlayerSpeed", "-1", Fit::Unfit},
-        {"PlayerSpeed", "7.5", Fit::Fits},
+        {"PlayerSpeed", "5.5", Fit::Fits},
+        {"PlayerSpeed", "7.5", Fit::Unfit},
         {"CoinChance", "nan", Fit::Unfit},
         {"CoinChance", "inf", Fit::Unfit},
         {"AdsDailyVideoLimit", "-1", Fit::Fits},
@@ -77,6 +78,14 @@ TEST_F(RSettingsTest, EachTunableTakesOnlyWhatKeepsTheGamePlayable) {
         EXPECT_EQ(RSettings::Check(key, value), fit) << key << " " << value;
     }
     EXPECT_EQ(RSettings::Takes(RSettings::ShieldCost), "a whole number from 0 to 1000000");
+    for (const std::string& key : RSettings::Tunables()) {
+        for (const std::string& edge : RSettings::Edges(key)) {
+            EXPECT_EQ(RSettings::Check(key, edge), Fit::Fits) << key << " " << edge;
+        }
+    }
+    EXPECT_THAT(RSettings::Edges(RSettings::RouletteContent),
+                ElementsAre("0:0 0:0 0:0 0:0 0:0 0:0 0:0 0:0",
+                            "3:1000 3:1000 3:1000 3:1000 3:1000 3:1000 3:1000 3:1000"));
 }
 
 TEST_F(RSettingsTest, ZoneTablesHoldTheirLastEntryForLaterZones) {

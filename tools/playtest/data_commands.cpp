@@ -72,7 +72,9 @@ void Remote(Playtest& game, const Arguments& arguments) {
 
 void Tunables(Playtest& game, const Arguments& /*arguments*/) {
     for (const std::string& key : RSettings::Tunables()) {
-        game.out() << key << ' ' << RSettings::Takes(key) << '\n';
+        game.out() << key << '\t' << RSettings::Takes(key);
+        for (const std::string& edge : RSettings::Edges(key)) game.out() << '\t' << edge;
+        game.out() << '\n';
     }
 }
 
@@ -85,7 +87,8 @@ Commands DataCommands() {
         {"expect KEY VALUE...", "Check a preference; an absent one is (unset)", Expect},
         {"setting KEY VALUE...", "Write to settings.json, which the first frame reads", Setting},
         {"remote KEY VALUE...", "Write to remote.json, likewise", Remote},
-        {"tunables", "Print each key that remote.json may set, and what it takes", Tunables},
+        {"tunables", "Print each key of remote.json, what it takes, and values at its edges",
+         Tunables},
     };
 }
 

@@ -6,6 +6,7 @@
 #include <map>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "data/r_settings.h"
 #include "framework/core/string_ext.h"
@@ -57,6 +58,12 @@ struct Bounds {
         return number >= low && number <= high;
     }
 
+    static std::string Written(double number, bool whole) {
+        return whole ? fmt::to_string(static_cast<std::int64_t>(number)) : fmt::to_string(number);
+    }
+    std::string Low() const { return Written(low, whole); }
+    std::string High() const { return Written(high, whole); }
+
     std::string Words() const {
         if (!whole) return fmt::format("numbers from {} to {}", low, high);
         return fmt::format("whole numbers from {} to {}", static_cast<std::int64_t>(low),
@@ -64,12 +71,21 @@ struct Bounds {
     }
 };
 
-/// The rule of one tunable: whether a text fits it, and what it takes in words.
+/// The rule of one tunable: whether a text fits it, what it takes in words, and values at the
+/// edges of its range.
 struct Rule {
     std::function<bool(std::string_view)> fits;
     std::string takes;
     bool list = false;
+    std::vector<std::string> edges;
 };
+
+/// `count` copies of an entry, between blanks.
+std::string Repeated(const std::string& entry, std::size_t count) {
+    std::string list = entry;
+    for (std::size_t i = 1; i < count; ++i) list += ' ' + entry;
+    return list;
+}
 
 Rule Whole(std::int64_t low, std::int64_t high) {
     const Bounds bounds{static_cast<double>(low), static_cast<double>(high)};
@@ -77,17 +93,24 @@ Rule Whole(std::int64_t low, std::int64_t high) {
     const auto fits = [bounds](std::string_view text) {
         return ParseNumber<int>(text) && bounds.Hold(text);
     };
-    return {fits, fmt::format("a whole number from {} to {}", low, high)};
+    return {fits,
+            fmt::format("a whole number from {} to {}", low, high),
+            false,
+            {bounds.Low(), bounds.High()}};
 }
 
 Rule Flag() {
-    return {Whole(0, 1).fits, "true or false"};
+    Rule rule = Whole(0, 1);
+    rule.takes = "true or false";
+    return rule;
 }
 
 Rule Decimal(double low, double high) {
     const Bounds bounds{low, high, false};
     return {[bounds](std::string_view text) { return bounds.Hold(text); },
-            fmt::format("a number from {} to {}", low, high)};
+            fmt::format("a number from {} to {}", low, high),
+            false,
+            {bounds.Low(), bounds.High()}};
 }
 
 Rule Text() {
@@ -109,7 +132,16 @@ Rule Records(std::vector<Bounds> fields, std::size_t leastFields, std::size_t mo
             return true;
         });
     };
-    return {fits, std::move(takes), true};
+    std::vector<std::string> lows;
+    std::vector<std::string> highs;
+    for (const Bounds& field : fields) {
+        lows.push_back(field.Low());
+        highs.push_back(field.High());
+    }
+    return {fits,
+            std::move(takes),
+            true,
+            {fmt::format("{}", fmt::join(lows, ":")), fmt::format("{}", fmt::join(highs, ":"))}};
 }
 
 Rule WholeList(std::int64_t low, std::int64_t high) {
@@ -129,6 +161,7 @@ Rule Schedule() {
     Rule rule = WholeList(1, kYear);
     rule.fits = [whole = rule.fits](std::string_view text) { return text.empty() || whole(text); };
     rule.takes = "nothing, or " + rule.takes;
+    rule.edges.emplace_back();
     return rule;
 }
 
@@ -140,7 +173,7 @@ Rule Targets() {
         return std::ranges::all_of(targets,
                                    [&](const auto& target) { return bounds.Hold(target); });
     };
-    return {fits, bounds.Words() + " between colons", true};
+    return {fits, bounds.Words() + " between colons", true, {bounds.Low(), bounds.High()}};
 }
 
 /// Level 1 begins at 0, and each further level needs more.
@@ -158,8 +191,10 @@ Rule LevelTargets() {
             return rising;
         });
     };
-    return {fits, fmt::format("rising whole numbers from 0 to {} between blanks", kLevelScore),
-            true};
+    return {fits,
+            fmt::format("rising whole numbers from 0 to {} between blanks", kLevelScore),
+            true,
+            {"0", fmt::format("0 {}", kLevelScore)}};
 }
 
 Rule RouletteSectors() {
@@ -170,6 +205,7 @@ Rule RouletteSectors() {
     rule.fits = [some = rule.fits](std::string_view text) {
         return some(text) && Split(text, ' ').size() == kRouletteSectors;
     };
+    for (std::string& edge : rule.edges) edge = Repeated(edge, kRouletteSectors);
     return rule;
 }
 
@@ -267,8 +303,8 @@ void AddRunRules(Rules& rules) {
     for (int mask = 0; mask < R::kMaskCount; ++mask) {
         rules[R::Numbered(R::MaskFeatures, mask)] = MaskFeatures();
     }
-    // Slower, and the hero could not climb; faster, and a swipe would carry it through walls.
-    rules[R::PlayerSpeed] = Decimal(1, 12);
+    // Much faster, and the hero passes dots without taking them.
+    rules[R::PlayerSpeed] = Decimal(2, 6);
     rules[R::ReviveCost] = Whole(0, kCoins);
     rules[R::ReviveTimeout] = Decimal(1, kRunSeconds);
     rules[R::RevivesCountStages] = Whole(0, kHazards);
@@ -385,6 +421,11 @@ std::string RSettings::Takes(Key key) {
 bool RSettings::IsList(Key key) {
     const Rule* rule = RuleOf(key);
     return rule && rule->list;
+}
+
+std::vector<std::string> RSettings::Edges(Key key) {
+    const Rule* rule = RuleOf(key);
+    return rule ? rule->edges : std::vector<std::string>();
 }
 
 std::vector<std::string> RSettings::Tunables() {
