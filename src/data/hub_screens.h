@@ -1,5 +1,7 @@
 #pragma once
 
+#include <source_location>
+
 namespace vorl {
 
 class ScreenRect;
@@ -11,7 +13,8 @@ public:
     virtual ~HubScreens() = default;
 
     virtual void ShowLoadingOverlay(bool show) = 0;
-    virtual void disableTouchesFor(float seconds) = 0;
+    virtual void disableTouchesFor(
+        float seconds, std::source_location caller = std::source_location::current()) = 0;
     virtual void PlayBuySound() = 0;
     /// The main canvas, which shrinks to make room for a banner. May be null.
     virtual ScreenRect* mainCanvasRect() = 0;

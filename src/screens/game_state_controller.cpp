@@ -1,6 +1,9 @@
 #include "screens/game_state_controller.h"
 
 #include <algorithm>
+#include <filesystem>
+
+#include <fmt/format.h>
 
 #include "data/data_manager.h"
 #include "engine/input/input.h"
@@ -39,15 +42,23 @@ bool GameStateController::touchesEnabled() const {
     return UiEvents::current().enabled;
 }
 
-void GameStateController::setTouchesEnabled(bool enabled) {
+void GameStateController::setTouchesEnabled(bool enabled, std::source_location caller) {
     Log::Green(enabled ? "touchesEnabled: True" : "touchesEnabled: False");
     disableTouchesTimer_ = {};
     UiEvents::current().enabled = enabled;
+    if (!enabled) gateCloser_ = caller;
 }
 
-void GameStateController::disableTouchesFor(float seconds) {
-    setTouchesEnabled(false);
+void GameStateController::disableTouchesFor(float seconds, std::source_location caller) {
+    setTouchesEnabled(false, caller);
     disableTouchesTimer_ = {seconds};
+}
+
+std::string GameStateController::gateCloser() const {
+    if (!gateCloser_) return "";
+    return fmt::format("{} ({}:{})", gateCloser_->function_name(),
+                       std::filesystem::path(gateCloser_->file_name()).filename().string(),
+                       gateCloser_->line());
 }
 
 void GameStateController::setGameState(GameState state) {

@@ -3,6 +3,9 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <source_location>
+#include <string>
 
 #include "data/hub_screens.h"
 #include "engine/core/timer.h"
@@ -43,8 +46,12 @@ public:
 
     bool touchesEnabled() const;
     /// Cancels a timed block.
-    void setTouchesEnabled(bool enabled) override;
-    void disableTouchesFor(float seconds) override;
+    void setTouchesEnabled(bool enabled,
+                           std::source_location caller = std::source_location::current()) override;
+    void disableTouchesFor(float seconds,
+                           std::source_location caller = std::source_location::current()) override;
+    /// The function that closed the gate last, and its file and line; empty until one has.
+    std::string gateCloser() const;
 
     // Screens
 
@@ -132,6 +139,7 @@ private:
     Handle<SceneObject> loadingOverlay_;
     std::array<Handle<SceneObject>, 4> popups_;
     Countdown disableTouchesTimer_;
+    std::optional<std::source_location> gateCloser_;
 };
 
 }  // namespace vorl

@@ -10,7 +10,9 @@ public:
     static FakeHubScreens& Create() { return SceneObject::Create("Screens").Add<FakeHubScreens>(); }
 
     void ShowLoadingOverlay(bool show) override { overlay = show; }
-    void disableTouchesFor(float seconds) override { touchesBlockedFor = seconds; }
+    void disableTouchesFor(float seconds, std::source_location /*caller*/) override {
+        touchesBlockedFor = seconds;
+    }
     void PlayBuySound() override { ++buySounds; }
     ScreenRect* mainCanvasRect() override { return &object().rect(); }
 

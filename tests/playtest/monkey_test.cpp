@@ -12,6 +12,11 @@
 namespace vorl {
 namespace {
 
+/// The complaint about the closed gate must name this culprit and its file.
+void ForgetToOpenTheGate() {
+    GameStateController::instance()->setTouchesEnabled(false);
+}
+
 TEST(MonkeyTest, NoticesEachWayInWhichAGameCanBeBroken) {
     struct Breakage {
         void (*cause)();
@@ -20,7 +25,7 @@ TEST(MonkeyTest, NoticesEachWayInWhichAGameCanBeBroken) {
         int inputs = 0;
     };
     for (const Breakage& breakage : std::initializer_list<Breakage>{
-             {[] { GameStateController::instance()->setTouchesEnabled(false); }, "touch gate"},
+             {ForgetToOpenTheGate, "ForgetToOpenTheGate() (monkey_test.cpp:"},
              {[] { GameController::instance()->setGamePaused(true); }, "paused without a popup"},
              {[] { GameController::instance()->touchesEnabled = false; }, "takes no swipes"},
              {[] { GameStateController::instance()->setGameState(GameState::Undefined); },

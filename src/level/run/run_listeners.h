@@ -1,5 +1,7 @@
 #pragma once
 
+#include <source_location>
+
 #include "data/records/powerup.h"
 
 namespace vorl {
@@ -21,7 +23,9 @@ protected:
 /// What a run asks of the screen manager. The run looks for a component of this type on the scene.
 class RunScreens {
 public:
-    virtual void setTouchesEnabled(bool enabled) = 0;
+    /// `caller` is kept, so that a gate that stays closed can be traced to whoever closed it.
+    virtual void setTouchesEnabled(
+        bool enabled, std::source_location caller = std::source_location::current()) = 0;
     virtual void ShowSaveGame() = 0;
     virtual void ShowStageDefeat() = 0;
     virtual void ShowStageResults() = 0;

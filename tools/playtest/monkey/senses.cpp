@@ -52,7 +52,11 @@ bool TakesSwipes() {
 }
 
 std::string Deafness() {
-    if (!UiEvents::current().open()) return "the touch gate is closed";
+    if (!UiEvents::current().open()) {
+        const GameStateController* screens = GameStateController::instance();
+        const std::string closer = screens ? screens->gateCloser() : "";
+        return "the touch gate is closed" + (closer.empty() ? "" : ", last by " + closer);
+    }
     const GameController* run = GameController::instance();
     if (!run || TopCover()) return ReachableButtons().empty() ? "no button can be reached" : "";
     if (run->gamePaused()) return "the run is paused without a popup";
