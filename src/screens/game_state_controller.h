@@ -28,7 +28,7 @@ public:
     /// Hears whether the popup's close cancels the next stage.
     using CloseCallback = std::function<void(bool)>;
 
-    /// Null outside the game scene.
+    /// The first one to wake: the game scene's. Null outside the game scene.
     static GameStateController* instance();
 
     explicit GameStateController(GameState first = GameState::MainMenu) : gameState_(first) {}

@@ -27,20 +27,16 @@ constexpr float kStageLavaUnit = 0.01f;
 constexpr float kCoinFrameTime = 0.1f;
 constexpr int kLastCoinFrame = 440000;
 
-struct CurrentRun {
-    Handle<GameController> controller;
-};
-
 }  // namespace
 
 GameController* GameController::instance() {
-    return PerGame<CurrentRun>().controller;
+    return PerGame<Handle<GameController>>();
 }
 
 void GameController::InitWithLevelIndex(int sIndex) {
     stageIndex_ = sIndex;
     palette.StartWith(arcade() ? 0 : Palette::EntryOfStage(stageIndex_));
-    PerGame<CurrentRun>().controller = this;
+    PerGame<Handle<GameController>>() = this;
     cameraObject_ = Handle(Camera::main())->object();
     ads_ = AdvertisingManager::Instance();
 }

@@ -34,7 +34,7 @@ class SpriteRenderer;
 /// one door for the hero, the level objects and the screens; its collaborators do the work.
 class GameController : public Component {
 public:
-    /// The newest run, or null.
+    /// The last one to wake: the newest run. Null when there is none.
     static GameController* instance();
 
     static inline Event<SDirection> OnSwipe;

@@ -21,7 +21,7 @@ class MediationController : public Component {
 public:
     using Callback = std::function<void(bool)>;
 
-    /// The first one to wake, which outlasts its scene; null before that.
+    /// The first one to wake, which outlasts its scene. Null before that.
     static MediationController* instance();
 
     std::string sdkKey;

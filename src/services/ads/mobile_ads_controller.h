@@ -18,7 +18,7 @@ public:
     /// How long a loaded app-open ad is offered, in seconds.
     static constexpr std::int64_t APPOPEN_TIMEOUT = std::int64_t{4} * 60 * 60;
 
-    /// The first one to wake, which outlasts its scene; null before that.
+    /// The first one to wake, which outlasts its scene. Null before that.
     static MobileAdsController* instance();
 
     std::string interstitialAdUnitId;

@@ -9,7 +9,7 @@ namespace vorl {
 /// track keeps its place while muted: unmuting finds it where it would have got to.
 class MusicController : public Component {
 public:
-    /// The game scene's; null without one.
+    /// The last one to wake: the game scene's. Null when there is none.
     static MusicController* instance();
 
     /// Starts `playbackShift` seconds into the track. A missing or empty clip only ends the last

@@ -16,7 +16,7 @@ public:
 /// Plays every short sound, from a fixed pool of sources, and follows the player's sound setting.
 class SoundController : public Component {
 public:
-    /// The game scene's; null without one.
+    /// The last one to wake: the game scene's. Null when there is none.
     static SoundController* instance();
 
     int sourcesCount = 16;

@@ -9,7 +9,7 @@ namespace vorl {
 /// The hook of the personal-data consent flow.
 class GDPR : public Component {
 public:
-    /// The last one to wake.
+    /// The last one to wake, which outlasts its scene. Null when there is none.
     static GDPR* instance();
 
     /// This platform has no consent flow and never calls back, so nothing may wait for it.
