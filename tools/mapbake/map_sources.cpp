@@ -10,21 +10,38 @@
 #include "bake/source.h"
 #include "data/maps/map_error.h"
 #include "data/maps/map_records.h"
+#include "engine/core/keyed_table.h"
 
 namespace vorl {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::array<std::string_view, kSectionTypeCount> kKindNames{
-    "begin",       "easy",      "spikes",    "bats",     "cannons",
-    "fishes",      "platforms", "tramplins", "hard",     "portals",
-    "bonus_enter", "bonus_run", "snake",     "tutorial", "bonus_pipes"};
+/// The stem of each kind's map file.
+constexpr std::array<Keyed<SectionType, std::string_view>, kSectionTypeCount> kKindNames{{
+    {SectionType::Begin, "begin"},
+    {SectionType::Easy, "easy"},
+    {SectionType::Spikes, "spikes"},
+    {SectionType::Bats, "bats"},
+    {SectionType::Cannons, "cannons"},
+    {SectionType::Fishes, "fishes"},
+    {SectionType::Platforms, "platforms"},
+    {SectionType::Tramplins, "tramplins"},
+    {SectionType::Hard, "hard"},
+    {SectionType::Portals, "portals"},
+    {SectionType::BonusEnter, "bonus_enter"},
+    {SectionType::BonusRun, "bonus_run"},
+    {SectionType::Snake, "snake"},
+    {SectionType::Tutorial, "tutorial"},
+    {SectionType::BonusPipes, "bonus_pipes"},
+}};
+static_assert(InKeyOrder(kKindNames, kSectionTypeCount));
 
 std::optional<SectionType> KindOf(const fs::path& file) {
-    const auto name = std::ranges::find(kKindNames, file.stem().string());
-    if (name == kKindNames.end()) return std::nullopt;
-    return static_cast<SectionType>(name - kKindNames.begin());
+    const auto entry = std::ranges::find(kKindNames, file.stem().string(),
+                                         &Keyed<SectionType, std::string_view>::value);
+    if (entry == kKindNames.end()) return std::nullopt;
+    return entry->key;
 }
 
 std::set<fs::path> MapFilesIn(const fs::path& folder) {
@@ -47,7 +64,7 @@ std::string MapSource::Name() const {
 }
 
 std::string_view SectionKindName(SectionType kind) {
-    return kKindNames.at(static_cast<int>(kind));
+    return kKindNames.at(static_cast<int>(kind)).value;
 }
 
 std::vector<MapSource> ReadMapFile(const fs::path& file) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "data/data_manager.h"
+#include "engine/core/keyed_table.h"
 #include "level/hero/player_controller.h"
 #include "level/run/game_controller.h"
 #include "playtest/command.h"
@@ -53,9 +54,18 @@ void Arcade(Playtest& game, const Arguments& /*arguments*/) {
 }
 
 std::string_view StateOf(const PlayerController& hero) {
-    constexpr std::array kNames{"Undefined", "Arrive", "Idle", "Jump", "LongJump", "Run"};
+    using enum PlayerState;
+    constexpr std::array<Keyed<PlayerState, std::string_view>, 6> kNames{{
+        {Undefined, "Undefined"},
+        {Arrive, "Arrive"},
+        {Idle, "Idle"},
+        {Jump, "Jump"},
+        {LongJump, "LongJump"},
+        {Run, "Run"},
+    }};
+    static_assert(InKeyOrder(kNames, 1 + static_cast<int>(Run)));
     if (!hero.object().activeSelf()) return "Dead";
-    return kNames.at(static_cast<std::size_t>(hero.skin.state()));
+    return kNames.at(static_cast<std::size_t>(hero.skin.state())).value;
 }
 
 void Hero(Playtest& game, const Arguments& /*arguments*/) {

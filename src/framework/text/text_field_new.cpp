@@ -11,7 +11,13 @@ namespace vorl {
 namespace {
 
 constexpr float kSmallFontSize = 8;
+/// By `TextFontSize`, up to `Big`.
 constexpr std::array kPresetFactors{1.0f, 1.5f, 2.0f};
+static_assert(kPresetFactors.size() == static_cast<std::size_t>(TextFontSize::Big) + 1);
+// A label's alignment is passed on to its text by number.
+static_assert(static_cast<int>(TextAligment::Left) == static_cast<int>(Text::Alignment::Left) &&
+              static_cast<int>(TextAligment::Center) == static_cast<int>(Text::Alignment::Center) &&
+              static_cast<int>(TextAligment::Right) == static_cast<int>(Text::Alignment::Right));
 constexpr float kUsualLineSpacing = 0.64f;
 constexpr float kLineSpacingStep = 0.08f;
 /// The room above and below a line, in font pixels.

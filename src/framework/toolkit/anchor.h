@@ -38,6 +38,12 @@ inline Vec2 AnchorFraction(SpriteAnchor anchor) {
     return Vec2(column, row) / 2.0f;
 }
 
+// A text anchor is read as the sprite anchor of the same number, upside down.
+static_assert(
+    static_cast<int>(TextAnchor::UpperLeft) == static_cast<int>(SpriteAnchor::LowerLeft) &&
+    static_cast<int>(TextAnchor::MiddleCenter) == static_cast<int>(SpriteAnchor::MiddleCenter) &&
+    static_cast<int>(TextAnchor::LowerRight) == static_cast<int>(SpriteAnchor::UpperRight));
+
 inline Vec2 AnchorFraction(TextAnchor anchor) {
     const Vec2 fromTop = AnchorFraction(static_cast<SpriteAnchor>(anchor));
     return {fromTop.x, 1 - fromTop.y};

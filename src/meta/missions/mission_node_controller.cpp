@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/core/keyed_table.h"
 #include "engine/resources/localisation.h"
 #include "engine/resources/resources.h"
 #include "meta/missions/missions_controller.h"
@@ -17,10 +18,17 @@ constexpr Vec2 kBarSize{54, 10};
 constexpr Vec2 kClaimSize{40, 34};
 
 /// By `MissionType`.
-constexpr std::array kIcons{"ui/icon_mission_complete_stage", "ui/icon_mission_play_arcade",
-                            "ui/icon_mission_collect_dots",   "ui/icon_mission_collect_stars",
-                            "ui/icon_mission_no_revive",      "ui/icon_mission_all_dots",
-                            "ui/icon_mission_gain_points",    "ui/icon_mission_play_roulette"};
+constexpr std::array<Keyed<MissionType, const char*>, 8> kIcons{{
+    {MissionType::CompleteStage, "ui/icon_mission_complete_stage"},
+    {MissionType::PlayArcade, "ui/icon_mission_play_arcade"},
+    {MissionType::CollectDots, "ui/icon_mission_collect_dots"},
+    {MissionType::CollectStars, "ui/icon_mission_collect_stars"},
+    {MissionType::CompleteStageNoRevive, "ui/icon_mission_no_revive"},
+    {MissionType::CollectAllDots, "ui/icon_mission_all_dots"},
+    {MissionType::GainPoints, "ui/icon_mission_gain_points"},
+    {MissionType::PlayRoulette, "ui/icon_mission_play_roulette"},
+}};
+static_assert(InKeyOrder(kIcons, 1 + static_cast<int>(MissionType::PlayRoulette)));
 
 /// The remote tables may name a type that this version has neither icon nor text for.
 bool IsKnownType(int type) {
@@ -48,7 +56,7 @@ void BuildMissionNode(SceneObject& root) {
                                    .align = TextAligment::Left,
                                    .maxWidth = 81,
                                    .wrap = true});
-    row.imgIcon = AddImage(root, "Icon", kIcons[0], {-53, -10}, theme::kGold);
+    row.imgIcon = AddImage(root, "Icon", kIcons[0].value, {-53, -10}, theme::kGold);
     row.imgProgress = AddBar(root, "Bar", {-14, -10}, kBarSize, kWhite);
     row.lblProgress = AddLabel(
         root, "Progress",
@@ -84,8 +92,8 @@ void MissionNodeController::UpdateContentWithMissionInfo(const MissionInfo& miss
     int shown = std::min(mission.valueCurrent, goal);
     if (mission.subType == MissionInfo::kExactInOneRun) shown = done ? 1 : 0;
 
-    imgIcon->sprite =
-        Resources::GetSprite(IsKnownType(mission.type) ? kIcons[mission.type] : "ui/icon_missions");
+    imgIcon->sprite = Resources::GetSprite(IsKnownType(mission.type) ? kIcons[mission.type].value
+                                                                     : "ui/icon_missions");
     imgIcon->FitRectToSprite();
     lblDescription->SetParams({mission.valueTarget});
     lblDescription->setTextKey(MissionDescriptionKey(mission));

@@ -1,3 +1,4 @@
+#include "engine/core/keyed_table.h"
 #include "meta/shop/shop_powerups_controller.h"
 #include "screens/hub/game_over_controller.h"
 
@@ -7,6 +8,7 @@ namespace {
 using Tab = ShopPowerupsController;
 
 struct BlockLook {
+    Powerup key;
     const char* name;
     const char* icon;
     Color color;
@@ -15,12 +17,16 @@ struct BlockLook {
 
 /// By `Powerup`.
 constexpr std::array<BlockLook, 5> kLooks{{
-    {"BlockShield", "ui/icon_shield_large", theme::kTeal, &Tab::btnBuyShield},
-    {"BlockCoinAddict", "ui/icon_coin_addict_large", theme::kGold, &Tab::btnUpgradeCoinsAddict},
-    {"BlockFreeze", "ui/icon_freeze_large", Color::FromHex(0xb8f0ff), &Tab::btnUpgradeFreeze},
-    {"BlockMagnet", "ui/icon_magnet_large", theme::kRed, &Tab::btnUpgradeMagnet},
-    {"BlockScoreBooster", "ui/icon_score_boost_large", theme::kGreen, &Tab::btnUpgradeScoreBooster},
+    {Powerup::Shield, "BlockShield", "ui/icon_shield_large", theme::kTeal, &Tab::btnBuyShield},
+    {Powerup::CoinAddict, "BlockCoinAddict", "ui/icon_coin_addict_large", theme::kGold,
+     &Tab::btnUpgradeCoinsAddict},
+    {Powerup::Freeze, "BlockFreeze", "ui/icon_freeze_large", Color::FromHex(0xb8f0ff),
+     &Tab::btnUpgradeFreeze},
+    {Powerup::Magnet, "BlockMagnet", "ui/icon_magnet_large", theme::kRed, &Tab::btnUpgradeMagnet},
+    {Powerup::ScoreBooster, "BlockScoreBooster", "ui/icon_score_boost_large", theme::kGreen,
+     &Tab::btnUpgradeScoreBooster},
 }};
+static_assert(InKeyOrder(kLooks, Powerup::Count));
 
 // Heights above the card's lower edge. The shield's button is where the tutorial's hand points.
 constexpr float kDescriptionY = 60;

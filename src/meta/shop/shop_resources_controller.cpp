@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/core/keyed_table.h"
 #include "engine/host/device.h"
 #include "meta/shop/block_iap_controller.h"
 #include "meta/shop/store_caption.h"
@@ -18,6 +19,7 @@ constexpr int kFirstProductEntry = static_cast<int>(ShopResource::Pack0);
 constexpr int kEntries = static_cast<int>(ShopResource::Count);
 
 struct EntryLook {
+    ShopResource key;
     /// Of the card's object.
     const char* name;
     const char* icon = "";
@@ -26,18 +28,19 @@ struct EntryLook {
 
 /// By `ShopResource`.
 constexpr std::array<EntryLook, kEntries> kLooks{{
-    {"BlockOffer"},
-    {"BlockVideo", "ui/icon_video_large", theme::kTeal},
-    {"BlockFreeChests"},
-    {"BlockPack0", "ui/pack_0"},
-    {"BlockPack1", "ui/pack_1"},
-    {"BlockPack2", "ui/pack_2"},
-    {"BlockPack3", "ui/pack_3"},
-    {"BlockPack4", "ui/pack_4"},
-    {"BlockPack5", "ui/pack_5"},
-    {"BlockDoubleCoins", "ui/icon_double_coins_large", theme::kGold},
-    {"BlockNoAds", "ui/icon_no_ads_large", theme::kRed},
+    {ShopResource::SpecialOffer, "BlockOffer"},
+    {ShopResource::Video, "BlockVideo", "ui/icon_video_large", theme::kTeal},
+    {ShopResource::FreeChests, "BlockFreeChests"},
+    {ShopResource::Pack0, "BlockPack0", "ui/pack_0"},
+    {ShopResource::Pack1, "BlockPack1", "ui/pack_1"},
+    {ShopResource::Pack2, "BlockPack2", "ui/pack_2"},
+    {ShopResource::Pack3, "BlockPack3", "ui/pack_3"},
+    {ShopResource::Pack4, "BlockPack4", "ui/pack_4"},
+    {ShopResource::Pack5, "BlockPack5", "ui/pack_5"},
+    {ShopResource::DoubleCoins, "BlockDoubleCoins", "ui/icon_double_coins_large", theme::kGold},
+    {ShopResource::NoAds, "BlockNoAds", "ui/icon_no_ads_large", theme::kRed},
 }};
+static_assert(InKeyOrder(kLooks, ShopResource::Count));
 
 }  // namespace
 

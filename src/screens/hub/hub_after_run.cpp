@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "engine/core/keyed_table.h"
 #include "framework/core/log.h"
 #include "meta/stage_map/scroll_levels_controller.h"
 #include "screens/hub/game_over_controller.h"
@@ -15,8 +16,14 @@ namespace {
 constexpr float kCountTimePerLevel = 0.5f;
 constexpr float kNewBestStartScale = 5;
 /// By `AfterGamePopup`.
-constexpr std::array kAfterGamePopupNames{"None", "SpecialOffer", "Promotion", "RemoveAds",
-                                          "DoubleCoins"};
+constexpr std::array<Keyed<AfterGamePopup, const char*>, 5> kAfterGamePopupNames{{
+    {AfterGamePopup::None, "None"},
+    {AfterGamePopup::SpecialOffer, "SpecialOffer"},
+    {AfterGamePopup::Promotion, "Promotion"},
+    {AfterGamePopup::RemoveAds, "RemoveAds"},
+    {AfterGamePopup::DoubleCoins, "DoubleCoins"},
+}};
+static_assert(InKeyOrder(kAfterGamePopupNames, 1 + static_cast<int>(AfterGamePopup::DoubleCoins)));
 
 // The tutorial's hand, from the hub's upper left corner and from the middle of its left edge.
 constexpr Vec2 kHandAtMissions{15, -36};
@@ -133,7 +140,7 @@ void GameOverController::AnimateSecondStage() {
 void GameOverController::ProcessAfterGamePopup() {
     const AfterGamePopup popup = dm().afterGamePopup();
     Log::Green(std::string("ProcessAfterGamePopup: ") +
-               kAfterGamePopupNames.at(static_cast<int>(popup)));
+               kAfterGamePopupNames.at(static_cast<int>(popup)).value);
     const auto onClose = [self = Handle(this)](bool cancelNextStage) {
         if (self) self->CloseAfterGamePopupCallback(cancelNextStage);
     };

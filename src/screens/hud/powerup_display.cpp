@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/keyed_table.h"
 #include "engine/resources/resources.h"
 #include "framework/animation/animator2d.h"
 #include "level/run/game_controller.h"
@@ -13,8 +14,14 @@ namespace vorl {
 namespace {
 
 /// By `Powerup`.
-constexpr std::array kIcons{"ui/icon_shield", "ui/icon_coin_addict", "ui/icon_freeze",
-                            "ui/icon_magnet", "ui/icon_score_boost"};
+constexpr std::array<Keyed<Powerup, const char*>, 5> kIcons{{
+    {Powerup::Shield, "ui/icon_shield"},
+    {Powerup::CoinAddict, "ui/icon_coin_addict"},
+    {Powerup::Freeze, "ui/icon_freeze"},
+    {Powerup::Magnet, "ui/icon_magnet"},
+    {Powerup::ScoreBooster, "ui/icon_score_boost"},
+}};
+static_assert(InKeyOrder(kIcons, Powerup::Count));
 
 constexpr Vec2 kStreakSize{300, 2};
 constexpr Vec2 kStreakScale{8, 0.2f};
@@ -27,7 +34,7 @@ PowerupDisplay::Bar AddBarSlot(SceneObject& parent, float y) {
         AddPanel(parent, "PowerupBar", "ui/plate", {-34, y}, {60, 16}, kBlack).object();
     root.rect().setAnchor(anchor::kBottomRight);
     return {root, AddBar(root, "Time", {7, 0}, {38, 6}, theme::kGold),
-            AddImage(root, "Icon", kIcons[0], {-21, 0})};
+            AddImage(root, "Icon", kIcons[0].value, {-21, 0})};
 }
 
 }  // namespace
@@ -39,7 +46,7 @@ void PowerupDisplay::Show(Powerup powerup, Color iconColor) {
         bar->shown = powerup;
         bar->root->setActive(true);
         bar->progress->fillAmount = 1;
-        bar->icon->sprite = Resources::GetSprite(kIcons.at(static_cast<int>(powerup)));
+        bar->icon->sprite = Resources::GetSprite(kIcons.at(static_cast<int>(powerup)).value);
         bar->icon->FitRectToSprite();
         bar->icon->color = iconColor;
     }

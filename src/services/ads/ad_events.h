@@ -7,7 +7,7 @@
 namespace vorl {
 
 enum class AdFormat { Interstitial, Rewarded, RewardedInterstitial, AppOpen, Banner, MRec };
-inline constexpr int kAdFormatCount = 6;
+inline constexpr int kAdFormatCount = 1 + static_cast<int>(AdFormat::MRec);
 
 struct AdError {
     int code = 0;

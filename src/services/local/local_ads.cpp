@@ -1,5 +1,6 @@
 #include "services/local/local_ads.h"
 
+#include "engine/core/keyed_table.h"
 #include "engine/host/device.h"
 #include "services/local/cards.h"
 
@@ -9,8 +10,15 @@ namespace {
 /// An MREC is asked for again the moment it fails, so a view takes its time to give up.
 constexpr float kViewTimeout = 30;
 
-constexpr std::array<const char*, kAdFormatCount> kFormatNames{
-    "interstitial", "rewarded", "rewarded_interstitial", "app_open", "banner", "mrec"};
+constexpr std::array<Keyed<AdFormat, const char*>, kAdFormatCount> kFormatNames{{
+    {AdFormat::Interstitial, "interstitial"},
+    {AdFormat::Rewarded, "rewarded"},
+    {AdFormat::RewardedInterstitial, "rewarded_interstitial"},
+    {AdFormat::AppOpen, "app_open"},
+    {AdFormat::Banner, "banner"},
+    {AdFormat::MRec, "mrec"},
+}};
+static_assert(InKeyOrder(kFormatNames, kAdFormatCount));
 
 const AdError kNoFill{1, "no ad to serve"};
 const AdError kNotReady{2, "no ad is loaded"};
@@ -60,7 +68,8 @@ void AdStandIn::Play(AdFormat format, const std::string& adUnitId, bool loaded,
     Later([this, &events, format, adUnitId, close] {
         events.displayed.Raise();
         events.impressionRecorded.Raise();
-        events.revenuePaid.Raise({"local", adUnitId, kFormatNames.at(static_cast<int>(format)), 0});
+        events.revenuePaid.Raise(
+            {"local", adUnitId, kFormatNames.at(static_cast<int>(format)).value, 0});
         if (IsRewarded(format) || settings_.ads == AdsMode::Placeholder) {
             ShowAdCard(IsRewarded(format), AfterCard(close));
         } else {

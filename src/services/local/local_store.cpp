@@ -5,8 +5,19 @@
 namespace vorl {
 namespace {
 
-constexpr std::array<const char*, kProducts.size()> kPrices{
-    "$0.99", "$2.99", "$5.99", "$9.99", "$19.99", "$49.99", "$3.99", "$2.99", "$1.99"};
+/// By `IapIndex`.
+constexpr std::array<Keyed<int, const char*>, kProducts.size()> kPrices{{
+    {IapIndex::Pack0, "$0.99"},
+    {IapIndex::Pack1, "$2.99"},
+    {IapIndex::Pack2, "$5.99"},
+    {IapIndex::Pack3, "$9.99"},
+    {IapIndex::Pack4, "$19.99"},
+    {IapIndex::Pack5, "$49.99"},
+    {IapIndex::DoubleCoins, "$3.99"},
+    {IapIndex::NoAds, "$2.99"},
+    {IapIndex::SpecialOffer, "$1.99"},
+}};
+static_assert(InKeyOrder(kPrices, kProducts.size()));
 
 }  // namespace
 
@@ -20,7 +31,7 @@ void LocalStore::Initialize(std::function<void(bool ready)> completion) {
 std::optional<std::string> LocalStore::Price(int iapIndex) const {
     const bool listed = initialized_ && settings_.store != StoreMode::None && FindProduct(iapIndex);
     if (!listed) return std::nullopt;
-    return kPrices.at(iapIndex);
+    return kPrices.at(iapIndex).value;
 }
 
 bool LocalStore::Purchase(int iapIndex, std::function<void(PurchaseResult)> completion) {
@@ -36,7 +47,7 @@ bool LocalStore::Purchase(int iapIndex, std::function<void(PurchaseResult)> comp
             finish(PurchaseResult::Failed);
             return;
         }
-        ShowStoreCard(kProducts.at(iapIndex), kPrices.at(iapIndex),
+        ShowStoreCard(kProducts.at(iapIndex), kPrices.at(iapIndex).value,
                       AfterCard([finish](bool confirmed) {
                           finish(confirmed ? PurchaseResult::Purchased : PurchaseResult::Cancelled);
                       }));

@@ -4,11 +4,23 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/keyed_table.h"
+
 namespace vorl {
 namespace {
 
-constexpr std::array kStateNames{"Unlocked", "Revealed", "Hidden"};
-constexpr std::array kTypeNames{"Standart", "Incremental"};
+constexpr std::array<Keyed<NativeAchievementState, const char*>, 3> kStateNames{{
+    {NativeAchievementState::Unlocked, "Unlocked"},
+    {NativeAchievementState::Revealed, "Revealed"},
+    {NativeAchievementState::Hidden, "Hidden"},
+}};
+static_assert(InKeyOrder(kStateNames, 1 + static_cast<int>(NativeAchievementState::Hidden)));
+
+constexpr std::array<Keyed<NativeAchievementType, const char*>, 2> kTypeNames{{
+    {NativeAchievementType::Standart, "Standart"},
+    {NativeAchievementType::Incremental, "Incremental"},
+}};
+static_assert(InKeyOrder(kTypeNames, 1 + static_cast<int>(NativeAchievementType::Incremental)));
 
 }  // namespace
 
@@ -16,8 +28,8 @@ std::string NativeAchievement::ToString() const {
     return fmt::format(
         "[NativeAchievement] id={}, name={}, desc={}, xpValue={}, state={}, type={}, "
         "lastUpdatedTimestamp={}, steps={}/{}, revealedImageUri={}, unlockedImageUri={}",
-        id, name, description, xpValue, kStateNames.at(static_cast<int>(state)),
-        kTypeNames.at(static_cast<int>(type)), lastUpdatedTimestamp, currentSteps, totalSteps,
+        id, name, description, xpValue, kStateNames.at(static_cast<int>(state)).value,
+        kTypeNames.at(static_cast<int>(type)).value, lastUpdatedTimestamp, currentSteps, totalSteps,
         revealedImageUri, unlockedImageUri);
 }
 

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "data/data_manager.h"
+#include "engine/core/keyed_table.h"
 #include "framework/core/log.h"
 #include "framework/core/string_ext.h"
 #include "services/ads/advertising_manager.h"
@@ -15,8 +16,15 @@ namespace vorl {
 namespace {
 
 constexpr int kMinutesPerDay = 24 * 60;
-constexpr std::array kDependencyStatusNames{"Available", "Disabled", "Missing", "OutOfDate",
-                                            "Other"};
+using DependencyStatus = AnalyticsSdk::DependencyStatus;
+constexpr std::array<Keyed<DependencyStatus, const char*>, 5> kDependencyStatusNames{{
+    {DependencyStatus::Available, "Available"},
+    {DependencyStatus::Disabled, "Disabled"},
+    {DependencyStatus::Missing, "Missing"},
+    {DependencyStatus::OutOfDate, "OutOfDate"},
+    {DependencyStatus::Other, "Other"},
+}};
+static_assert(InKeyOrder(kDependencyStatusNames, 1 + static_cast<int>(DependencyStatus::Other)));
 
 struct DependencyCheck {
     bool ok = true;
@@ -70,7 +78,7 @@ void PluginManager::InitializeAnalytics() {
             Console::Write(LogLevel::Info, "Analytics: the SDK is ready");
         } else {
             Log::Error(fmt::format("Analytics: could not resolve all dependencies: {}",
-                                   kDependencyStatusNames.at(static_cast<int>(status))));
+                                   kDependencyStatusNames.at(static_cast<int>(status)).value));
         }
     });
 }

@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "engine/core/keyed_table.h"
+
 namespace vorl {
 
 /// The game passes products around as these numbers.
@@ -11,6 +13,7 @@ struct IapIndex {
 };
 
 struct Product {
+    int key;
     /// Its name at the store, after the application's identifier.
     std::string_view id;
     std::string_view nameKey;
@@ -20,16 +23,18 @@ struct Product {
 
 /// By `IapIndex`.
 inline constexpr std::array<Product, 9> kProducts{{
-    {"coins0", "str.iap.pack0.header", "str.iap.pack.description"},
-    {"coins1", "str.iap.pack1.header", "str.iap.pack.description"},
-    {"coins2", "str.iap.pack2.header", "str.iap.pack.description"},
-    {"coins3", "str.iap.pack3.header", "str.iap.pack.description"},
-    {"coins4", "str.iap.pack4.header", "str.iap.pack.description"},
-    {"coins5", "str.iap.pack5.header", "str.iap.pack.description"},
-    {"doublecoins", "str.iap.doubleCoins.header", "str.iap.doubleCoins.description"},
-    {"noads", "str.iap.noAds.header", "str.iap.noAds.description"},
-    {"specialoffer", "str.iap.offer.header", "str.iap.offer.description"},
+    {IapIndex::Pack0, "coins0", "str.iap.pack0.header", "str.iap.pack.description"},
+    {IapIndex::Pack1, "coins1", "str.iap.pack1.header", "str.iap.pack.description"},
+    {IapIndex::Pack2, "coins2", "str.iap.pack2.header", "str.iap.pack.description"},
+    {IapIndex::Pack3, "coins3", "str.iap.pack3.header", "str.iap.pack.description"},
+    {IapIndex::Pack4, "coins4", "str.iap.pack4.header", "str.iap.pack.description"},
+    {IapIndex::Pack5, "coins5", "str.iap.pack5.header", "str.iap.pack.description"},
+    {IapIndex::DoubleCoins, "doublecoins", "str.iap.doubleCoins.header",
+     "str.iap.doubleCoins.description"},
+    {IapIndex::NoAds, "noads", "str.iap.noAds.header", "str.iap.noAds.description"},
+    {IapIndex::SpecialOffer, "specialoffer", "str.iap.offer.header", "str.iap.offer.description"},
 }};
+static_assert(InKeyOrder(kProducts, 1 + IapIndex::SpecialOffer));
 
 /// Null when there is no such product.
 constexpr const Product* FindProduct(int iapIndex) {
