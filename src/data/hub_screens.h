@@ -1,6 +1,6 @@
 #pragma once
 
-#include <source_location>
+#include "engine/core/call_site.h"
 
 namespace vorl {
 
@@ -13,8 +13,7 @@ public:
     virtual ~HubScreens() = default;
 
     virtual void ShowLoadingOverlay(bool show) = 0;
-    virtual void disableTouchesFor(
-        float seconds, std::source_location caller = std::source_location::current()) = 0;
+    virtual void disableTouchesFor(float seconds, CallSite caller = CallSite::Here()) = 0;
     virtual void PlayBuySound() = 0;
     /// The main canvas, which shrinks to make room for a banner. May be null.
     virtual ScreenRect* mainCanvasRect() = 0;

@@ -42,23 +42,23 @@ bool GameStateController::touchesEnabled() const {
     return UiEvents::current().enabled;
 }
 
-void GameStateController::setTouchesEnabled(bool enabled, std::source_location caller) {
+void GameStateController::setTouchesEnabled(bool enabled, CallSite caller) {
     Log::Green(enabled ? "touchesEnabled: True" : "touchesEnabled: False");
     disableTouchesTimer_ = {};
     UiEvents::current().enabled = enabled;
     if (!enabled) gateCloser_ = caller;
 }
 
-void GameStateController::disableTouchesFor(float seconds, std::source_location caller) {
+void GameStateController::disableTouchesFor(float seconds, CallSite caller) {
     setTouchesEnabled(false, caller);
     disableTouchesTimer_ = {seconds};
 }
 
 std::string GameStateController::gateCloser() const {
     if (!gateCloser_) return "";
-    return fmt::format("{} ({}:{})", gateCloser_->function_name(),
-                       std::filesystem::path(gateCloser_->file_name()).filename().string(),
-                       gateCloser_->line());
+    return fmt::format("{} ({}:{})", gateCloser_->function,
+                       std::filesystem::path(gateCloser_->file).filename().string(),
+                       gateCloser_->line);
 }
 
 void GameStateController::setGameState(GameState state) {

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <source_location>
 #include <string>
 
 #include "data/hub_screens.h"
+#include "engine/core/call_site.h"
 #include "engine/core/timer.h"
 #include "engine/scene/scene_object.h"
 #include "level/run/run_listeners.h"
@@ -46,11 +46,10 @@ public:
 
     bool touchesEnabled() const;
     /// Cancels a timed block.
-    void setTouchesEnabled(bool enabled,
-                           std::source_location caller = std::source_location::current()) override;
-    void disableTouchesFor(float seconds,
-                           std::source_location caller = std::source_location::current()) override;
-    /// The function that closed the gate last, and its file and line; empty until one has.
+    void setTouchesEnabled(bool enabled, CallSite caller = CallSite::Here()) override;
+    void disableTouchesFor(float seconds, CallSite caller = CallSite::Here()) override;
+    /// The function that closed the gate last, with its file and line, as "Open (popup.cpp:18)";
+    /// empty until one has.
     std::string gateCloser() const;
 
     // Screens
@@ -139,7 +138,7 @@ private:
     Handle<SceneObject> loadingOverlay_;
     std::array<Handle<SceneObject>, 4> popups_;
     Countdown disableTouchesTimer_;
-    std::optional<std::source_location> gateCloser_;
+    std::optional<CallSite> gateCloser_;
 };
 
 }  // namespace vorl

@@ -10,7 +10,7 @@ public:
     static FakeHubScreens& Create() { return SceneObject::Create("Screens").Add<FakeHubScreens>(); }
 
     void ShowLoadingOverlay(bool show) override { overlay = show; }
-    void disableTouchesFor(float seconds, std::source_location /*caller*/) override {
+    void disableTouchesFor(float seconds, CallSite /*caller*/) override {
         touchesBlockedFor = seconds;
     }
     void PlayBuySound() override { ++buySounds; }

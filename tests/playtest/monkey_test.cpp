@@ -25,7 +25,7 @@ TEST(MonkeyTest, NoticesEachWayInWhichAGameCanBeBroken) {
         int inputs = 0;
     };
     for (const Breakage& breakage : std::initializer_list<Breakage>{
-             {ForgetToOpenTheGate, "ForgetToOpenTheGate() (monkey_test.cpp:"},
+             {ForgetToOpenTheGate, "last by ForgetToOpenTheGate (monkey_test.cpp:"},
              {[] { GameController::instance()->setGamePaused(true); }, "paused without a popup"},
              {[] { GameController::instance()->touchesEnabled = false; }, "takes no swipes"},
              {[] { GameStateController::instance()->setGameState(GameState::Undefined); },

@@ -57,7 +57,7 @@ public:
         calls.push_back(fmt::format("ActivatePowerup {}", static_cast<int>(powerup)));
     }
     void BlockShieldButton() override { calls.emplace_back("BlockShieldButton"); }
-    void setTouchesEnabled(bool enabled, std::source_location /*caller*/) override {
+    void setTouchesEnabled(bool enabled, CallSite /*caller*/) override {
         calls.emplace_back(enabled ? "TouchesOn" : "TouchesOff");
     }
     void ShowSaveGame() override { calls.emplace_back("ShowSaveGame"); }

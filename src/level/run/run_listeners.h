@@ -1,8 +1,7 @@
 #pragma once
 
-#include <source_location>
-
 #include "data/records/powerup.h"
+#include "engine/core/call_site.h"
 
 namespace vorl {
 
@@ -24,8 +23,7 @@ protected:
 class RunScreens {
 public:
     /// `caller` is kept, so that a gate that stays closed can be traced to whoever closed it.
-    virtual void setTouchesEnabled(
-        bool enabled, std::source_location caller = std::source_location::current()) = 0;
+    virtual void setTouchesEnabled(bool enabled, CallSite caller = CallSite::Here()) = 0;
     virtual void ShowSaveGame() = 0;
     virtual void ShowStageDefeat() = 0;
     virtual void ShowStageResults() = 0;
