@@ -1,5 +1,6 @@
 #include "meta/shop/shop_panel_controller.h"
 
+#include "engine/core/keyed_table.h"
 #include "meta/shop/shop_masks_controller.h"
 #include "meta/shop/shop_powerups_controller.h"
 #include "meta/shop/shop_resources_controller.h"
@@ -14,6 +15,14 @@ constexpr float kBarHeight = 18;
 constexpr float kOfferButtonWidth = 22;
 /// From the panel's lower edge to the cards.
 constexpr float kRowY = 2;
+
+using Panel = ShopPanelController;
+constexpr std::array<Keyed<Panel::TabIndex, const std::string*>, 3> kTabEvents{{
+    {Panel::kMasks, &AnalyticsKeys::masks_pressed},
+    {Panel::kPowerups, &AnalyticsKeys::powerups_pressed},
+    {Panel::kCoins, &AnalyticsKeys::shop_pressed},
+}};
+static_assert(InKeyOrder(kTabEvents, std::tuple_size_v<decltype(Panel::tabs)>));
 
 /// Spans the width of its parent, `y` above the lower edge.
 SceneObject& AddBand(SceneObject& parent, std::string name, float y, float height) {
@@ -31,11 +40,9 @@ void ShopPanelController::OnEnable() {
 }
 
 void ShopPanelController::ActivateTab(int tabIndex) {
-    const std::array events{AnalyticsKeys::masks_pressed, AnalyticsKeys::powerups_pressed,
-                            AnalyticsKeys::shop_pressed};
     for (int i = 0; i < std::ssize(tabs); ++i) {
         const bool open = i == tabIndex;
-        if (open) AnalyticsManager::Instance()->LogGameEvent(events[i]);
+        if (open) AnalyticsManager::Instance()->LogGameEvent(*kTabEvents.at(i).value);
         tabs[i].line->setActive(!open);
         tabs[i].scroll->setActive(open);
         tabs[i].button->setUsable(!open);
@@ -57,7 +64,6 @@ void ShopPanelController::ShowBtnOffer(bool shown) {
 }
 
 void AddShopPanel(SceneObject& owner, SceneObject& area, GameOverController* hub) {
-    using Panel = ShopPanelController;
     auto& panel = owner.Add<Panel>();
     SceneObject& row = AddBand(area, "Cards", kRowY, kCardHeight);
     SceneObject& bar = AddBand(area, "ShopBar", kShopPanelHeight - kBarHeight, kBarHeight);

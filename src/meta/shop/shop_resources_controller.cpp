@@ -16,6 +16,11 @@ namespace {
 constexpr float kRoomAfterRow = 7;
 /// From here on the entries are the store's products, in the store's order.
 constexpr int kFirstProductEntry = static_cast<int>(ShopResource::Pack0);
+static_assert(kFirstProductEntry + IapIndex::Pack5 == static_cast<int>(ShopResource::Pack5) &&
+              kFirstProductEntry + IapIndex::DoubleCoins ==
+                  static_cast<int>(ShopResource::DoubleCoins) &&
+              kFirstProductEntry + IapIndex::NoAds == static_cast<int>(ShopResource::NoAds) &&
+              static_cast<int>(ShopResource::NoAds) + 1 == static_cast<int>(ShopResource::Count));
 constexpr int kEntries = static_cast<int>(ShopResource::Count);
 
 struct EntryLook {
