@@ -38,11 +38,19 @@ inline Vec2 AnchorFraction(SpriteAnchor anchor) {
     return Vec2(column, row) / 2.0f;
 }
 
-// A text anchor is read as the sprite anchor of the same number, upside down.
-static_assert(
-    static_cast<int>(TextAnchor::UpperLeft) == static_cast<int>(SpriteAnchor::LowerLeft) &&
-    static_cast<int>(TextAnchor::MiddleCenter) == static_cast<int>(SpriteAnchor::MiddleCenter) &&
-    static_cast<int>(TextAnchor::LowerRight) == static_cast<int>(SpriteAnchor::UpperRight));
+/// A text anchor is read as the sprite anchor of the same number, upside down.
+constexpr bool IsUpsideDown(TextAnchor text, SpriteAnchor sprite) {
+    return static_cast<int>(text) == static_cast<int>(sprite);
+}
+static_assert(IsUpsideDown(TextAnchor::UpperLeft, SpriteAnchor::LowerLeft) &&
+              IsUpsideDown(TextAnchor::UpperCenter, SpriteAnchor::LowerCenter) &&
+              IsUpsideDown(TextAnchor::UpperRight, SpriteAnchor::LowerRight) &&
+              IsUpsideDown(TextAnchor::MiddleLeft, SpriteAnchor::MiddleLeft) &&
+              IsUpsideDown(TextAnchor::MiddleCenter, SpriteAnchor::MiddleCenter) &&
+              IsUpsideDown(TextAnchor::MiddleRight, SpriteAnchor::MiddleRight) &&
+              IsUpsideDown(TextAnchor::LowerLeft, SpriteAnchor::UpperLeft) &&
+              IsUpsideDown(TextAnchor::LowerCenter, SpriteAnchor::UpperCenter) &&
+              IsUpsideDown(TextAnchor::LowerRight, SpriteAnchor::UpperRight));
 
 inline Vec2 AnchorFraction(TextAnchor anchor) {
     const Vec2 fromTop = AnchorFraction(static_cast<SpriteAnchor>(anchor));
