@@ -51,7 +51,9 @@ def main(arguments):
     places = [Path(argument).resolve() for argument in arguments] or SOURCE_DIRS
     headers = [file for place in places
                for file in (sorted(place.rglob("*.h")) if place.is_dir() else [place])]
-    stale = [header for header in headers if not stamp_of(header).exists()]
+    # The headers that read the most go first, so that none of them is left to finish alone.
+    stale = sorted((header for header in headers if not stamp_of(header).exists()),
+                   key=lambda header: len(files_read_by(header)), reverse=True)
     print(f"Compiling {len(stale)} of {len(headers)} headers on their own", flush=True)
 
     CACHE.mkdir(parents=True, exist_ok=True)
