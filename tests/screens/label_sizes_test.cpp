@@ -1,7 +1,10 @@
 // Labels of every size preset, in each script the game writes, on the narrowest, the usual and the
-// widest screen. VORL_SPECIMEN=FOLDER saves the pictures there.
+// widest screen, and on a tall one. VORL_SPECIMEN=FOLDER saves the pictures there.
 
 #include <cstdlib>
+#include <set>
+
+#include <gmock/gmock.h>
 
 #include <fmt/format.h>
 
@@ -21,16 +24,17 @@ namespace {
 /// One word in Latin, Cyrillic, Chinese, Japanese and Korean letters; the ideographs are dense.
 constexpr const char* kWord = "str.char.name.1";
 constexpr std::array kLanguages{"en", "ru", "zh-CHT", "ja", "ko"};
-constexpr std::array kScreens{"366x854", "480x854", "640x854"};
+constexpr std::array kScreens{"366x854", "480x854", "640x854", "432x1008"};
 /// Left column first, from the top.
 constexpr std::array kPresets{TextFontSize::Big, TextFontSize::Small, TextFontSize::Medium,
                               TextFontSize::SuperSmall};
 constexpr Pixel kInk{255, 255, 255, 255};
+constexpr Pixel kBackground{0, 0, 0, 255};
 
-// Screen pixels to the em below which nearest texels drop strokes: the alphabets are drawn 8
-// pixels to the em, and the other scripts 32 half pixels with strokes 3 half pixels wide.
+// Screen pixels to the em below which a glyph, drawn with a whole pixel to its texel, outgrows
+// its em: the alphabets are drawn 8 texels to the em, the other scripts 10 or more.
 constexpr float kLeastLetterEm = 8;
-constexpr float kLeastIdeographEm = 32.0f / 3;
+constexpr float kLeastIdeographEm = 10;
 constexpr char32_t kFirstDetailedGlyph = 0x3040;
 
 struct Specimen {
@@ -90,6 +94,50 @@ int InkedRows(const Texture& picture, const Rect& area) {
     return rows;
 }
 
+/// The lengths of the runs of ink along each row and down each column within a rectangle of
+/// canvas space, and how many of its pixels are neither ink nor the black behind it.
+struct Strokes {
+    std::vector<int> runs;
+    int halfLit = 0;
+};
+
+Strokes MeasureStrokes(const Texture& picture, const Rect& area) {
+    const Vec2 low = glm::max(Canvas::ToScreen(area.min()), Vec2(0));
+    const Vec2 high = glm::min(Canvas::ToScreen(area.max()),
+                               Vec2(picture.width(), picture.height()));
+    const int left = static_cast<int>(low.x);
+    const int right = static_cast<int>(high.x);
+    const int bottom = static_cast<int>(low.y);
+    const int top = static_cast<int>(high.y);
+    const auto inked = [&](int x, int y) {
+        return picture.pixel(x, picture.height() - 1 - y) == kInk;
+    };
+    Strokes strokes;
+    const auto walk = [&](int lines, int length, auto at) {
+        for (int line = 0; line < lines; ++line) {
+            int run = 0;
+            for (int i = 0; i <= length; ++i) {
+                if (i < length && at(line, i)) {
+                    ++run;
+                } else if (run > 0) {
+                    strokes.runs.push_back(std::exchange(run, 0));
+                }
+            }
+        }
+    };
+    walk(top - bottom, right - left, [&](int row, int i) { return inked(left + i, bottom + row); });
+    walk(right - left, top - bottom, [&](int column, int i) {
+        return inked(left + column, bottom + i);
+    });
+    for (int y = bottom; y < top; ++y) {
+        for (int x = left; x < right; ++x) {
+            const Pixel pixel = picture.pixel(x, picture.height() - 1 - y);
+            if (pixel != kInk && pixel != kBackground) ++strokes.halfLit;
+        }
+    }
+    return strokes;
+}
+
 class LabelSizesTest : public testing::TestWithParam<const char*> {};
 
 TEST_P(LabelSizesTest, EveryPresetKeepsEachStrokeOfEachScript) {
@@ -121,6 +169,20 @@ TEST_P(LabelSizesTest, EveryPresetKeepsEachStrokeOfEachScript) {
         // The capitals, or the ideographs, stand about one em high.
         const Rect bounds = text.object().findRect()->worldBounds();
         EXPECT_NEAR(InkedRows(*picture, bounds), em * 0.9f, em * 0.25f);
+
+        // Drawn evenly, every stroke that is one texel wide is as wide as the thinnest, and the
+        // next wider one is twice as wide; no edge is half lit. A word is in one script.
+        const Vec2 margin(em / 4 / pixelsPerUnit);
+        const Strokes strokes =
+            MeasureStrokes(*picture, Rect::FromCorners(bounds.min() - margin, bounds.max() + margin));
+        ASSERT_FALSE(strokes.runs.empty());
+        const int thinnest = std::ranges::min(strokes.runs);
+        std::set<int> uneven;
+        for (const int run : strokes.runs) {
+            if (run != thinnest && run < 2 * thinnest) uneven.insert(run);
+        }
+        EXPECT_THAT(uneven, testing::IsEmpty()) << "the thinnest stroke is " << thinnest;
+        EXPECT_EQ(strokes.halfLit, 0);
     }
 }
 

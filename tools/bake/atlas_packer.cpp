@@ -68,10 +68,16 @@ BakedAtlas PackAtlas(std::span<const SpriteArt> sprites, const GlyphSet& glyphs)
     std::ranges::for_each(sprites, addSprite);
 
     // The placements point into this list, so it must not move.
-    atlas.glyphs.reserve(glyphs.size());
-    for (const auto& [code, art] : glyphs) {
+    std::size_t pictures = 0;
+    for (const auto& [code, art] : glyphs) pictures += 1 + art.designs.size();
+    atlas.glyphs.reserve(pictures);
+    const auto addGlyph = [&](char32_t code, const GlyphArt& art) {
         atlas.glyphs.push_back({code, {}, art.left, art.bottom, art.advance, art.pixelsPerEm});
         placements.push_back({&art.picture, &atlas.glyphs.back().region});
+    };
+    for (const auto& [code, art] : glyphs) {
+        addGlyph(code, art);
+        for (const GlyphArt& design : art.designs) addGlyph(code, design);
     }
 
     atlas.width = kWidth;

@@ -8,7 +8,7 @@
 #include <fmt/format.h>
 #include <utf8proc.h>
 
-#include "bake/fallback_font.h"
+#include "bake/pixel_fonts.h"
 #include "engine/core/utf8.h"
 
 namespace vorl {
@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kLetterGap = 1;
 constexpr int kCapitalHeight = 7;
-/// Latin, Greek and Cyrillic lie below this, and the fallback's thin strokes would not suit them.
+/// Latin, Greek and Cyrillic lie below this, and are all drawn here.
 constexpr char32_t kAlphabetsEnd = 0x530;
 constexpr char32_t kDotlessI = 0x131;
 
@@ -136,7 +136,7 @@ GlyphSet ReadFont(std::span<const Source> sources, std::u32string text) {
     AddAccentedLetters(glyphs);
 
     std::erase_if(text, [](char32_t code) { return code < kAlphabetsEnd; });
-    AddFallbackGlyphs(glyphs, text);
+    AddPixelFontGlyphs(glyphs, text);
     return glyphs;
 }
 

@@ -11,12 +11,14 @@ struct GlyphArt {
     int bottom = 0;
     int advance = 0;
     int pixelsPerEm = 8;
+    /// The same character drawn at other sizes, from the smallest up.
+    std::vector<GlyphArt> designs;
 };
 
 using GlyphSet = std::map<char32_t, GlyphArt>;
 
 /// The glyphs that .font files draw, and every accented letter that can be put together from them.
-/// Those of `text` that belong to none of the drawn alphabets come from the fallback font.
+/// Those of `text` that belong to none of the drawn alphabets come from pixel fonts.
 GlyphSet ReadFont(std::span<const Source> sources, std::u32string text);
 
 }  // namespace vorl

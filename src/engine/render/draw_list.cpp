@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include <glm/geometric.hpp>
+#include <glm/matrix.hpp>
+
 namespace vorl {
 namespace {
 
@@ -105,6 +108,15 @@ void DrawList::AddTriangles(const Texture* texture, const Pose& pose,
         vertices_.push_back(
             {ToScreen(pose.ToOuter(vertex.position)), vertex.uv, vertex.color * tint});
     }
+}
+
+float DrawList::pixelsPerUnit() const {
+    return static_cast<float>(glm::length(viewAxes_[0]));
+}
+
+Vec2 DrawList::NearestPixelCorner(Vec2 point) const {
+    const glm::dvec2 pixel = glm::round(viewOrigin_ + viewAxes_ * glm::dvec2(point));
+    return Vec2(glm::inverse(viewAxes_) * (pixel - viewOrigin_));
 }
 
 Vec2 DrawList::ToScreen(Vec2 point) const {

@@ -59,6 +59,11 @@ public:
     void AddTriangles(const Texture* texture, const Pose& pose, std::span<const Vertex> vertices,
                       std::span<const int> indices, Color tint = kWhite);
 
+    /// Screen pixels to the view's unit.
+    float pixelsPerUnit() const;
+    /// The corner of a screen pixel nearest to `point`, both in the view's units.
+    Vec2 NearestPixelCorner(Vec2 point) const;
+
     int drawCalls() const { return static_cast<int>(batches_.size()); }
 
     Vec2 screenSize() const { return screenSize_; }

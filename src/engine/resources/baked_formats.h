@@ -45,6 +45,7 @@ struct BakedAtlas {
     int height = 0;
     std::vector<Pixel> pixels;
     std::map<std::string, std::vector<BakedFrame>> sprites;
+    /// A character may have several, each drawn for other sizes; its first lays out the text.
     std::vector<BakedGlyph> glyphs;
 
     Bytes Encode() const;

@@ -1,11 +1,47 @@
 #include "engine/resources/font.h"
 
+#include <cmath>
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/core/console.h"
 #include "engine/core/utf8.h"
 
 namespace vorl {
+namespace {
+
+/// Below a half, so that a size halfway between two scales takes the smaller.
+constexpr float kRoundingPoint = 0.45f;
+/// How much nearer to the em, as a logarithm, a finer design must come to be chosen over a
+/// coarser one, whose texels are larger and so whose strokes are as bold as the alphabets'.
+constexpr float kWorthOfDetail = 0.05f;
+/// A glyph drawn larger than its em comes this many times worse than one drawn as much smaller,
+/// as it closes on its neighbours.
+constexpr float kOvergrowth = 2;
+
+}  // namespace
+
+Glyph::Drawn Glyph::DrawnAt(float pixelsPerEm) const {
+    if (!(pixelsPerEm > 0)) return {this};
+    const auto draw = [&](const Glyph& design) {
+        const int scale =
+            std::max(1, static_cast<int>(pixelsPerEm / design.texelsPerEm + kRoundingPoint));
+        return Drawn{&design, scale,
+                     static_cast<float>(scale) * design.texelsPerEm / pixelsPerEm};
+    };
+    const auto miss = [](const Drawn& drawn) {
+        const float log = std::log(drawn.ratio);
+        return log > 0 ? kOvergrowth * log : -log;
+    };
+
+    std::vector<Drawn> choices{draw(*this)};
+    for (const Glyph& design : designs) choices.push_back(draw(design));
+    const float least = miss(*std::ranges::min_element(choices, {}, miss));
+    // The designs come from the coarsest up.
+    return *std::ranges::find_if(
+        choices, [&](const Drawn& drawn) { return miss(drawn) <= least + kWorthOfDetail; });
+}
 
 const Glyph& Font::GetGlyph(char32_t code) const {
     if (const auto found = glyphs.find(code); found != glyphs.end()) return found->second;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <unordered_map>
+#include <vector>
 
 #include "engine/resources/sprite.h"
 
@@ -8,10 +9,26 @@ namespace vorl {
 
 /// Measures are in ems: multiply by the font size.
 struct Glyph {
+    /// A glyph as it is drawn at one size on screen: each of its texels takes `scale` pixels.
+    struct Drawn {
+        const Glyph* design = nullptr;
+        int scale = 1;
+        /// The drawn em over the label's em.
+        float ratio = 1;
+    };
+
     /// From the pen on the baseline; empty for a blank.
     Rect bounds;
     Rect uv;
     float advance = 0;
+    /// Texels to the em of its picture.
+    float texelsPerEm = 8;
+    /// The same character drawn for other sizes on screen, each on its own pixel grid.
+    std::vector<Glyph> designs;
+
+    /// The design, and the whole number of screen pixels to its texel, whose em comes nearest to
+    /// `pixelsPerEm`. Whole pixels keep every stroke as wide as its design says.
+    Drawn DrawnAt(float pixelsPerEm) const;
 };
 
 /// Measures are in ems: multiply by the font size.

@@ -36,7 +36,12 @@ struct Atlas {
             for (const BakedFrame& frame : frames) made.push_back(MakeSprite(frame));
         }
         font.texture = &texture;
-        for (const BakedGlyph& glyph : baked.glyphs) font.glyphs[glyph.code] = MakeGlyph(glyph);
+        // The first picture of a character is the one that lays out the text; any more are the
+        // same character drawn for other sizes.
+        for (const BakedGlyph& glyph : baked.glyphs) {
+            const auto [found, first] = font.glyphs.try_emplace(glyph.code, MakeGlyph(glyph));
+            if (!first) found->second.designs.push_back(MakeGlyph(glyph));
+        }
         white = &sprites.at(std::string(BakedAtlas::kWhiteSprite)).at(0);
     }
 
@@ -58,7 +63,8 @@ struct Atlas {
         };
         const Rect bounds{ems(glyph.left), ems(glyph.bottom), ems(glyph.region.width),
                           ems(glyph.region.height)};
-        return {bounds, ToUv(glyph.region), ems(glyph.advance)};
+        return {bounds, ToUv(glyph.region), ems(glyph.advance),
+                static_cast<float>(glyph.pixelsPerEm)};
     }
 
     Texture texture;

@@ -1,6 +1,7 @@
 #include "engine/ui/text.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 #include "engine/core/utf8.h"
@@ -17,6 +18,8 @@ constexpr char32_t kLastIdeograph = 0x9fff;
 constexpr std::u32string_view kNeverStartsALine = U"ー々っゃゅょッャュョァィゥェォ";
 /// Ideographs and Hangul fill their whole em, so their lines need this many ems to stay apart.
 constexpr float kFullEmLineStep = 1.125f;
+/// In radians: a label turned less than this is drawn on the pixel grid.
+constexpr float kUprightAngle = 1e-4f;
 
 using Line = std::u32string_view;
 
@@ -103,11 +106,7 @@ void Text::LayOutNow() {
         pen.x = (width - WidthInEms(font, line)) * shareOfSlack - width / 2;
         for (const char32_t code : line) {
             const Glyph& glyph = font.GetGlyph(code);
-            if (glyph.bounds.width > 0) {
-                glyphs_.push_back({Rect::FromCorners((pen + glyph.bounds.min()) * em,
-                                                     (pen + glyph.bounds.max()) * em),
-                                   glyph.uv});
-            }
+            if (glyph.bounds.width > 0) glyphs_.push_back({pen * em, &glyph});
             pen.x += glyph.advance;
         }
         pen.y -= step;
@@ -118,9 +117,31 @@ void Text::LayOutNow() {
 void Text::Draw(DrawList& list) const {
     Pose pose = object().worldPose();
     pose.position = pose.ToOuter(object().rect().localBounds().center());
-    const Texture* texture = Resources::font().texture;
-    for (const PlacedGlyph& glyph : glyphs_)
-        list.AddQuad(texture, pose, glyph.bounds, glyph.uv, color);
+    const Font& font = Resources::font();
+    const float em = style_.fontSize;
+    const float pixelsPerUnit = list.pixelsPerUnit();
+    const bool upright =
+        std::abs(pose.angle) < kUprightAngle && pose.scale.x > 0 && pose.scale.y > 0;
+    for (const PlacedGlyph& placed : glyphs_) {
+        const Glyph::Drawn drawn =
+            placed.glyph->DrawnAt(em * std::abs(pose.scale.y) * pixelsPerUnit);
+        const Glyph& design = *drawn.design;
+        // A glyph that is drawn larger or smaller keeps the middle of its place on the line.
+        const Vec2 middle = placed.pen + Vec2(placed.glyph->advance, font.capHeight) * (em / 2);
+        const Vec2 ownMiddle = Vec2(design.advance, font.capHeight) / 2.0f;
+        const float drawnEm = em * drawn.ratio;
+        const Rect bounds = Rect::FromCorners(middle + (design.bounds.min() - ownMiddle) * drawnEm,
+                                              middle + (design.bounds.max() - ownMiddle) * drawnEm);
+        if (!upright) {
+            list.AddQuad(font.texture, pose, bounds, design.uv, color);
+            continue;
+        }
+        // On the screen's pixel grid, the texels of an upright glyph are whole pixels.
+        const Vec2 texels = glm::round(design.bounds.size() * design.texelsPerEm);
+        const Vec2 corner = list.NearestPixelCorner(pose.ToOuter(bounds.min()));
+        const Vec2 size = texels * static_cast<float>(drawn.scale) / pixelsPerUnit;
+        list.AddQuad(font.texture, {}, {corner.x, corner.y, size.x, size.y}, design.uv, color);
+    }
 }
 
 }  // namespace vorl

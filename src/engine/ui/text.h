@@ -7,8 +7,11 @@
 
 namespace vorl {
 
+struct Glyph;
+
 /// Lines of text in the game's font. In the late layout pass it gives its rectangle the size of its
-/// content, which the object's components hear of through `OnRectResized`.
+/// content, which the object's components hear of through `OnRectResized`. Each texel of a glyph
+/// is drawn as whole screen pixels, so a glyph may be drawn a little larger or smaller than its em.
 class Text : public Graphic {
 public:
     /// How the lines stand to each other.
@@ -42,8 +45,8 @@ private:
     };
     struct PlacedGlyph {
         /// From the centre of the text.
-        Rect bounds;
-        Rect uv;
+        Vec2 pen;
+        const Glyph* glyph = nullptr;
     };
 
     void OnLateFrame() override { LayOutNow(); }
