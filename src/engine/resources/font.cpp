@@ -19,6 +19,8 @@ constexpr float kWorthOfDetail = 0.05f;
 /// A glyph drawn larger than its em comes this many times worse than one drawn as much smaller,
 /// as it closes on its neighbours.
 constexpr float kOvergrowth = 2;
+/// The most that a glyph which fills its em may outgrow it by.
+constexpr float kFullness = 1.02f;
 
 }  // namespace
 
@@ -37,6 +39,12 @@ Glyph::Drawn Glyph::DrawnAt(float pixelsPerEm) const {
 
     std::vector<Drawn> choices{draw(*this)};
     for (const Glyph& design : designs) choices.push_back(draw(design));
+    // Glyphs drawn at several sizes fill their em, so they keep to it while one of them fits.
+    if (!designs.empty() && std::ranges::any_of(choices, [](const Drawn& drawn) {
+            return drawn.ratio <= kFullness;
+        })) {
+        std::erase_if(choices, [](const Drawn& drawn) { return drawn.ratio > kFullness; });
+    }
     const float least = miss(*std::ranges::min_element(choices, {}, miss));
     // The designs come from the coarsest up.
     return *std::ranges::find_if(

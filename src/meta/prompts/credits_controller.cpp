@@ -28,7 +28,7 @@ void AddPage(CreditsController& popup, SceneObject& page) {
               .size = TextFontSize::SuperSmall,
               .maxWidth = kTextWidth});
     addHeading("str.credits.glyphs", -50);
-    AddLabel(page, "Glyphs", {.text = "Unifont", .position = {0, -62}});
+    AddLabel(page, "Glyphs", {.text = "WenQuanYi, Baekmuk", .position = {0, -62}});
     AddButton(page, "BtnClose",
               {.position = {0, -92},
                .key = "str.card.close",
