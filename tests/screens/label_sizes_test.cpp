@@ -103,8 +103,8 @@ struct Strokes {
 
 Strokes MeasureStrokes(const Texture& picture, const Rect& area) {
     const Vec2 low = glm::max(Canvas::ToScreen(area.min()), Vec2(0));
-    const Vec2 high = glm::min(Canvas::ToScreen(area.max()),
-                               Vec2(picture.width(), picture.height()));
+    const Vec2 high =
+        glm::min(Canvas::ToScreen(area.max()), Vec2(picture.width(), picture.height()));
     const int left = static_cast<int>(low.x);
     const int right = static_cast<int>(high.x);
     const int bottom = static_cast<int>(low.y);
@@ -126,9 +126,8 @@ Strokes MeasureStrokes(const Texture& picture, const Rect& area) {
         }
     };
     walk(top - bottom, right - left, [&](int row, int i) { return inked(left + i, bottom + row); });
-    walk(right - left, top - bottom, [&](int column, int i) {
-        return inked(left + column, bottom + i);
-    });
+    walk(right - left, top - bottom,
+         [&](int column, int i) { return inked(left + column, bottom + i); });
     for (int y = bottom; y < top; ++y) {
         for (int x = left; x < right; ++x) {
             const Pixel pixel = picture.pixel(x, picture.height() - 1 - y);
@@ -173,8 +172,8 @@ TEST_P(LabelSizesTest, EveryPresetKeepsEachStrokeOfEachScript) {
         // Drawn evenly, every stroke that is one texel wide is as wide as the thinnest, and the
         // next wider one is twice as wide; no edge is half lit. A word is in one script.
         const Vec2 margin(em / 4 / pixelsPerUnit);
-        const Strokes strokes =
-            MeasureStrokes(*picture, Rect::FromCorners(bounds.min() - margin, bounds.max() + margin));
+        const Strokes strokes = MeasureStrokes(
+            *picture, Rect::FromCorners(bounds.min() - margin, bounds.max() + margin));
         ASSERT_FALSE(strokes.runs.empty());
         const int thinnest = std::ranges::min(strokes.runs);
         std::set<int> uneven;

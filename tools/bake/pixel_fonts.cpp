@@ -101,7 +101,8 @@ public:
     }
 
     std::optional<GlyphArt> Draw(char32_t code) const {
-        const FT_UInt index = FT_Get_Char_Index(face_, family_.koreanCodes ? KoreanCode(code) : code);
+        const FT_UInt index =
+            FT_Get_Char_Index(face_, family_.koreanCodes ? KoreanCode(code) : code);
         if (index == 0 || FT_Load_Glyph(face_, index, FT_LOAD_RENDER | FT_LOAD_MONOCHROME) != 0) {
             return std::nullopt;
         }

@@ -1,7 +1,8 @@
 #include "engine/resources/font.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -29,26 +30,31 @@ Glyph::Drawn Glyph::DrawnAt(float pixelsPerEm) const {
     const auto draw = [&](const Glyph& design) {
         const int scale =
             std::max(1, static_cast<int>(pixelsPerEm / design.texelsPerEm + kRoundingPoint));
-        return Drawn{&design, scale,
-                     static_cast<float>(scale) * design.texelsPerEm / pixelsPerEm};
+        return Drawn{&design, scale, static_cast<float>(scale) * design.texelsPerEm / pixelsPerEm};
     };
-    const auto miss = [](const Drawn& drawn) {
+    // Glyphs drawn at several sizes fill their em, so they keep to it while one of them fits.
+    const bool keepToEm =
+        !designs.empty() &&
+        (draw(*this).ratio <= kFullness || std::ranges::any_of(designs, [&](const Glyph& design) {
+             return draw(design).ratio <= kFullness;
+         }));
+    const auto miss = [&](const Drawn& drawn) {
         const float log = std::log(drawn.ratio);
+        if (keepToEm && drawn.ratio > kFullness) return std::numeric_limits<float>::infinity();
         return log > 0 ? kOvergrowth * log : -log;
     };
 
-    std::vector<Drawn> choices{draw(*this)};
-    for (const Glyph& design : designs) choices.push_back(draw(design));
-    // Glyphs drawn at several sizes fill their em, so they keep to it while one of them fits.
-    if (!designs.empty() && std::ranges::any_of(choices, [](const Drawn& drawn) {
-            return drawn.ratio <= kFullness;
-        })) {
-        std::erase_if(choices, [](const Drawn& drawn) { return drawn.ratio > kFullness; });
+    // The designs come from the coarsest up; a finer one must come nearer by some way.
+    Drawn best = draw(*this);
+    float bestMiss = miss(best);
+    for (const Glyph& design : designs) {
+        const Drawn drawn = draw(design);
+        if (const float next = miss(drawn); next < bestMiss - kWorthOfDetail) {
+            best = drawn;
+            bestMiss = next;
+        }
     }
-    const float least = miss(*std::ranges::min_element(choices, {}, miss));
-    // The designs come from the coarsest up.
-    return *std::ranges::find_if(
-        choices, [&](const Drawn& drawn) { return miss(drawn) <= least + kWorthOfDetail; });
+    return best;
 }
 
 const Glyph& Font::GetGlyph(char32_t code) const {

@@ -1,5 +1,7 @@
 #include "engine/resources/resources.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/console.h"
 #include "engine/resources/baked_formats.h"
 #include "engine/resources/files.h"
@@ -63,6 +65,32 @@ TEST_F(ResourcesTest, GlyphsStandUprightOnTheSpritesTexture) {
     EXPECT_LT(font.GetGlyph(U'Ç').bounds.y, 0);
     EXPECT_GT(font.GetGlyph(U'É').bounds.max().y, font.capHeight);
     EXPECT_EQ(font.GetGlyph(U'語').advance, 1);
+}
+
+TEST_F(ResourcesTest, EachSizeOnScreenTakesTheDesignThatComesNearestInWholePixels) {
+    struct Case {
+        char32_t code;
+        float pixelsPerEm;
+        float texelsPerEm;
+        int scale;
+    };
+    // Letters have one design; ideographs and Hangul have several and keep within their em.
+    const std::array cases{
+        Case{U'L', 18, 8, 2},   Case{U'L', 21.6f, 8, 3},   Case{U'L', 36, 8, 4},
+        Case{U'語', 18, 16, 1}, Case{U'語', 21.6f, 16, 1}, Case{U'語', 24, 12, 2},
+        Case{U'語', 48, 12, 4}, Case{U'한', 21.6f, 10, 2}, Case{U'한', 24, 12, 2},
+        Case{U'語', 8, 12, 1},  Case{U'L', 0, 8, 1},
+    };
+    for (const Case& at : cases) {
+        SCOPED_TRACE(
+            fmt::format("U+{:04X} at {}", static_cast<std::uint32_t>(at.code), at.pixelsPerEm));
+        const Glyph::Drawn drawn = Resources::font().GetGlyph(at.code).DrawnAt(at.pixelsPerEm);
+        EXPECT_EQ(drawn.design->texelsPerEm, at.texelsPerEm);
+        EXPECT_EQ(drawn.scale, at.scale);
+        if (at.pixelsPerEm > 0) {
+            EXPECT_FLOAT_EQ(drawn.ratio, at.texelsPerEm * at.scale / at.pixelsPerEm);
+        }
+    }
 }
 
 TEST_F(ResourcesTest, TextsFollowTheLanguageAndAnUnknownOneChangesNothing) {
