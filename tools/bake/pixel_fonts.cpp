@@ -1,5 +1,6 @@
 #include "bake/pixel_fonts.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -62,26 +63,41 @@ FT_ULong KoreanCode(char32_t code) {
 /// From this size up, level strokes two pixels high are no bolder than the alphabets' one of 8.
 constexpr int kLeastForBoldLevelStrokes = 16;
 
-/// Each stroke one pixel wider to the right, as the alphabets' upright ones are, and from
-/// `kLeastForBoldLevelStrokes` up one pixel higher downwards, wherever that closes no gap.
-Picture Embolden(const Picture& thin, int pixelsPerEm) {
-    const auto grow = [](const Picture& from, int dx, int dy) {
-        Picture bold = Picture::Filled(from.width + dx, from.height + dy);
-        bold.Stamp(from, 0, 0);
-        const auto inked = [&](int x, int y) {
-            return x < from.width && y < from.height && from.at(x, y) == kWhitePixel;
-        };
-        for (int y = 0; y < from.height; ++y) {
-            for (int x = 0; x < from.width; ++x) {
-                if (inked(x, y) && !inked(x + dx, y + dy) && !inked(x + 2 * dx, y + 2 * dy)) {
-                    bold.at(x + dx, y + dy) = kWhitePixel;
-                }
+/// Each stroke one pixel wider, as the alphabets' upright ones are, and from
+/// `kLeastForBoldLevelStrokes` up one pixel higher downwards, wherever that closes no gap. Strokes
+/// grow to the right, but within `room` columns, so that the gap to the next glyph stays open.
+Picture Embolden(const Picture& thin, int pixelsPerEm, int room) {
+    const auto inked = [&](int x, int y) {
+        return x >= 0 && x < thin.width && y < thin.height && thin.at(x, y) == kWhitePixel;
+    };
+    const auto free = [&](int x, int y, int dx, int dy) {
+        return !inked(x + dx, y + dy) && !inked(x + 2 * dx, y + 2 * dy);
+    };
+    Picture wide = Picture::Filled(std::clamp(room, thin.width, thin.width + 1), thin.height);
+    wide.Stamp(thin, 0, 0);
+    for (int y = 0; y < thin.height; ++y) {
+        for (int x = 0; x < thin.width; ++x) {
+            const int side = x + 1 < wide.width ? 1 : -1;
+            if (inked(x, y) && x + side >= 0 && free(x, y, side, 0)) {
+                wide.at(x + side, y) = kWhitePixel;
             }
         }
-        return bold;
+    }
+    if (pixelsPerEm < kLeastForBoldLevelStrokes) return wide;
+
+    Picture bold = Picture::Filled(wide.width, wide.height + 1);
+    bold.Stamp(wide, 0, 0);
+    const auto wideInked = [&](int x, int y) {
+        return y < wide.height && wide.at(x, y) == kWhitePixel;
     };
-    const Picture wide = grow(thin, 1, 0);
-    return pixelsPerEm < kLeastForBoldLevelStrokes ? wide : grow(wide, 0, 1);
+    for (int y = 0; y < wide.height; ++y) {
+        for (int x = 0; x < wide.width; ++x) {
+            if (wideInked(x, y) && !wideInked(x, y + 1) && !wideInked(x, y + 2)) {
+                bold.at(x, y + 1) = kWhitePixel;
+            }
+        }
+    }
+    return bold;
 }
 
 class Face {
@@ -118,11 +134,11 @@ public:
         }
         // Its strokes are one pixel wide, where the alphabets' upright ones are two.
         const int height = picture.height;
-        picture = Embolden(picture, pixelsPerEm_);
+        const int advance = static_cast<int>(slot.advance.x / kSubpixels);
+        picture = Embolden(picture, pixelsPerEm_, advance - slot.bitmap_left - 1);
         // What grows downwards hangs below the baseline.
         const int bottom = slot.bitmap_top - height + raise_ - (picture.height - height);
-        return GlyphArt{std::move(picture), slot.bitmap_left, bottom,
-                        static_cast<int>(slot.advance.x / kSubpixels), pixelsPerEm_};
+        return GlyphArt{std::move(picture), slot.bitmap_left, bottom, advance, pixelsPerEm_};
     }
 
 private:
