@@ -4,9 +4,8 @@
 #include <cstdlib>
 #include <set>
 
-#include <gmock/gmock.h>
-
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
 #include "engine/core/utf8.h"
 #include "engine/render/screenshot.h"
