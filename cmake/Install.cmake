@@ -14,3 +14,8 @@ install(DIRECTORY ${CMAKE_BINARY_DIR}/assets/ DESTINATION share/games/vorl
         PATTERN ".*.stamp" EXCLUDE)
 install(FILES packaging/vorl.desktop DESTINATION share/applications)
 install(FILES ${icon} DESTINATION share/icons/hicolor/256x256/apps)
+# The letters of Chinese, Japanese and Korean are baked from these fonts, whose terms ask that their
+# notices go with every copy.
+foreach(font xfonts-wqy xfonts-baekmuk)
+  install(FILES /usr/share/doc/${font}/copyright DESTINATION share/doc/vorl RENAME copyright.${font})
+endforeach()

@@ -22,7 +22,8 @@ fail() {
 
 cmake --install "$build" --prefix "$prefix" > /dev/null
 for file in bin/vorl share/games/vorl/atlas.bin share/applications/vorl.desktop \
-    share/icons/hicolor/256x256/apps/vorl.png; do
+    share/icons/hicolor/256x256/apps/vorl.png share/doc/vorl/copyright.xfonts-wqy \
+    share/doc/vorl/copyright.xfonts-baekmuk; do
     [[ -s $prefix/$file ]] || fail "$file was not installed"
 done
 # With the prefix ~/.local, that is the save folder.
