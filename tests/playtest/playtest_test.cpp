@@ -111,7 +111,7 @@ TEST_F(PlaytestTest, AFailureNamesItsLineAndItsReason) {
     for (const auto& [lines, reason] : cases) EXPECT_THAT(FailureOf(lines), HasSubstr(reason));
 
     UiEvents::current().enabled = false;
-    EXPECT_THAT(FailureOf("tap Ok"), HasSubstr("the touch gate stays closed"));
+    EXPECT_THAT(FailureOf("tap Ok"), HasSubstr("the touch gate is closed"));
 }
 
 TEST_F(PlaytestTest, ARestartKeepsTheDataAndTheClock) {

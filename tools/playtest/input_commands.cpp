@@ -74,7 +74,7 @@ void TapObject(Playtest& game, const Arguments& arguments) {
         return;
     }
     if (find().empty()) throw PlaytestError("there is no such active object");
-    throw PlaytestError(ready() ? Obstacle(*find().front()) : "the touch gate stays closed");
+    throw PlaytestError(ready() ? Obstacle(*find().front()) : ClosedGate());
 }
 
 void TapPixel(Playtest& game, const Arguments& arguments) {

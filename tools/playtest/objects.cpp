@@ -4,6 +4,7 @@
 
 #include "engine/scene/world.h"
 #include "framework/core/string_ext.h"
+#include "screens/game_state_controller.h"
 
 namespace vorl {
 namespace {
@@ -56,6 +57,12 @@ std::string PathOf(const SceneObject& object) {
 
 Vec2 CenterOf(const SceneObject& object) {
     return object.findRect() ? object.findRect()->worldBounds().center() : object.position();
+}
+
+std::string ClosedGate() {
+    const GameStateController* screens = GameStateController::instance();
+    const std::string closer = screens ? screens->gateCloser() : "";
+    return "the touch gate is closed" + (closer.empty() ? "" : ", last by " + closer);
 }
 
 }  // namespace vorl

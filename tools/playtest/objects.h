@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -19,5 +20,8 @@ std::string PathOf(const SceneObject& object);
 
 /// The middle of the object's rectangle, or its position when it has none, on the canvas.
 Vec2 CenterOf(const SceneObject& object);
+
+/// "the touch gate is closed", and by whom it was last closed when that is known, for messages.
+std::string ClosedGate();
 
 }  // namespace vorl

@@ -52,11 +52,7 @@ bool TakesSwipes() {
 }
 
 std::string Deafness() {
-    if (!UiEvents::current().open()) {
-        const GameStateController* screens = GameStateController::instance();
-        const std::string closer = screens ? screens->gateCloser() : "";
-        return "the touch gate is closed" + (closer.empty() ? "" : ", last by " + closer);
-    }
+    if (!UiEvents::current().open()) return ClosedGate();
     const GameController* run = GameController::instance();
     if (!run || TopCover()) return ReachableButtons().empty() ? "no button can be reached" : "";
     if (run->gamePaused()) return "the run is paused without a popup";
