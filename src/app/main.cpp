@@ -39,8 +39,13 @@ void KeepLog(const std::filesystem::path& file) {
 }
 
 /// Started from a menu, the game has no terminal to say why it stops.
-void ShowFailure(const std::string& line) {
-    if (HasDisplay()) ShowMessageBox(MessageKind::Error, kFailureTitle, line);
+void ShowFailure(std::string line) {
+    if (!HasDisplay()) return;
+    // A sentence in a box, where the terminal's line reads as a continuation of "vorl: ".
+    if (!line.empty() && line[0] >= 'a' && line[0] <= 'z') {
+        line[0] = static_cast<char>(line[0] - 'a' + 'A');
+    }
+    ShowMessageBox(MessageKind::Error, kFailureTitle, line);
 }
 
 void Play(const Flags& flags) {

@@ -8,7 +8,7 @@ trap 'kill $(jobs -p) 2> /dev/null || true; rm -rf "$data"' EXIT
 
 # warning_box: the id of the message box, if it is up. xdotool does not read its name.
 warning_box() {
-    xwininfo -root -tree | awk '/"Vorl: saving"/ { print $1 }'
+    xwininfo -root -tree | awk '/"Vorl: your progress"/ { print $1 }'
 }
 
 # start_damaged CONTENT: starts the game on a save that holds it, as $game, and waits for its box, as

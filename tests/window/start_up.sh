@@ -63,9 +63,9 @@ fails_to_start() {
 refuses --nonsense "$vorl" --nonsense
 refuses "no display" env SDL_VIDEODRIVER=x11 DISPLAY= "$vorl" --data-dir "$data"
 fails_to_start "9:21" "$vorl" --size 854x480
-fails_to_start /proc/vorl "$vorl" --data-dir /proc/vorl
+fails_to_start "cannot create the data folder /proc/vorl" "$vorl" --data-dir /proc/vorl
 mkdir "$data/folder" "$data/folder/preferences.db"
-fails_to_start "unable to open" "$vorl" --data-dir "$data/folder"
+fails_to_start "is a folder" "$vorl" --data-dir "$data/folder"
 mkdir "$data/full"
 # shellcheck disable=SC2016 # the inner shell expands them
 fails_to_start "File too large" bash -c 'trap "" XFSZ; ulimit -f 0; exec "$0" "$@"' \

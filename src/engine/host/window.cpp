@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kLeastSide = 90;
 /// Not the game window's own title, which tests look for.
-constexpr const char* kWarningTitle = "Vorl: saving";
+constexpr const char* kWarningTitle = "Vorl: your progress";
 /// The share of a small desktop that a new window may take; the rest is for its title bar.
 constexpr float kDesktopShare = 0.94f;
 

@@ -101,8 +101,8 @@ int LockFolder(const std::filesystem::path& folder) {
     const bool writable = !error && access(folder.c_str(), W_OK | X_OK) == 0;
     const int lock = writable ? open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
     if (lock < 0) {
-        throw std::runtime_error(fmt::format("cannot write to the data folder {}: {}",
-                                             folder.string(),
+        throw std::runtime_error(fmt::format("cannot {} the data folder {}: {}",
+                                             error ? "create" : "write to", folder.string(),
                                              error ? error.message() : std::strerror(errno)));
     }
     // A file system that has no locks is no reason not to play.
@@ -128,6 +128,10 @@ PreferencesFile::~PreferencesFile() {
 
 PreferenceValues PreferencesFile::Load() {
     std::error_code ignored;
+    // The database would say no more than that it cannot open it.
+    if (std::filesystem::is_directory(path_, ignored)) {
+        throw std::runtime_error(fmt::format("cannot open {}: it is a folder", path_.string()));
+    }
     const bool existed = std::filesystem::exists(path_, ignored);
     PreferenceValues rescued;
     try {

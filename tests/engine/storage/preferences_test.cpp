@@ -156,11 +156,15 @@ TEST_F(PreferencesTest, AFileWithADamagedIndexKeepsItsValuesAndCanBeWrittenAgain
     EXPECT_TRUE(exists(other / "preferences.db.unreadable"));
 }
 
-TEST_F(PreferencesTest, RefusesAFolderThatIsInUseOrCannotBeWritten) {
+TEST_F(PreferencesTest, RefusesAFolderThatIsInUseOrCannotBeMadeOrASaveThatIsAFolder) {
     EXPECT_THAT([&] { Preferences::Open(folder); },
                 ThrowsMessage<std::runtime_error>(HasSubstr("another game")));
     EXPECT_THAT([&] { Preferences::Open(file / "below"); },
-                ThrowsMessage<std::runtime_error>(HasSubstr("cannot write")));
+                ThrowsMessage<std::runtime_error>(HasSubstr("cannot create the data folder")));
+    const std::filesystem::path hollow = folder / "hollow";
+    create_directories(hollow / "preferences.db");
+    EXPECT_THAT([&] { Preferences::Open(hollow); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("preferences.db: it is a folder")));
 }
 
 }  // namespace
