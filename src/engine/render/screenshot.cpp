@@ -1,42 +1,123 @@
 #include "engine/render/screenshot.h"
 
 #include <array>
+#include <cstring>
+#include <optional>
+#include <ranges>
 
 namespace vorl {
 namespace {
 
 using Vec4 = glm::vec4;
 using Triangle = std::array<Vertex, 3>;
+/// Compilers turn arithmetic on these into one instruction for all four.
+using Lanes = float __attribute__((vector_size(16)));
+using IntLanes = int __attribute__((vector_size(16)));
+constexpr int kLanes = 4;
+/// One table for each colour channel, from a byte to what it becomes.
+using ChannelTables = std::array<std::array<std::uint8_t, 256>, 3>;
 
 /// Keeps rounding from choosing between two texels when a pixel's centre lies on their border.
 constexpr float kTexelNudge = 1.0f / 256;
+constexpr float kByte = 1.0f / 255;
+/// Rounding within a pixel's blend moves its value by less than this share of a byte, so a value
+/// that lies further from where the byte changes gives the same byte whatever lies under it.
+constexpr float kRoundingMargin = 1.0f / 4096;
 
-Vec4 Channels(Color color) {
-    return glm::clamp(Vec4(color.r, color.g, color.b, color.a), 0.0f, 1.0f);
+/// Between 0 and `most`, with `std::clamp`'s rounding.
+template <class T>
+T Clamp(T value, float most) {
+    const T least = value < 0 ? 0 : value;
+    return most < least ? most : least;
 }
 
-Vec4 Channels(Pixel pixel) {
-    return Vec4(pixel.r, pixel.g, pixel.b, pixel.a) * (1.0f / 255);
+IntLanes Truncate(Lanes lanes) {
+    return __builtin_convertvector(lanes, IntLanes);
 }
 
-Pixel Opaque(Vec4 channels) {
-    const glm::vec<4, std::uint8_t> bytes(glm::min(channels, 1.0f) * 255.0f + 0.5f);
-    return {bytes.r, bytes.g, bytes.b, 255};
+bool AllOf(IntLanes test) {
+    return test[0] && test[1] && test[2] && test[3];
 }
 
-Vec4 Blend(Vec4 under, Vec4 over, BlendMode blend) {
+/// Colours as the lanes red, green, blue and alpha.
+Lanes Channels(Color color) {
+    const Vec4 clamped = glm::clamp(Vec4(color.r, color.g, color.b, color.a), 0.0f, 1.0f);
+    return Lanes{clamped.r, clamped.g, clamped.b, clamped.a};
+}
+
+Lanes Channels(Pixel pixel) {
+    return Lanes{static_cast<float>(pixel.r), static_cast<float>(pixel.g),
+                 static_cast<float>(pixel.b), static_cast<float>(pixel.a)} *
+           kByte;
+}
+
+/// The byte nearest to the channel, the rules of which the tables below keep.
+template <class T>
+T ByteValue(T channel) {
+    return (1 < channel ? 1 : channel) * 255.0f + 0.5f;
+}
+
+Pixel Opaque(Lanes channels) {
+    const IntLanes bytes = Truncate(ByteValue(channels));
+    return {static_cast<std::uint8_t>(bytes[0]), static_cast<std::uint8_t>(bytes[1]),
+            static_cast<std::uint8_t>(bytes[2]), 255};
+}
+
+Lanes Blend(Lanes under, Lanes over, BlendMode blend) {
     switch (blend) {
-        case BlendMode::Additive: return under + over * over.a;
+        case BlendMode::Additive: return under + over * over[3];
         case BlendMode::Multiply: return under * over;
-        default: return under + (over - under) * over.a;
+        default: return under + (over - under) * over[3];
     }
 }
 
-Pixel Sample(const Texture& texture, Vec2 uv) {
-    const Vec2 size(texture.width(), texture.height());
-    const glm::ivec2 at =
-        glm::clamp(Vec2(uv.x, 1 - uv.y) * size + kTexelNudge, Vec2(0), size - 1.0f);
-    return texture.Straight(texture.pixel(at.x, at.y));
+/// What one colour makes of each byte that it is painted over.
+ChannelTables Over(Lanes color, BlendMode blend) {
+    ChannelTables tables{};
+    for (int under = 0; under < 256; ++under) {
+        const Pixel mixed =
+            Opaque(Blend(Lanes{} + static_cast<float>(under) * kByte, color, blend));
+        tables[0][under] = mixed.r;
+        tables[1][under] = mixed.g;
+        tables[2][under] = mixed.b;
+    }
+    return tables;
+}
+
+/// What a tint makes of each byte of an opaque texel painted with it, fully opaque itself. Such a
+/// pixel hides what lay under it, unless rounding lies too close to call: then the table is empty.
+std::optional<ChannelTables> OpaqueTexels(Lanes tint) {
+    ChannelTables tables{};
+    for (int texel = 0; texel < 256; ++texel) {
+        for (int channel = 0; channel < 3; ++channel) {
+            const float value = ByteValue(tint[channel] * (static_cast<float>(texel) * kByte));
+            if (std::abs(value - std::round(value)) < kRoundingMargin) return std::nullopt;
+            tables.at(channel)[texel] = static_cast<std::uint8_t>(value);
+        }
+    }
+    return tables;
+}
+
+Pixel Look(const ChannelTables& tables, Pixel pixel) {
+    return {tables[0][pixel.r], tables[1][pixel.g], tables[2][pixel.b], 255};
+}
+
+/// Paints a span of pixels, given the index of each one's texel. `opaque` paints a fully opaque
+/// texel, and `mix` blends any other with the pixel under it. Neighbours mostly share a texel, and
+/// an opaque one paints them all alike.
+template <class Opaque, class Mix>
+void PaintTexels(std::span<Pixel> pixels, const Pixel* texels, std::span<const int> found,
+                 bool skipsClear, Opaque opaque, Mix mix) {
+    for (std::size_t start = 0, end = 0; start < pixels.size(); start = end) {
+        const int index = found[start];
+        for (end = start + 1; end < pixels.size() && found[end] == index;) ++end;
+        const Pixel texel = texels[index];
+        if (texel.a == 255) {
+            std::fill(&pixels[start], &pixels[end - 1] + 1, opaque(texel));
+        } else if (texel.a != 0 || !skipsClear) {
+            for (std::size_t i = start; i < end; ++i) pixels[i] = mix(pixels[i], texel);
+        }
+    }
 }
 
 /// Where the edge from a lower to a higher vertex crosses that height.
@@ -51,40 +132,173 @@ int PixelFrom(float coordinate, float least, float most) {
     return static_cast<int>(std::ceil(std::clamp(coordinate, least, most) - 0.5f));
 }
 
-/// Fills the triangles of one batch.
-struct Brush {
-    void Fill(Triangle triangle) const {
+/// Fills the triangles of one batch. Every pixel gets what the general rule in `Mix` gives it: the
+/// quicker ways are taken only where they give the same bytes.
+class Brush {
+public:
+    Brush(std::span<Pixel> picture, glm::ivec2 size, const DrawList::Batch& batch, Rect clip)
+        : picture_(picture),
+          size_(size),
+          texture_(batch.texture),
+          blend_(batch.blend),
+          clip_(clip),
+          // Nothing shows through a transparent texel, except where the picture is multiplied.
+          skipsClear_(batch.blend != BlendMode::Multiply) {}
+
+    void Fill(Triangle triangle) {
         std::ranges::sort(triangle, {}, [](const Vertex& vertex) { return vertex.position.y; });
         const auto& [low, middle, high] = triangle;
-        const int end = PixelFrom(high.position.y, clip.y, clip.max().y);
-        for (int row = PixelFrom(low.position.y, clip.y, clip.max().y); row < end; ++row) {
+        const int end = PixelFrom(high.position.y, clip_.y, clip_.max().y);
+        for (int row = PixelFrom(low.position.y, clip_.y, clip_.max().y); row < end; ++row) {
             const float y = static_cast<float>(row) + 0.5f;
             Vertex left = Crossing(low, high, y);
             Vertex right =
                 y < middle.position.y ? Crossing(low, middle, y) : Crossing(middle, high, y);
             if (left.position.x > right.position.x) std::swap(left, right);
-            FillRow(picture.EditPixels().subspan((picture.height() - 1UL - row) * picture.width()),
-                    left, right);
+            FillRow(picture_.subspan((size_.y - 1UL - row) * size_.x, size_.x), left, right);
         }
     }
 
-    void FillRow(std::span<Pixel> row, const Vertex& left, const Vertex& right) const {
-        const Vec4 from = Channels(left.color);
-        const Vec4 change = Channels(right.color) - from;
-        const float width = right.position.x - left.position.x;
-        const int end = PixelFrom(right.position.x, clip.x, clip.max().x);
-        for (int x = PixelFrom(left.position.x, clip.x, clip.max().x); x < end; ++x) {
-            const float t = (static_cast<float>(x) + 0.5f - left.position.x) / width;
-            Vec4 color = from + change * t;
-            if (texture) color *= Channels(Sample(*texture, left.uv + (right.uv - left.uv) * t));
-            row[x] = Opaque(Blend(Channels(row[x]), color, blend));
+private:
+    struct Span {
+        int begin;
+        int end;
+        const Vertex& left;
+        float width;
+        Lanes from;
+        Lanes change;
+
+        float At(int x) const { return (static_cast<float>(x) + 0.5f - left.position.x) / width; }
+    };
+
+    void FillRow(std::span<Pixel> row, const Vertex& left, const Vertex& right) {
+        const Lanes from = Channels(left.color);
+        const Span span{PixelFrom(left.position.x, clip_.x, clip_.max().x),
+                        PixelFrom(right.position.x, clip_.x, clip_.max().x),
+                        left,
+                        right.position.x - left.position.x,
+                        from,
+                        Channels(right.color) - from};
+        if (span.begin >= span.end) return;
+        const bool even = AllOf(span.change == 0);
+        if (!texture_) {
+            even ? FillEvenly(row, span) : FillBlended(row, span);
+        } else {
+            FindTexels(span, right);
+            even ? PaintEvenly(row, span) : PaintBlended(row, span);
         }
     }
 
-    Texture& picture;
-    const Texture* texture;
-    BlendMode blend;
-    Rect clip;
+    /// The general rule, from which every quicker way must not depart.
+    Pixel Mix(Pixel under, Lanes color) const {
+        return Opaque(Blend(Channels(under), color, blend_));
+    }
+
+    void FillBlended(std::span<Pixel> row, const Span& span) const {
+        for (int x = span.begin; x < span.end; ++x) {
+            row[x] = Mix(row[x], span.from + span.change * span.At(x));
+        }
+    }
+
+    void FillEvenly(std::span<Pixel> row, const Span& span) {
+        if (!flat_ || !AllOf(flatColor_ == span.from)) {
+            flat_ = Over(span.from, blend_);
+            flatColor_ = span.from;
+        }
+        for (Pixel& pixel : row.subspan(span.begin, span.end - span.begin)) {
+            pixel = Look(*flat_, pixel);
+        }
+    }
+
+    void PaintBlended(std::span<Pixel> row, const Span& span) const {
+        for (int x = span.begin; x < span.end; ++x) {
+            const Lanes color = span.from + span.change * span.At(x);
+            const Pixel texel = texture_->pixels()[texels_[x - span.begin]];
+            row[x] = Mix(row[x], color * Channels(texture_->Straight(texel)));
+        }
+    }
+
+    void PaintEvenly(std::span<Pixel> row, const Span& span) {
+        const Lanes tint = span.from;
+        if (!AllOf(tint == tint_)) {
+            tint_ = tint;
+            opaque_.reset();
+            if (blend_ == BlendMode::Alpha && tint[3] == 1) opaque_ = OpaqueTexels(tint);
+            copies_ = opaque_ && std::ranges::all_of(*opaque_, [](const auto& table) {
+                          return std::ranges::equal(table, std::views::iota(0, 256));
+                      });
+        }
+        const std::span<Pixel> pixels = row.subspan(span.begin, span.end - span.begin);
+        const auto mix = [this, tint](Pixel under, Pixel texel) {
+            return Mix(under, tint * Channels(texture_->Straight(texel)));
+        };
+        const Pixel* texels = texture_->pixels().data();
+        if (copies_) {
+            const auto copy = [](Pixel texel) { return texel; };
+            PaintTexels(pixels, texels, texels_, skipsClear_, copy, mix);
+        } else if (opaque_) {
+            const auto look = [&tables = *opaque_](Pixel texel) { return Look(tables, texel); };
+            PaintTexels(pixels, texels, texels_, skipsClear_, look, mix);
+        } else {
+            for (std::size_t i = 0; i < pixels.size(); ++i) {
+                const Pixel texel = texels[texels_[i]];
+                if (texel.a != 0 || !skipsClear_) pixels[i] = mix(pixels[i], texel);
+            }
+        }
+    }
+
+    /// The nearest texel to each pixel's centre, as an index into the texture's pixels. Four pixels
+    /// at a time, by the same steps as one at a time.
+    void FindTexels(const Span& span, const Vertex& right) {
+        const Vec2 size(texture_->width(), texture_->height());
+        const Vec2 low = span.left.uv;
+        const Vec2 change = right.uv - low;
+        const auto column = [&](auto t) { return (low.x + change.x * t) * size.x + kTexelNudge; };
+        const auto row = [&](auto t) {
+            return (1 - (low.y + change.y * t)) * size.y + kTexelNudge;
+        };
+        const Lanes from = Lanes{0, 1, 2, 3} + static_cast<float>(span.begin) + 0.5f;
+        const auto t = [&](std::size_t i) {
+            return (from + static_cast<float>(i) - span.left.position.x) / span.width;
+        };
+        texels_.resize((span.end - span.begin + kLanes - 1) / kLanes * kLanes);
+
+        // Every step keeps the order of its inputs, so what lies between the span's ends lies
+        // between their texels. Mostly those lie on the texture, and upright quads keep to a row
+        // of texels along a row of pixels.
+        const auto onTexture = [&](float at) {
+            const Vec2 texel(column(at), row(at));
+            return glm::all(glm::greaterThanEqual(texel, Vec2(0))) &&
+                   glm::all(glm::lessThanEqual(texel, size - 1.0f));
+        };
+        if (change.y == 0 && onTexture(span.At(span.begin)) && onTexture(span.At(span.end - 1))) {
+            const int first = static_cast<int>(row(0.0f)) * texture_->width();
+            for (std::size_t i = 0; i < texels_.size(); i += kLanes) {
+                const IntLanes texels = first + Truncate(column(t(i)));
+                std::memcpy(&texels_[i], &texels, sizeof(texels));
+            }
+            return;
+        }
+        for (std::size_t i = 0; i < texels_.size(); i += kLanes) {
+            const IntLanes texels = Truncate(Clamp(row(t(i)), size.y - 1)) * texture_->width() +
+                                    Truncate(Clamp(column(t(i)), size.x - 1));
+            std::memcpy(&texels_[i], &texels, sizeof(texels));
+        }
+    }
+
+    std::span<Pixel> picture_;
+    glm::ivec2 size_;
+    const Texture* texture_;
+    BlendMode blend_;
+    Rect clip_;
+    bool skipsClear_;
+
+    std::vector<int> texels_;
+    std::optional<ChannelTables> flat_;
+    Lanes flatColor_ = Lanes{} - 1;
+    std::optional<ChannelTables> opaque_;
+    Lanes tint_ = Lanes{} - 1;
+    bool copies_ = false;
 };
 
 bool IsFinite(const Vertex& vertex) {
@@ -93,21 +307,34 @@ bool IsFinite(const Vertex& vertex) {
 
 }  // namespace
 
-std::unique_ptr<Texture> Screenshot(const DrawList& list) {
+void Rasterise(const DrawList& list, std::span<Pixel> picture) {
     const glm::ivec2 size = list.screenSize();
-    auto picture = std::make_unique<Texture>(size.x, size.y);
-    std::ranges::fill(picture->EditPixels(), Opaque(Channels(list.background())));
+    if (picture.size() != static_cast<std::size_t>(size.x) * size.y) {
+        throw std::invalid_argument("the picture is not the size of the screen");
+    }
+    // Copying the first row is quicker than filling pixel by pixel.
+    const auto firstRow = picture.first(size.x);
+    std::ranges::fill(firstRow, Opaque(Channels(list.background())));
+    for (std::size_t row = 1; row < static_cast<std::size_t>(size.y); ++row) {
+        std::memcpy(&picture[row * size.x], firstRow.data(), firstRow.size_bytes());
+    }
 
     const Rect screen = Rect::FromCorners({0, 0}, size);
     const auto corner = [&](std::size_t i) { return list.vertices()[list.indices()[i]]; };
     for (const DrawList::Batch& batch : list.batches()) {
         if (!batch.visible()) continue;
-        const Brush brush{*picture, batch.texture, batch.blend, batch.clip.value_or(screen)};
+        Brush brush(picture, size, batch, batch.clip.value_or(screen));
         for (std::size_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 3) {
             const Triangle triangle{corner(i), corner(i + 1), corner(i + 2)};
             if (std::ranges::all_of(triangle, IsFinite)) brush.Fill(triangle);
         }
     }
+}
+
+std::unique_ptr<Texture> Screenshot(const DrawList& list) {
+    const glm::ivec2 size = list.screenSize();
+    auto picture = std::make_unique<Texture>(size.x, size.y);
+    Rasterise(list, picture->EditPixels());
     return picture;
 }
 
