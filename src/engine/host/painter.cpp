@@ -9,8 +9,8 @@ namespace {
 
 constexpr int kPixelBits = 8 * sizeof(Pixel);
 
-int Pitch(const Texture& texture) {
-    return texture.width() * static_cast<int>(sizeof(Pixel));
+int Pitch(int width) {
+    return width * static_cast<int>(sizeof(Pixel));
 }
 
 SDL_Color ToSdl(Color color) {
@@ -63,7 +63,8 @@ void Painter::Paint(const DrawList& list, glm::ivec2 corner) {
     const SDL_Rect picture{corner.x, corner.y, size.x, size.y};
     SDL_RenderSetViewport(target, &picture);
     if (!accelerated_) {
-        SDL_RenderCopy(target, CopyOf(*Screenshot(list)), nullptr, nullptr);
+        PaintInMemory(list);
+        SDL_RenderCopy(target, picture_.get(), nullptr, nullptr);
         return;
     }
 
@@ -95,6 +96,53 @@ void Painter::PaintBatch(const DrawList& list, const DrawList::Batch& batch) {
                        nullptr, 0);
 }
 
+void Painter::PaintInMemory(const DrawList& list) {
+    const glm::ivec2 size = list.screenSize();
+    if (!picture_ || size != pictureSize_) {
+        picture_ = Adopt(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32,
+                                           SDL_TEXTUREACCESS_STREAMING, size.x, size.y),
+                         "create the picture");
+        SDL_SetTextureScaleMode(picture_.get(), SDL_ScaleModeNearest);
+        pictureSize_ = size;
+        shown_.reset();
+    }
+    if (ShowsTheSame(list)) return;
+
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(picture_.get(), nullptr, &pixels, &pitch) != 0) {
+        ThrowSdlError("paint the picture");
+    }
+    const auto area = static_cast<std::size_t>(size.x) * size.y;
+    if (pitch == Pitch(size.x)) {
+        Rasterise(list, {static_cast<Pixel*>(pixels), area});
+    } else {
+        const auto shot = Screenshot(list);
+        for (int row = 0; row < size.y; ++row) {
+            std::ranges::copy(
+                shot->pixels().subspan(static_cast<std::size_t>(row) * size.x, size.x),
+                static_cast<Pixel*>(pixels) +
+                    static_cast<std::ptrdiff_t>(row) * pitch / sizeof(Pixel));
+        }
+    }
+    SDL_UnlockTexture(picture_.get());
+
+    shown_ = list;
+    shownRevisions_.clear();
+    for (const DrawList::Batch& batch : list.batches()) {
+        shownRevisions_.push_back(batch.texture ? batch.texture->revision() : 0);
+    }
+}
+
+bool Painter::ShowsTheSame(const DrawList& list) const {
+    if (!shown_ || !shown_->SameAs(list)) return false;
+    for (std::size_t i = 0; i < shownRevisions_.size(); ++i) {
+        const Texture* texture = list.batches()[i].texture;
+        if ((texture ? texture->revision() : 0) != shownRevisions_[i]) return false;
+    }
+    return true;
+}
+
 SDL_Texture* Painter::CopyOf(const Texture& texture) {
     for (const Upload& upload : uploads_) {
         if (upload.source == &texture) return upload.copy.get();
@@ -105,7 +153,7 @@ SDL_Texture* Painter::CopyOf(const Texture& texture) {
               "create a texture");
     std::vector<Pixel> pixels(texture.pixels().begin(), texture.pixels().end());
     for (Pixel& pixel : pixels) pixel = texture.Straight(pixel);
-    SDL_UpdateTexture(copy.get(), nullptr, pixels.data(), Pitch(texture));
+    SDL_UpdateTexture(copy.get(), nullptr, pixels.data(), Pitch(texture.width()));
     SDL_SetTextureScaleMode(copy.get(), SDL_ScaleModeNearest);
     uploads_.push_back({&texture, texture.revision(), std::move(copy)});
     return uploads_.back().copy.get();
@@ -113,8 +161,8 @@ SDL_Texture* Painter::CopyOf(const Texture& texture) {
 
 SdlPtr<SDL_Surface> SurfaceOver(Texture& texture) {
     return Adopt(SDL_CreateRGBSurfaceWithFormatFrom(texture.EditPixels().data(), texture.width(),
-                                                    texture.height(), kPixelBits, Pitch(texture),
-                                                    SDL_PIXELFORMAT_RGBA32),
+                                                    texture.height(), kPixelBits,
+                                                    Pitch(texture.width()), SDL_PIXELFORMAT_RGBA32),
                  "create a surface");
 }
 

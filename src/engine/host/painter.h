@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/host/sdl.h"
@@ -19,7 +20,10 @@ public:
     void Paint(const DrawList& list, glm::ivec2 corner);
 
     /// For when the graphics device has lost them.
-    void ForgetTextures() { uploads_.clear(); }
+    void ForgetTextures() {
+        uploads_.clear();
+        picture_.reset();
+    }
 
 private:
     struct Upload {
@@ -30,11 +34,19 @@ private:
 
     void PaintBatch(const DrawList& list, const DrawList::Batch& batch);
     SDL_Texture* CopyOf(const Texture& texture);
+    /// Paints the list into `picture_`, unless it shows what the last one showed.
+    void PaintInMemory(const DrawList& list);
+    bool ShowsTheSame(const DrawList& list) const;
 
     SdlPtr<SDL_Renderer> renderer_;
     std::vector<Upload> uploads_;
-    /// Without a graphics card the picture is a `Screenshot`.
+    /// Without a graphics card the picture is painted in memory, into one texture that lasts.
     bool accelerated_ = false;
+    SdlPtr<SDL_Texture> picture_;
+    glm::ivec2 pictureSize_{0};
+    /// What `picture_` shows, with the revision of each batch's texture then.
+    std::optional<DrawList> shown_;
+    std::vector<int> shownRevisions_;
 };
 
 /// A surface that shares the texture's pixels, and must not outlive it.

@@ -1,6 +1,7 @@
 #include "engine/render/draw_list.h"
 
 #include <array>
+#include <cstring>
 
 #include <glm/geometric.hpp>
 #include <glm/matrix.hpp>
@@ -117,6 +118,22 @@ float DrawList::pixelsPerUnit() const {
 Vec2 DrawList::NearestPixelCorner(Vec2 point) const {
     const glm::dvec2 pixel = glm::round(viewOrigin_ + viewAxes_ * glm::dvec2(point));
     return Vec2(glm::inverse(viewAxes_) * (pixel - viewOrigin_));
+}
+
+bool DrawList::SameAs(const DrawList& other) const {
+    const auto sameBytes = [](auto mine, auto theirs) {
+        return mine.size() == theirs.size() &&
+               std::memcmp(mine.data(), theirs.data(), mine.size_bytes()) == 0;
+    };
+    const auto sameBatch = [](const Batch& a, const Batch& b) {
+        return a.texture.get() == b.texture.get() && a.textured == b.textured &&
+               a.blend == b.blend && a.clip == b.clip && a.firstIndex == b.firstIndex &&
+               a.indexCount == b.indexCount;
+    };
+    return screenSize_ == other.screenSize_ &&
+           sameBytes(std::span(&background_, 1), std::span(&other.background_, 1)) &&
+           sameBytes(vertices(), other.vertices()) && sameBytes(indices(), other.indices()) &&
+           std::ranges::equal(batches_, other.batches_, sameBatch);
 }
 
 Vec2 DrawList::ToScreen(Vec2 point) const {

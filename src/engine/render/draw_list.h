@@ -63,6 +63,8 @@ public:
     float pixelsPerUnit() const;
     /// The corner of a screen pixel nearest to `point`, both in the view's units.
     Vec2 NearestPixelCorner(Vec2 point) const;
+    /// Whether the two paint the same picture, given the same textures. Colours must match exactly.
+    bool SameAs(const DrawList& other) const;
 
     int drawCalls() const { return static_cast<int>(batches_.size()); }
 
