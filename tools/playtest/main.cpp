@@ -25,9 +25,17 @@ int main(int argc, char** argv) {
         ->default_str(fmt::format("{}", options.utc));
     app.add_option("--language", options.systemLanguage, "The system's language");
     app.add_flag("--trace", options.trace, "Show the game's log on standard error");
+    bool empty = false;
+    app.add_flag("--empty", empty,
+                 "Load an empty scene in place of the game: a bare frame loop, to measure against");
+    app.add_flag("--window", options.window,
+                 "Show the frames in a window, in real time, to measure drawing");
 
     return RunProgram(app, argc, argv, [&] {
         options.screenSize = ParseScreenSize(size);
+        if (empty) {
+            options.scenes = [] { return std::vector{Template{"Empty", [](SceneObject&) {}}}; };
+        }
         Playtest game(options);
         if (script == "-") {
             RunScript(game, std::cin, "stdin");

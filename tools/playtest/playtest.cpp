@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include <SDL2/SDL_events.h>
 #include <fmt/format.h>
 
 #include "engine/audio/audio_device.h"
@@ -34,6 +35,8 @@ Playtest::Playtest(PlaytestOptions options)
     if (temporaryData_) options_.dataDir = MakeTemporaryFolder();
     try {
         Launch();
+        if (options_.window)
+            window_.emplace(WindowOptions{.title = "Vorl", .size = options_.screenSize});
     } catch (...) {
         RemoveTemporaryData();
         throw;
@@ -53,8 +56,17 @@ void Playtest::RunFrames(int count) {
         const double start = FrameStats::CpuMilliseconds();
         engine().RunFrame(frameTime());
         stats_.Add(FrameStats::CpuMilliseconds() - start, engine().drawList().drawCalls());
+        if (window_) Show();
         ThrowOnFaults();
     }
+}
+
+void Playtest::Show() {
+    window_->Show(engine().drawList());
+    // The window's events go unread, but must not pile up.
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    pacer_.NextFrame(options_.fps);
 }
 
 void Playtest::Wait(double seconds) {

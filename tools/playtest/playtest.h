@@ -11,6 +11,8 @@
 
 #include "engine/core/random.h"
 #include "engine/host/engine.h"
+#include "engine/host/frame_pacer.h"
+#include "engine/host/window.h"
 #include "playtest/frame_stats.h"
 
 namespace vorl {
@@ -34,6 +36,8 @@ struct PlaytestOptions {
     std::string systemLanguage = "English";
     /// Whether the game's log is shown on standard error.
     bool trace = false;
+    /// Whether each frame is shown in a real window, as many a second as `fps`, for measuring.
+    bool window = false;
     /// Where commands print.
     std::ostream* out = &std::cout;
 };
@@ -85,11 +89,15 @@ public:
 
 private:
     void Launch();
+    /// Shows the frame in the window, and waits for the time of the next.
+    void Show();
     void RemoveTemporaryData() const;
 
     PlaytestOptions options_;
     bool temporaryData_;
     std::optional<Engine> engine_;
+    std::optional<Window> window_;
+    FramePacer pacer_;
     std::int64_t frames_ = 0;
     double skipped_ = 0;
     std::filesystem::path recording_;

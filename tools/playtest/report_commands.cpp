@@ -75,7 +75,8 @@ void Record(Playtest& game, const Arguments& arguments) {
 }
 
 void Stats(Playtest& game, const Arguments& /*arguments*/) {
-    game.out() << game.stats().TakeReport() << '\n';
+    // Whoever reads the reports as they come, as scripts/bench.py does, needs each at once.
+    game.out() << game.stats().TakeReport() << std::endl;
 }
 
 }  // namespace
