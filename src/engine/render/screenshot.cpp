@@ -16,6 +16,8 @@ using IntLanes = int __attribute__((vector_size(16)));
 constexpr int kLanes = 4;
 /// One table for each colour channel, from a byte to what it becomes.
 using ChannelTables = std::array<std::array<std::uint8_t, 256>, 3>;
+/// The same with -1 for a byte that cannot be told.
+using OpaqueTables = std::array<std::array<std::int16_t, 256>, 3>;
 
 /// Keeps rounding from choosing between two texels when a pixel's centre lies on their border.
 constexpr float kTexelNudge = 1.0f / 256;
@@ -23,6 +25,8 @@ constexpr float kByte = 1.0f / 255;
 /// Rounding within a pixel's blend moves its value by less than this share of a byte, so a value
 /// that lies further from where the byte changes gives the same byte whatever lies under it.
 constexpr float kRoundingMargin = 1.0f / 4096;
+/// A batch's quads take turns with a few tints at most.
+constexpr std::size_t kTintsKnown = 16;
 
 /// Between 0 and `most`, with `std::clamp`'s rounding.
 template <class T>
@@ -85,17 +89,25 @@ ChannelTables Over(Lanes color, BlendMode blend) {
 }
 
 /// What a tint makes of each byte of an opaque texel painted with it, fully opaque itself. Such a
-/// pixel hides what lay under it, unless rounding lies too close to call: then the table is empty.
-std::optional<ChannelTables> OpaqueTexels(Lanes tint) {
-    ChannelTables tables{};
+/// pixel hides what lay under it, unless rounding lies too close to call: then the entry is -1.
+OpaqueTables OpaqueTexels(Lanes tint) {
+    OpaqueTables tables{};
     for (int texel = 0; texel < 256; ++texel) {
         for (int channel = 0; channel < 3; ++channel) {
             const float value = ByteValue(tint[channel] * (static_cast<float>(texel) * kByte));
-            if (std::abs(value - std::round(value)) < kRoundingMargin) return std::nullopt;
-            tables.at(channel)[texel] = static_cast<std::uint8_t>(value);
+            const float fraction = value - static_cast<float>(static_cast<int>(value));
+            const bool close = fraction < kRoundingMargin || fraction > 1 - kRoundingMargin;
+            tables.at(channel)[texel] = close ? -1 : static_cast<std::int16_t>(value);
         }
     }
     return tables;
+}
+
+std::optional<Pixel> Look(const OpaqueTables& tables, Pixel texel) {
+    const std::array bytes{tables[0][texel.r], tables[1][texel.g], tables[2][texel.b]};
+    if ((bytes[0] | bytes[1] | bytes[2]) < 0) return std::nullopt;
+    return Pixel{static_cast<std::uint8_t>(bytes[0]), static_cast<std::uint8_t>(bytes[1]),
+                 static_cast<std::uint8_t>(bytes[2]), 255};
 }
 
 Pixel Look(const ChannelTables& tables, Pixel pixel) {
@@ -103,19 +115,22 @@ Pixel Look(const ChannelTables& tables, Pixel pixel) {
 }
 
 /// Paints a span of pixels, given the index of each one's texel. `opaque` paints a fully opaque
-/// texel, and `mix` blends any other with the pixel under it. Neighbours mostly share a texel, and
+/// texel where what lies under it does not count; any other is tinted by `colorOf`, and blended
+/// by `mix` with what lies under it. Neighbours mostly share a texel, and
 /// an opaque one paints them all alike.
-template <class Opaque, class Mix>
+template <class Opaque, class ColorOf, class Mix>
 void PaintTexels(std::span<Pixel> pixels, const Pixel* texels, std::span<const int> found,
-                 bool skipsClear, Opaque opaque, Mix mix) {
+                 bool skipsClear, Opaque opaque, ColorOf colorOf, Mix mix) {
     for (std::size_t start = 0, end = 0; start < pixels.size(); start = end) {
         const int index = found[start];
         for (end = start + 1; end < pixels.size() && found[end] == index;) ++end;
         const Pixel texel = texels[index];
-        if (texel.a == 255) {
-            std::fill(&pixels[start], &pixels[end - 1] + 1, opaque(texel));
+        const std::optional<Pixel> painted = texel.a == 255 ? opaque(texel) : std::nullopt;
+        if (painted) {
+            std::fill(&pixels[start], &pixels[end - 1] + 1, *painted);
         } else if (texel.a != 0 || !skipsClear) {
-            for (std::size_t i = start; i < end; ++i) pixels[i] = mix(pixels[i], texel);
+            const Lanes over = colorOf(texel);
+            for (std::size_t i = start; i < end; ++i) pixels[i] = mix(pixels[i], over);
         }
     }
 }
@@ -143,11 +158,23 @@ public:
           blend_(batch.blend),
           clip_(clip),
           // Nothing shows through a transparent texel, except where the picture is multiplied.
-          skipsClear_(batch.blend != BlendMode::Multiply) {}
+          skipsClear_(batch.blend != BlendMode::Multiply) {
+        tints_.reserve(kTintsKnown);
+    }
 
     void Fill(Triangle triangle) {
         std::ranges::sort(triangle, {}, [](const Vertex& vertex) { return vertex.position.y; });
         const auto& [low, middle, high] = triangle;
+        // A colour that all three corners share is the same at every pixel.
+        const auto sameColor = [&](const Vertex& vertex) {
+            return std::memcmp(&vertex.color, &low.color, sizeof(Color)) == 0;
+        };
+        evenColor_.reset();
+        tint_ = nullptr;
+        if (sameColor(middle) && sameColor(high)) {
+            evenColor_ = Channels(low.color);
+            if (texture_) tint_ = &Known(*evenColor_);
+        }
         const int end = PixelFrom(high.position.y, clip_.y, clip_.max().y);
         for (int row = PixelFrom(low.position.y, clip_.y, clip_.max().y); row < end; ++row) {
             const float y = static_cast<float>(row) + 0.5f;
@@ -160,6 +187,14 @@ public:
     }
 
 private:
+    /// What is known of a tint, which neighbouring quads often share.
+    struct Tint {
+        Lanes color;
+        std::optional<OpaqueTables> opaque;
+        /// Opaque texels come out as they are.
+        bool copies = false;
+    };
+
     struct Span {
         int begin;
         int end;
@@ -172,15 +207,14 @@ private:
     };
 
     void FillRow(std::span<Pixel> row, const Vertex& left, const Vertex& right) {
-        const Lanes from = Channels(left.color);
-        const Span span{PixelFrom(left.position.x, clip_.x, clip_.max().x),
-                        PixelFrom(right.position.x, clip_.x, clip_.max().x),
-                        left,
-                        right.position.x - left.position.x,
-                        from,
-                        Channels(right.color) - from};
-        if (span.begin >= span.end) return;
-        const bool even = AllOf(span.change == 0);
+        const int begin = PixelFrom(left.position.x, clip_.x, clip_.max().x);
+        const int end = PixelFrom(right.position.x, clip_.x, clip_.max().x);
+        if (begin >= end) return;
+        const Lanes from = evenColor_ ? *evenColor_ : Channels(left.color);
+        const Span span{begin, end,
+                        left,  right.position.x - left.position.x,
+                        from,  evenColor_ ? Lanes{} : Channels(right.color) - from};
+        const bool even = evenColor_ || AllOf(span.change == 0);
         if (!texture_) {
             even ? FillEvenly(row, span) : FillBlended(row, span);
         } else {
@@ -220,31 +254,39 @@ private:
 
     void PaintEvenly(std::span<Pixel> row, const Span& span) {
         const Lanes tint = span.from;
-        if (!AllOf(tint == tint_)) {
-            tint_ = tint;
-            opaque_.reset();
-            if (blend_ == BlendMode::Alpha && tint[3] == 1) opaque_ = OpaqueTexels(tint);
-            copies_ = opaque_ && std::ranges::all_of(*opaque_, [](const auto& table) {
-                          return std::ranges::equal(table, std::views::iota(0, 256));
-                      });
-        }
+        const Tint& known = tint_ ? *tint_ : Known(tint);
         const std::span<Pixel> pixels = row.subspan(span.begin, span.end - span.begin);
-        const auto mix = [this, tint](Pixel under, Pixel texel) {
-            return Mix(under, tint * Channels(texture_->Straight(texel)));
+        const auto colorOf = [this, tint](Pixel texel) {
+            return tint * Channels(texture_->Straight(texel));
         };
+        const auto mix = [this](Pixel under, Lanes over) { return Mix(under, over); };
         const Pixel* texels = texture_->pixels().data();
-        if (copies_) {
-            const auto copy = [](Pixel texel) { return texel; };
-            PaintTexels(pixels, texels, texels_, skipsClear_, copy, mix);
-        } else if (opaque_) {
-            const auto look = [&tables = *opaque_](Pixel texel) { return Look(tables, texel); };
-            PaintTexels(pixels, texels, texels_, skipsClear_, look, mix);
+        if (known.copies) {
+            const auto copy = [](Pixel texel) { return std::optional(texel); };
+            PaintTexels(pixels, texels, texels_, skipsClear_, copy, colorOf, mix);
+        } else if (known.opaque) {
+            const auto look = [&tables = *known.opaque](Pixel texel) {
+                return Look(tables, texel);
+            };
+            PaintTexels(pixels, texels, texels_, skipsClear_, look, colorOf, mix);
         } else {
-            for (std::size_t i = 0; i < pixels.size(); ++i) {
-                const Pixel texel = texels[texels_[i]];
-                if (texel.a != 0 || !skipsClear_) pixels[i] = mix(pixels[i], texel);
-            }
+            const auto none = [](Pixel /*texel*/) { return std::optional<Pixel>(); };
+            PaintTexels(pixels, texels, texels_, skipsClear_, none, colorOf, mix);
         }
+    }
+
+    const Tint& Known(Lanes tint) {
+        for (const Tint& known : tints_) {
+            if (AllOf(known.color == tint)) return known;
+        }
+        if (tints_.size() == kTintsKnown) tints_.clear();
+        Tint& known = tints_.emplace_back(Tint{tint});
+        if (blend_ == BlendMode::Alpha && tint[3] == 1) known.opaque = OpaqueTexels(tint);
+        known.copies = known.opaque && std::ranges::all_of(*known.opaque, [](const auto& table) {
+                           return std::ranges::equal(
+                               table, std::views::iota(std::int16_t{0}, std::int16_t{256}));
+                       });
+        return known;
     }
 
     /// The nearest texel to each pixel's centre, as an index into the texture's pixels. Four pixels
@@ -296,9 +338,11 @@ private:
     std::vector<int> texels_;
     std::optional<ChannelTables> flat_;
     Lanes flatColor_ = Lanes{} - 1;
-    std::optional<ChannelTables> opaque_;
-    Lanes tint_ = Lanes{} - 1;
-    bool copies_ = false;
+    /// Those of the triangle being filled.
+    std::optional<Lanes> evenColor_;
+    const Tint* tint_ = nullptr;
+    /// Never more than it was given room for, so that `tint_` stays where it is.
+    std::vector<Tint> tints_;
 };
 
 bool IsFinite(const Vertex& vertex) {
