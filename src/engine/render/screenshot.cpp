@@ -4,6 +4,7 @@
 #include <cstring>
 #include <optional>
 #include <ranges>
+#include <thread>
 
 namespace vorl {
 namespace {
@@ -25,6 +26,9 @@ constexpr float kByte = 1.0f / 255;
 /// Rounding within a pixel's blend moves its value by less than this share of a byte, so a value
 /// that lies further from where the byte changes gives the same byte whatever lies under it.
 constexpr float kRoundingMargin = 1.0f / 4096;
+/// Pictures smaller than two of these are painted on one thread, larger ones in bands on several.
+constexpr int kPixelsPerBand = 400'000;
+constexpr int kMostBands = 4;
 /// A batch's quads take turns with a few tints at most.
 constexpr std::size_t kTintsKnown = 16;
 
@@ -114,6 +118,13 @@ Pixel Look(const ChannelTables& tables, Pixel pixel) {
     return {tables[0][pixel.r], tables[1][pixel.g], tables[2][pixel.b], 255};
 }
 
+/// Whole words, which compilers otherwise may write a byte at a time.
+void Fill(std::span<Pixel> pixels, Pixel value) {
+    std::uint32_t word = 0;
+    std::memcpy(&word, &value, sizeof(word));
+    for (Pixel& pixel : pixels) std::memcpy(static_cast<void*>(&pixel), &word, sizeof(word));
+}
+
 /// Paints a span of pixels, given the index of each one's texel. `opaque` paints a fully opaque
 /// texel where what lies under it does not count; any other is tinted by `colorOf`, and blended
 /// by `mix` with what lies under it. Neighbours mostly share a texel, and
@@ -127,7 +138,7 @@ void PaintTexels(std::span<Pixel> pixels, const Pixel* texels, std::span<const i
         const Pixel texel = texels[index];
         const std::optional<Pixel> painted = texel.a == 255 ? opaque(texel) : std::nullopt;
         if (painted) {
-            std::fill(&pixels[start], &pixels[end - 1] + 1, *painted);
+            Fill(pixels.subspan(start, end - start), *painted);
         } else if (texel.a != 0 || !skipsClear) {
             const Lanes over = colorOf(texel);
             for (std::size_t i = start; i < end; ++i) pixels[i] = mix(pixels[i], over);
@@ -349,6 +360,32 @@ bool IsFinite(const Vertex& vertex) {
     return std::isfinite(vertex.position.x + vertex.position.y + vertex.uv.x + vertex.uv.y);
 }
 
+/// Paints the rows of the band, counted from the bottom. Pixels depend on nothing outside their
+/// row, so bands painted apart make the same picture.
+void PaintBand(const DrawList& list, std::span<Pixel> picture, int first, int end) {
+    const glm::ivec2 size = list.screenSize();
+    const auto rows = picture.subspan(static_cast<std::size_t>(size.y - end) * size.x,
+                                      static_cast<std::size_t>(end - first) * size.x);
+    // Copying the first row is quicker than filling pixel by pixel.
+    const auto firstRow = rows.first(size.x);
+    Fill(firstRow, Opaque(Channels(list.background())));
+    for (std::size_t row = size.x; row < rows.size(); row += size.x) {
+        std::memcpy(&rows[row], firstRow.data(), firstRow.size_bytes());
+    }
+
+    const Rect band = Rect::FromCorners({0, first}, {size.x, end});
+    const auto corner = [&](std::size_t i) { return list.vertices()[list.indices()[i]]; };
+    for (const DrawList::Batch& batch : list.batches()) {
+        const Rect clip = batch.clip.value_or(band).Intersection(band);
+        if (!batch.visible() || clip.width <= 0 || clip.height <= 0) continue;
+        Brush brush(picture, size, batch, clip);
+        for (std::size_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 3) {
+            const Triangle triangle{corner(i), corner(i + 1), corner(i + 2)};
+            if (std::ranges::all_of(triangle, IsFinite)) brush.Fill(triangle);
+        }
+    }
+}
+
 }  // namespace
 
 void Rasterise(const DrawList& list, std::span<Pixel> picture) {
@@ -356,23 +393,14 @@ void Rasterise(const DrawList& list, std::span<Pixel> picture) {
     if (picture.size() != static_cast<std::size_t>(size.x) * size.y) {
         throw std::invalid_argument("the picture is not the size of the screen");
     }
-    // Copying the first row is quicker than filling pixel by pixel.
-    const auto firstRow = picture.first(size.x);
-    std::ranges::fill(firstRow, Opaque(Channels(list.background())));
-    for (std::size_t row = 1; row < static_cast<std::size_t>(size.y); ++row) {
-        std::memcpy(&picture[row * size.x], firstRow.data(), firstRow.size_bytes());
+    const auto cores = static_cast<int>(std::max(1U, std::thread::hardware_concurrency() / 2));
+    const int bands = std::clamp(size.x * size.y / kPixelsPerBand, 1, std::min(kMostBands, cores));
+    const auto bandEnd = [&](int band) { return size.y * band / bands; };
+    std::vector<std::jthread> helpers;
+    for (int band = 1; band < bands; ++band) {
+        helpers.emplace_back(PaintBand, std::cref(list), picture, bandEnd(band), bandEnd(band + 1));
     }
-
-    const Rect screen = Rect::FromCorners({0, 0}, size);
-    const auto corner = [&](std::size_t i) { return list.vertices()[list.indices()[i]]; };
-    for (const DrawList::Batch& batch : list.batches()) {
-        if (!batch.visible()) continue;
-        Brush brush(picture, size, batch, batch.clip.value_or(screen));
-        for (std::size_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 3) {
-            const Triangle triangle{corner(i), corner(i + 1), corner(i + 2)};
-            if (std::ranges::all_of(triangle, IsFinite)) brush.Fill(triangle);
-        }
-    }
+    PaintBand(list, picture, 0, bandEnd(1));
 }
 
 std::unique_ptr<Texture> Screenshot(const DrawList& list) {
