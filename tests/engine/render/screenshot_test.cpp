@@ -1,0 +1,241 @@
+#include <functional>
+#include <random>
+
+#include <gtest/gtest.h>
+
+#include "engine/render/screenshot.h"
+
+namespace vorl {
+namespace {
+
+using Vec4 = glm::vec4;
+
+/// The painter's rules, one pixel at a time and in floating point, as plainly as they can be put.
+/// Every quicker way must come out the same, byte for byte.
+class PlainPainter {
+public:
+    explicit PlainPainter(const DrawList& list)
+        : list_(list), picture_(list.screenSize().x, list.screenSize().y) {
+        std::ranges::fill(picture_.EditPixels(), Opaque(Channels(list.background())));
+        const Rect screen = Rect::FromCorners({0, 0}, list.screenSize());
+        for (const DrawList::Batch& batch : list.batches()) {
+            if (!batch.visible()) continue;
+            texture_ = batch.texture;
+            blend_ = batch.blend;
+            clip_ = batch.clip.value_or(screen);
+            for (std::size_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount;
+                 i += 3) {
+                Fill({Corner(i), Corner(i + 1), Corner(i + 2)});
+            }
+        }
+    }
+
+    const Texture& picture() const { return picture_; }
+
+private:
+    static Vec4 Channels(Color color) {
+        return glm::clamp(Vec4(color.r, color.g, color.b, color.a), 0.0f, 1.0f);
+    }
+    static Vec4 Channels(Pixel pixel) {
+        return Vec4(pixel.r, pixel.g, pixel.b, pixel.a) * (1.0f / 255);
+    }
+    static Pixel Opaque(Vec4 channels) {
+        const glm::vec<4, std::uint8_t> bytes(glm::min(channels, 1.0f) * 255.0f + 0.5f);
+        return {bytes.r, bytes.g, bytes.b, 255};
+    }
+    static Vertex Crossing(const Vertex& low, const Vertex& high, float y) {
+        const float t = (y - low.position.y) / (high.position.y - low.position.y);
+        return {low.position + (high.position - low.position) * t, low.uv + (high.uv - low.uv) * t,
+                Lerp(low.color, high.color, t)};
+    }
+    static int PixelFrom(float coordinate, float least, float most) {
+        return static_cast<int>(std::ceil(std::clamp(coordinate, least, most) - 0.5f));
+    }
+
+    Vertex Corner(std::size_t i) const { return list_.vertices()[list_.indices()[i]]; }
+
+    Vec4 Blend(Vec4 under, Vec4 over) const {
+        switch (blend_) {
+            case BlendMode::Additive: return under + over * over.a;
+            case BlendMode::Multiply: return under * over;
+            default: return under + (over - under) * over.a;
+        }
+    }
+
+    Pixel Sample(Vec2 uv) const {
+        const Vec2 size(texture_->width(), texture_->height());
+        const glm::ivec2 at =
+            glm::clamp(Vec2(uv.x, 1 - uv.y) * size + 1.0f / 256, Vec2(0), size - 1.0f);
+        return texture_->Straight(texture_->pixel(at.x, at.y));
+    }
+
+    void Fill(std::array<Vertex, 3> triangle) {
+        std::ranges::sort(triangle, {}, [](const Vertex& vertex) { return vertex.position.y; });
+        const auto& [low, middle, high] = triangle;
+        const int end = PixelFrom(high.position.y, clip_.y, clip_.max().y);
+        for (int row = PixelFrom(low.position.y, clip_.y, clip_.max().y); row < end; ++row) {
+            const float y = static_cast<float>(row) + 0.5f;
+            Vertex left = Crossing(low, high, y);
+            Vertex right =
+                y < middle.position.y ? Crossing(low, middle, y) : Crossing(middle, high, y);
+            if (left.position.x > right.position.x) std::swap(left, right);
+            FillRow(row, left, right);
+        }
+    }
+
+    void FillRow(int row, const Vertex& left, const Vertex& right) {
+        const auto pixels = picture_.EditPixels().subspan(
+            (picture_.height() - 1UL - row) * picture_.width(), picture_.width());
+        const Vec4 from = Channels(left.color);
+        const Vec4 change = Channels(right.color) - from;
+        const float width = right.position.x - left.position.x;
+        const int end = PixelFrom(right.position.x, clip_.x, clip_.max().x);
+        for (int x = PixelFrom(left.position.x, clip_.x, clip_.max().x); x < end; ++x) {
+            const float t = (static_cast<float>(x) + 0.5f - left.position.x) / width;
+            Vec4 color = from + change * t;
+            if (texture_) color *= Channels(Sample(left.uv + (right.uv - left.uv) * t));
+            pixels[x] = Opaque(Blend(Channels(pixels[x]), color));
+        }
+    }
+
+    const DrawList& list_;
+    Texture picture_;
+    const Texture* texture_ = nullptr;
+    BlendMode blend_ = BlendMode::Alpha;
+    Rect clip_;
+};
+
+/// Quads and triangles of every kind that the game draws, and some that it does not.
+class RandomList {
+public:
+    RandomList(std::uint32_t seed, Vec2 screen) : random_(seed) {
+        for (Texture* texture : {&straight_, &premultiplied_}) {
+            for (Pixel& pixel : texture->EditPixels()) {
+                const std::array<int, 4> alphas{0, 255, 255, Byte()};
+                pixel = {Byte(), Byte(), Byte(), static_cast<std::uint8_t>(Pick(alphas))};
+            }
+        }
+        premultiplied_.Premultiply();
+
+        list_.Clear(screen, {Channel(), Channel(), Channel(), 1});
+        for (int shape = 0; shape < kShapes; ++shape) Add(screen);
+    }
+
+    const DrawList& list() const { return list_; }
+
+private:
+    static constexpr int kShapes = 300;
+
+    void Add(Vec2 screen) {
+        const std::array blends{BlendMode::Alpha, BlendMode::Alpha, BlendMode::Additive,
+                                BlendMode::Multiply};
+        list_.setBlend(Pick(blends));
+        const Vec2 corner = Vec2(Number(-0.1f, 1), Number(-0.1f, 1)) * screen;
+        list_.setClip(Number(0, 1) < 0.3f
+                          ? std::optional(Rect{corner.x, corner.y, Number(0, 400), Number(0, 400)})
+                          : std::nullopt);
+        const std::array<const Texture*, 4> textures{&straight_, &premultiplied_, &straight_,
+                                                     nullptr};
+        const Texture* texture = Pick(textures);
+        const std::array angles{0.0f, 0.0f, 90.0f, 180.0f, 270.0f, Number(0, 360)};
+        const Pose pose{.position = Vec2(Number(0, 1), Number(0, 1)) * screen,
+                        .angle = Pick(angles),
+                        .scale = {Number(-60, 60), Number(-60, 60)}};
+        if (Number(0, 1) < 0.8f) {
+            const Rect uv{Number(-0.2f, 0.9f), Number(-0.2f, 0.9f), Number(0, 1.3f),
+                          Number(0, 1.3f)};
+            const std::array uvs{Rect{0, 0, 1, 1}, uv};
+            list_.AddQuad(texture, pose, {-0.5f, -0.5f, 1, 1}, Pick(uvs), Tint());
+            return;
+        }
+        std::array<Vertex, 4> vertices{};
+        for (Vertex& vertex : vertices) {
+            vertex = {
+                {Number(-1, 1), Number(-1, 1)}, {Number(-0.5f, 1.5f), Number(-0.5f, 1.5f)}, Tint()};
+        }
+        const std::array indices{0, 1, 2, 0, 2, 3};
+        list_.AddTriangles(texture, pose, vertices, indices);
+    }
+
+    /// Often white or opaque, and often a channel that lies halfway between two bytes.
+    Color Tint() {
+        if (Number(0, 1) < 0.3f) return kWhite;
+        const std::array alphas{1.0f, 1.0f, 0.5f, Number(0, 1)};
+        return {Channel(), Channel(), Channel(), Pick(alphas)};
+    }
+    float Channel() {
+        const std::array channels{0.0f, 1.0f, 0.5f, 1.0f / 3, Number(0, 1)};
+        return Pick(channels);
+    }
+
+    float Number(float least, float most) {
+        return std::uniform_real_distribution(least, most)(random_);
+    }
+    std::uint8_t Byte() { return static_cast<std::uint8_t>(random_() % 256); }
+    template <class T, std::size_t N>
+    T Pick(const std::array<T, N>& choices) {
+        return choices.at(random_() % N);
+    }
+
+    std::mt19937 random_;
+    Texture straight_{7, 5};
+    Texture premultiplied_{5, 7};
+    DrawList list_;
+};
+
+TEST(ScreenshotTest, PaintsWhatThePlainRulesPaintByteForByte) {
+    // The larger screen is painted in bands, on several threads.
+    for (const Vec2 screen : {Vec2(270, 480), Vec2(1080, 960)}) {
+        for (std::uint32_t seed = 1; seed <= 8; ++seed) {
+            SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y << ", seed " << seed);
+            const RandomList random(seed, screen);
+            const auto quick = Screenshot(random.list());
+            const PlainPainter plain(random.list());
+            const auto pixels = plain.picture().pixels();
+            const auto [differs, _] = std::ranges::mismatch(quick->pixels(), pixels);
+            ASSERT_EQ(differs, quick->pixels().end())
+                << "the first pixel that differs is number " << differs - quick->pixels().begin();
+        }
+    }
+}
+
+TEST(ScreenshotTest, ListsShowTheSameOnlyWhenNothingInThemDiffers) {
+    Texture texture(2, 2);
+    Texture other(2, 2);
+    struct Case {
+        Color background = kBlack;
+        const Texture* texture;
+        Color color = kWhite;
+        BlendMode blend = BlendMode::Alpha;
+        std::optional<Rect> clip;
+        int quads = 1;
+    };
+    const auto made = [](const Case& c) {
+        DrawList list;
+        list.Clear({100, 200}, c.background);
+        list.setBlend(c.blend);
+        list.setClip(c.clip);
+        for (int quad = 0; quad < c.quads; ++quad) {
+            list.AddQuad(c.texture, {.position = {50, 50}, .scale = {10, 10}}, {0, 0, 1, 1},
+                         {0, 0, 1, 1}, c.color);
+        }
+        return list;
+    };
+    const DrawList usual = made({.texture = &texture});
+    EXPECT_TRUE(usual.SameAs(made({.texture = &texture})));
+    for (const Case& c : std::initializer_list<Case>{
+             {.background = {0, 0, 0.001f, 1}, .texture = &texture},
+             {.texture = &other},
+             {.texture = nullptr},
+             // Too small a change for the colour's own comparison, but a byte may tell.
+             {.texture = &texture, .color = {1, 1, 1, 0.99999f}},
+             {.texture = &texture, .blend = BlendMode::Additive},
+             {.texture = &texture, .clip = Rect{0, 0, 50, 50}},
+             {.texture = &texture, .quads = 2},
+         }) {
+        EXPECT_FALSE(usual.SameAs(made(c)));
+    }
+}
+
+}  // namespace
+}  // namespace vorl
