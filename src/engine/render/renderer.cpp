@@ -1,8 +1,8 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
+#include <bit>
 #include <set>
-#include <tuple>
 
 #include "engine/core/per_game.h"
 #include "engine/scene/scene_object.h"
@@ -10,10 +10,30 @@
 namespace vorl {
 namespace {
 
+/// Layer, order, nearness and age as whole numbers, which compare quicker than a tuple of them.
+struct DrawingOrder {
+    std::uint64_t layerAndOrder = 0;
+    std::uint32_t nearness = 0;
+    std::uint64_t serial = 0;
+
+    auto operator<=>(const DrawingOrder&) const = default;
+};
+
 struct QueueEntry {
-    std::tuple<int, int, float, std::uint64_t> order;
+    DrawingOrder order;
     Renderer* renderer = nullptr;
 };
+
+/// From a signed number to one that sorts alike as unsigned.
+std::uint32_t Unsigned(int value) {
+    return static_cast<std::uint32_t>(value) ^ 0x8000'0000U;
+}
+
+std::uint32_t Unsigned(float value) {
+    // Minus zero would otherwise sort before zero.
+    const auto bits = std::bit_cast<std::uint32_t>(value == 0 ? 0.0f : value);
+    return (bits & 0x8000'0000U) != 0 ? ~bits : bits | 0x8000'0000U;
+}
 
 struct LiveRenderers {
     /// In no order: only the few that are in view get sorted, each frame.
@@ -30,8 +50,10 @@ void Renderer::Sort(const Rect* area) {
     live.queue.clear();
     for (Renderer* r : live.all) {
         if (area && !r->MayShowIn(*area)) continue;
+        const std::uint64_t layer = Unsigned(r->sortingLayer);
         live.queue.push_back(
-            {{r->sortingLayer, r->sortingOrder, -r->object().depth(), r->serial_}, r});
+            {{layer << 32 | Unsigned(r->sortingOrder), Unsigned(-r->object().depth()), r->serial_},
+             r});
     }
     std::ranges::sort(live.queue, {}, &QueueEntry::order);
 }
