@@ -105,6 +105,7 @@ private:
     }
 
     void OnWindowChanged(int change) {
+        if (change == SDL_WINDOWEVENT_EXPOSED) window_.Uncovered();
         if (change == SDL_WINDOWEVENT_MINIMIZED) engine_.setForeground(false);
         const bool shown = change == SDL_WINDOWEVENT_RESTORED ||
                            change == SDL_WINDOWEVENT_MAXIMIZED || change == SDL_WINDOWEVENT_SHOWN;

@@ -1,6 +1,10 @@
 #include "engine/host/painter.h"
 
 #include <SDL2/SDL_render.h>
+#include <SDL2/SDL_video.h>
+#include <fmt/format.h>
+
+#include "engine/core/console.h"
 
 #include "engine/render/screenshot.h"
 
@@ -41,20 +45,43 @@ SDL_Vertex ToSdl(const Vertex& vertex, float screenHeight) {
             {Clamp01(vertex.uv.x), Clamp01(1 - vertex.uv.y)}};
 }
 
+/// SDL's renderer, and for OpenGL the driver under it, which may draw without a graphics card too.
+std::string Describe(const SDL_RendererInfo& info) {
+    std::string description = fmt::format("SDL's {} renderer", info.name);
+    if (!std::string_view(info.name).starts_with("opengl")) return description;
+    constexpr unsigned kRendererName = 0x1F01;
+    using GetString = const unsigned char* (*)(unsigned);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* driver = getString ? getString(kRendererName) : nullptr;
+    return driver ? fmt::format("{} on {}", description, reinterpret_cast<const char*>(driver))
+                  : description;
+}
+
 }  // namespace
 
 Painter::Painter(SdlPtr<SDL_Renderer> renderer) : renderer_(std::move(renderer)) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_.get(), &info);
     accelerated_ = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+    Console::Write(LogLevel::Info,
+                   fmt::format("Drawing with {}{}", Describe(info),
+                               accelerated_ ? "" : ", and painting the picture in memory"));
 }
 
-void Painter::Paint(const DrawList& list, glm::ivec2 corner) {
+bool Painter::Paint(const DrawList& list, glm::ivec2 corner) {
     std::erase_if(uploads_, [](const Upload& upload) {
         return !upload.source || upload.source->revision() != upload.revision;
     });
 
     SDL_Renderer* target = renderer_.get();
+    if (!accelerated_) {
+        glm::ivec2 targetSize{0};
+        SDL_GetRendererOutputSize(target, &targetSize.x, &targetSize.y);
+        const bool moved = corner != shownCorner_ || targetSize != shownTarget_;
+        if (!moved && ShowsTheSame(list)) return false;
+        shownCorner_ = corner;
+        shownTarget_ = targetSize;
+    }
     SDL_RenderSetClipRect(target, nullptr);
     SDL_SetRenderDrawColor(target, 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(target);
@@ -65,7 +92,7 @@ void Painter::Paint(const DrawList& list, glm::ivec2 corner) {
     if (!accelerated_) {
         PaintInMemory(list);
         SDL_RenderCopy(target, picture_.get(), nullptr, nullptr);
-        return;
+        return true;
     }
 
     const SDL_Color background = ToSdl(list.background());
@@ -74,6 +101,7 @@ void Painter::Paint(const DrawList& list, glm::ivec2 corner) {
     SDL_RenderFillRect(target, nullptr);
 
     for (const DrawList::Batch& batch : list.batches()) PaintBatch(list, batch);
+    return true;
 }
 
 void Painter::PaintBatch(const DrawList& list, const DrawList::Batch& batch) {

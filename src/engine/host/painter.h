@@ -16,8 +16,11 @@ public:
     SDL_Renderer& renderer() const { return *renderer_; }
 
     /// Paints the picture with its top left corner at `corner`, in pixels from the target's own,
-    /// and black around it.
-    void Paint(const DrawList& list, glm::ivec2 corner);
+    /// and black around it. False when it painted nothing: without a graphics card, the same
+    /// picture in the same place stays as it was.
+    bool Paint(const DrawList& list, glm::ivec2 corner);
+    /// For when the window was covered, and shows it no more.
+    void ForgetPicture() { shown_.reset(); }
 
     /// For when the graphics device has lost them.
     void ForgetTextures() {
@@ -47,6 +50,9 @@ private:
     /// What `picture_` shows, with the revision of each batch's texture then.
     std::optional<DrawList> shown_;
     std::vector<int> shownRevisions_;
+    /// Where it was shown, and the size of the target then.
+    glm::ivec2 shownCorner_{0};
+    glm::ivec2 shownTarget_{0};
 };
 
 /// A surface that shares the texture's pixels, and must not outlive it.

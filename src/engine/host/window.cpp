@@ -122,8 +122,7 @@ void Window::ShowWarning(const std::string& text) {
 }
 
 void Window::Show(const DrawList& list) {
-    painter_.Paint(list, picture().min());
-    SDL_RenderPresent(&painter_.renderer());
+    if (painter_.Paint(list, picture().min())) SDL_RenderPresent(&painter_.renderer());
 }
 
 }  // namespace vorl

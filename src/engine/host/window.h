@@ -31,10 +31,13 @@ public:
     /// 0 when the display does not tell.
     int refreshRate() const;
 
+    /// Without a graphics card, shows nothing new while the picture stays the same.
     void Show(const DrawList& list);
     /// Waits until the player has read it, or the game is told to terminate.
     void ShowWarning(const std::string& text);
     void ForgetTextures() { painter_.ForgetTextures(); }
+    /// The next picture is shown even if it is the last one again.
+    void Uncovered() { painter_.ForgetPicture(); }
 
 private:
     /// Keeps SDL's video side running.
