@@ -1,11 +1,15 @@
 #!/usr/bin/env python3
 """Measures the optimised build against the game's budgets. Run it on a quiet machine, after ./check.
 
-It prints one line for each figure, and fails when one is over its budget.
+It prints one line for each figure, and fails when one is over its budget. Without a display it runs
+itself on a virtual one, which has no graphics card: there the window draws through SDL's software
+renderer, and the OpenGL figures, given for comparison, are those of the driver that Mesa has.
 """
 
+import argparse
 import json
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -13,24 +17,34 @@ import time
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
-BIN = ROOT / "build" / "bin"
 ON_THE_HUB = "set vorl.ktst 13\ntap MainMenuController/BtnPlay\nwait 3\nstats\n"
+SIZES = ("480x854", "1080x1920")
+# The virtual display must hold the largest window whole.
+VIRTUAL_SCREEN = "-screen 0 1200x2000x24"
+# The share of a core that the software path may take at the usual size; at the largest it may
+# take one core, at no fewer frames a second than this.
+SMALL_WINDOW_CPU = 25
+LARGE_WINDOW_FPS = 59
+# Measured against a bare frame loop, so that a busy machine slows both alike.
+PLAYTEST_AGAINST_BARE_LOOP = 1.2
 
 misses = []
+bin_dir = ROOT / "build" / "bin"
 
 
 def report(name, value, unit, at_most=None, at_least=None):
     missed = (at_most is not None and value > at_most) or (at_least is not None and value < at_least)
-    budget = f"at most {at_most}" if at_most is not None else f"at least {at_least}"
-    print(f"{name:52} {value:8.2f} {unit:3} {budget:14} {'MISSED' if missed else ''}", flush=True)
+    budget = f"at most {at_most}" if at_most is not None else f"at least {at_least}" if at_least is not None else ""
+    print(f"{name:60} {value:9.2f} {unit:3} {budget:14} {'MISSED' if missed else ''}", flush=True)
     if missed:
         misses.append(name)
 
 
-def playtest(script):
-    """The reports of the script's `stats` commands. It begins on the hub."""
-    output = subprocess.check_output([BIN / "playtest", "-"], input=ON_THE_HUB + script, text=True)
-    return [json.loads(line) for line in output.splitlines()][1:]
+def playtest(script, *flags):
+    """The reports of the script's `stats` commands. It begins on the hub, unless the scene is empty."""
+    start = "" if "--empty" in flags else ON_THE_HUB
+    output = subprocess.check_output([bin_dir / "playtest", *flags, "-"], input=start + script, text=True)
+    return [json.loads(line) for line in output.splitlines()][0 if "--empty" in flags else 1:]
 
 
 def playtest_thrice(script):
@@ -51,30 +65,38 @@ def report_growth(name, early, late):
         report(f"{name}: {what} growth", 100 * (late[key] / early[key] - 1), "%", at_most=5)
 
 
-def largest_stage():
+def largest_stage(_):
     stages = (ROOT / "assets" / "maps" / "stages").glob("*.map")
     number = int(max(stages, key=lambda file: file.stat().st_size).stem)
     report_frames(f"stage {number}", playtest_thrice(f"stage {number}\nsolve\nwait 3\nstats\n"))
 
 
-def long_climb():
+def long_climb(_):
     runs = playtest_thrice("arcade\n" + "climb 60\nstats\n" * 30)
     report_frames("30-minute climb", runs)
     # By then the pool has met every wall style.
     report_growth("30-minute climb, from minute 10", runs[9], runs[-1])
 
 
-def restarts():
+def restarts(_):
     restart = "swipe up\nwait 1\ntap BtnPause\ntap PauseController/BtnReplay\nwait 2.2\n"
     early, late = playtest("arcade\n" + restart * 20 + "stats\n" + restart * 80 + "stats\n")
     report_growth("100 restarts, from the 20th", early, late)
 
 
-def playtest_speed():
+def speed(run):
+    """Seconds of game time for each second of real time."""
     start = time.monotonic()
-    (run,) = playtest("arcade\nclimb 300\nstats\n")
-    speed = run["frames"] / 60 / (time.monotonic() - start)
-    report("playtest against real time, bot included", speed, "x", at_least=100)
+    (report_,) = run()
+    return report_["frames"] / 60 / (time.monotonic() - start)
+
+
+def playtest_speed(_):
+    game = speed(lambda: playtest("arcade\nclimb 300\nstats\n"))
+    bare = speed(lambda: playtest("wait 20000\nstats\n", "--empty"))
+    report("playtest against real time, bot included", game, "x")
+    report("bare frame loop against real time", bare, "x")
+    report("playtest against a bare frame loop", 100 * game / bare, "%", at_least=PLAYTEST_AGAINST_BARE_LOOP)
 
 
 def cpu_seconds(process):
@@ -82,11 +104,11 @@ def cpu_seconds(process):
     return (int(fields[13]) + int(fields[14])) / os.sysconf("SC_CLK_TCK")
 
 
-def real_window():
+def real_window(_):
     with tempfile.TemporaryDirectory() as data:
         log = Path(data) / "vorl.log"
         start = time.monotonic()
-        with subprocess.Popen([BIN / "vorl", "--data-dir", data], stderr=subprocess.DEVNULL) as game:
+        with subprocess.Popen([bin_dir / "vorl", "--data-dir", data], stderr=subprocess.DEVNULL) as game:
             while not (log.exists() and "First frame shown" in log.read_text(encoding="utf-8")):
                 if game.poll() is not None:
                     sys.exit("the game did not start")
@@ -101,13 +123,89 @@ def real_window():
             game.terminate()
 
 
+def scenes_script(seconds):
+    """Each scene settles, then is measured from one `stats` to the next."""
+    settle = "wait 2\nstats\n"
+    return (f"set vorl.ktst 13\n{settle}wait {seconds}\nstats\n"
+            f"tap MainMenuController/BtnPlay\n{settle}wait {seconds}\nstats\n"
+            f"arcade\nbot 2\nstats\nbot {seconds}\nstats\n")
+
+
+def window_scenes(folder, driver, size, seconds):
+    """Frames a second and share of a core on the title, the hub and a climb; and what drew them."""
+    environment = dict(os.environ, SDL_RENDER_DRIVER=driver)
+    command = [folder / "playtest", "--window", "--trace", "--size", size, "-"]
+    with subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                          text=True, env=environment) as game:
+        game.stdin.write(scenes_script(seconds))
+        game.stdin.close()
+        marks = []
+        for line in game.stdout:
+            marks.append((time.monotonic(), cpu_seconds(game), json.loads(line)))
+        log = game.stderr.read()
+        if game.wait() != 0:
+            sys.exit(f"playtest failed in the window:\n{log}")
+    drawer = re.search(r"Drawing with (.*)", log)
+    figures = []
+    for (start, cpu_start, _), (end, cpu_end, stats) in zip(marks[0::2], marks[1::2]):
+        figures.append((stats["frames"] / (end - start), 100 * (cpu_end - cpu_start) / (end - start)))
+    # A build from before the renderer was logged says nothing of it.
+    return figures, drawer.group(1) if drawer else f"SDL's {driver} renderer"
+
+
+def window_drawing(arguments):
+    """The software path holds the budgets; OpenGL, which may be a driver without a card, is shown beside it."""
+    builds = [("", bin_dir)] + ([("before: ", arguments.before / "bin")] if arguments.before else [])
+    for driver in ("software", "opengl"):
+        for size in SIZES:
+            for label, folder in builds:
+                figures, drawer = window_scenes(folder, driver, size, arguments.seconds)
+                print(f"{label}{size}, {drawer}:", flush=True)
+                checked = driver == "software" and not label
+                large = size == SIZES[-1]
+                for scene, (fps, cpu) in zip(("title", "hub", "climb"), figures):
+                    report(f"  {label}{scene}: frames a second", fps, "",
+                           at_least=LARGE_WINDOW_FPS if checked and large else None)
+                    report(f"  {label}{scene}: share of a core", cpu, "%",
+                           at_most=(100 if large else SMALL_WINDOW_CPU) if checked else None)
+
+
+MEASURES = {
+    "stage": largest_stage,
+    "climb": long_climb,
+    "restarts": restarts,
+    "speed": playtest_speed,
+    "window": real_window,
+    "drawing": window_drawing,
+}
+
+
+def parse_arguments():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("measures", nargs="*", metavar="MEASURE",
+                        help=f"what to measure, of: {', '.join(MEASURES)} (default: all)")
+    parser.add_argument("--build", type=Path, default=ROOT / "build",
+                        help="the optimised build to measure (default: build)")
+    parser.add_argument("--before", type=Path,
+                        help="another build, such as one of main, whose drawing is measured beside this one's")
+    parser.add_argument("--seconds", type=float, default=5, help="how long each scene is drawn (default: 5)")
+    arguments = parser.parse_args()
+    unknown = set(arguments.measures) - set(MEASURES)
+    if unknown:
+        parser.error(f"no such measure: {', '.join(sorted(unknown))}")
+    return arguments
+
+
 def main():
+    arguments = parse_arguments()
     if not os.environ.get("DISPLAY"):
         # A virtual display has no graphics card, and loading an imitation of one takes half a second.
         os.environ.update(SDL_RENDER_DRIVER="software", SDL_FRAMEBUFFER_ACCELERATION="0")
-        os.execvp("xvfb-run", ["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", *sys.argv])
-    for measure in (largest_stage, long_climb, restarts, playtest_speed, real_window):
-        measure()
+        os.execvp("xvfb-run", ["xvfb-run", "-a", "-s", VIRTUAL_SCREEN, sys.executable, *sys.argv])
+    global bin_dir
+    bin_dir = arguments.build / "bin"
+    for name in arguments.measures or MEASURES:
+        MEASURES[name](arguments)
     return f"{len(misses)} over budget" if misses else None
 
 
