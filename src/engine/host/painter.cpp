@@ -74,19 +74,22 @@ bool Painter::Paint(const DrawList& list, glm::ivec2 corner) {
     });
 
     SDL_Renderer* target = renderer_.get();
+    const glm::ivec2 size = list.screenSize();
+    glm::ivec2 targetSize{0};
+    SDL_GetRendererOutputSize(target, &targetSize.x, &targetSize.y);
     if (!accelerated_) {
-        glm::ivec2 targetSize{0};
-        SDL_GetRendererOutputSize(target, &targetSize.x, &targetSize.y);
         const bool moved = corner != shownCorner_ || targetSize != shownTarget_;
         if (!moved && ShowsTheSame(list)) return false;
         shownCorner_ = corner;
         shownTarget_ = targetSize;
     }
     SDL_RenderSetClipRect(target, nullptr);
-    SDL_SetRenderDrawColor(target, 0, 0, 0, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(target);
+    // In memory, clearing what the picture covers costs as much as copying the picture.
+    if (accelerated_ || corner != glm::ivec2(0) || size != targetSize) {
+        SDL_SetRenderDrawColor(target, 0, 0, 0, SDL_ALPHA_OPAQUE);
+        SDL_RenderClear(target);
+    }
 
-    const glm::ivec2 size = list.screenSize();
     const SDL_Rect picture{corner.x, corner.y, size.x, size.y};
     SDL_RenderSetViewport(target, &picture);
     if (!accelerated_) {
