@@ -3,7 +3,6 @@
 #include <array>
 #include <cstring>
 #include <optional>
-#include <ranges>
 #include <thread>
 
 namespace vorl {
@@ -105,6 +104,15 @@ OpaqueTables OpaqueTexels(Lanes tint) {
         }
     }
     return tables;
+}
+
+bool LeavesAlone(const OpaqueTables& tables) {
+    for (const auto& table : tables) {
+        for (int byte = 0; byte < 256; ++byte) {
+            if (table.at(byte) != byte) return false;
+        }
+    }
+    return true;
 }
 
 std::optional<Pixel> Look(const OpaqueTables& tables, Pixel texel) {
@@ -293,10 +301,7 @@ private:
         if (tints_.size() == kTintsKnown) tints_.clear();
         Tint& known = tints_.emplace_back(Tint{tint});
         if (blend_ == BlendMode::Alpha && tint[3] == 1) known.opaque = OpaqueTexels(tint);
-        known.copies = known.opaque && std::ranges::all_of(*known.opaque, [](const auto& table) {
-                           return std::ranges::equal(
-                               table, std::views::iota(std::int16_t{0}, std::int16_t{256}));
-                       });
+        known.copies = known.opaque && LeavesAlone(*known.opaque);
         return known;
     }
 
