@@ -1,5 +1,7 @@
 #include <set>
 
+#include <fmt/format.h>
+
 #include "support/hub_fixture.h"
 
 namespace vorl {
