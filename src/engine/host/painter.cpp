@@ -48,16 +48,20 @@ SDL_Vertex ToSdl(const Vertex& vertex, float screenHeight) {
 /// SDL's renderer, and for OpenGL the driver under it, which may draw without a graphics card too.
 std::string Describe(const SDL_RendererInfo& info) {
     std::string description = fmt::format("SDL's {} renderer", info.name);
-    if (!std::string_view(info.name).starts_with("opengl")) return description;
+    const std::string driver = OpenGlDriver(info);
+    return driver.empty() ? description : fmt::format("{} on {}", description, driver);
+}
+
+}  // namespace
+
+std::string OpenGlDriver(const SDL_RendererInfo& info) {
+    if (!std::string_view(info.name).starts_with("opengl")) return "";
     constexpr unsigned kRendererName = 0x1F01;
     using GetString = const unsigned char* (*)(unsigned);
     const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
     const unsigned char* driver = getString ? getString(kRendererName) : nullptr;
-    return driver ? fmt::format("{} on {}", description, reinterpret_cast<const char*>(driver))
-                  : description;
+    return driver ? reinterpret_cast<const char*>(driver) : "";
 }
-
-}  // namespace
 
 Painter::Painter(SdlPtr<SDL_Renderer> renderer) : renderer_(std::move(renderer)) {
     SDL_RendererInfo info{};

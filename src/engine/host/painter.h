@@ -1,12 +1,19 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/host/sdl.h"
 #include "engine/render/draw_list.h"
 
+struct SDL_RendererInfo;
+
 namespace vorl {
+
+/// The driver under an OpenGL renderer, as it names itself, with the renderer's context current;
+/// empty for any other renderer.
+std::string OpenGlDriver(const SDL_RendererInfo& info);
 
 /// Turns draw lists into calls on an SDL renderer, and keeps the renderer's copies of textures.
 class Painter {

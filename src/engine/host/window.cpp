@@ -1,11 +1,16 @@
 #include "engine/host/window.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 #include <SDL2/SDL.h>
 
 #include "engine/host/message_box.h"
+#include "engine/host/painter.h"
 #include "engine/host/screen_size.h"
 #include "engine/render/screenshot.h"
 
@@ -15,6 +20,8 @@ namespace {
 constexpr int kLeastSide = 90;
 /// Not the game window's own title, which tests look for.
 constexpr const char* kWarningTitle = "Vorl: your progress";
+/// Mesa's drivers that draw without a graphics card.
+constexpr std::array<std::string_view, 3> kProcessorDrivers{"llvmpipe", "softpipe", "swrast"};
 /// The share of a small desktop that a new window may take; the rest is for its title bar.
 constexpr float kDesktopShare = 0.94f;
 
@@ -52,10 +59,27 @@ SdlPtr<SDL_Window> OpenWindow(const WindowOptions& options) {
     return window;
 }
 
+/// An OpenGL driver that draws on the processor, where painting in memory costs a fraction as much.
+bool DrawsOnTheProcessor(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+    const std::string driver = OpenGlDriver(info);
+    return std::ranges::any_of(kProcessorDrivers, [&](std::string_view name) {
+        return driver.find(name) != std::string::npos;
+    });
+}
+
 SdlPtr<SDL_Renderer> OpenRenderer(SDL_Window* window) {
     SDL_Renderer* synchronised = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
-    return Adopt(synchronised ? synchronised : SDL_CreateRenderer(window, -1, 0),
-                 "draw in the window");
+    auto renderer = Adopt(synchronised ? synchronised : SDL_CreateRenderer(window, -1, 0),
+                          "draw in the window");
+    // A renderer named in SDL_RENDER_DRIVER is kept, as asked.
+    if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) == nullptr && DrawsOnTheProcessor(renderer.get())) {
+        renderer.reset();
+        renderer =
+            Adopt(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE), "draw in the window");
+    }
+    return renderer;
 }
 
 }  // namespace

@@ -185,8 +185,9 @@ public:
         std::ranges::sort(triangle, {}, [](const Vertex& vertex) { return vertex.position.y; });
         const auto& [low, middle, high] = triangle;
         // A colour that all three corners share is the same at every pixel.
+        const Color& lowColor = low.color;
         const auto sameColor = [&](const Vertex& vertex) {
-            return std::memcmp(&vertex.color, &low.color, sizeof(Color)) == 0;
+            return std::memcmp(&vertex.color, &lowColor, sizeof(Color)) == 0;
         };
         evenColor_.reset();
         tint_ = nullptr;
