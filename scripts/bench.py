@@ -27,6 +27,7 @@ SMALL_WINDOW_CPU = 25
 LARGE_WINDOW_FPS = 59
 # Measured against a bare frame loop, so that a busy machine slows both alike.
 PLAYTEST_AGAINST_BARE_LOOP = 1.2
+REMOTE_KEYS = 100_000
 
 misses = []
 bin_dir = ROOT / "build" / "bin"
@@ -97,6 +98,21 @@ def playtest_speed(_):
     report("playtest against real time, bot included", game, "x")
     report("bare frame loop against real time", bare, "x")
     report("playtest against a bare frame loop", 100 * game / bare, "%", at_least=PLAYTEST_AGAINST_BARE_LOOP)
+
+
+def large_remote_file(_):
+    """A remote.json of many keys, none known, costs the launch little more than none at all."""
+    def launch(members):
+        with tempfile.TemporaryDirectory() as data:
+            if members:
+                Path(data, "remote.json").write_text(
+                    "{" + ",".join(f'"Key{i}": {i}' for i in range(members)) + "}", encoding="ascii")
+            start = time.monotonic()
+            subprocess.run([bin_dir / "playtest", "--data-dir", data, "-"], input="wait 1\n", text=True,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+            return time.monotonic() - start
+    extra = min(launch(REMOTE_KEYS) for _ in range(3)) - min(launch(0) for _ in range(3))
+    report(f"launch with a remote.json of {REMOTE_KEYS:,} keys, beyond one without", extra, "s", at_most=1)
 
 
 def cpu_seconds(process):
@@ -175,6 +191,7 @@ MEASURES = {
     "climb": long_climb,
     "restarts": restarts,
     "speed": playtest_speed,
+    "remote": large_remote_file,
     "window": real_window,
     "drawing": window_drawing,
 }
