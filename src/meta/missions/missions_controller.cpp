@@ -12,7 +12,8 @@ constexpr float kFirstRowY = 34;
 constexpr float kRowStep = 44;
 constexpr float kSlideTime = 0.1f;
 
-constexpr Vec2 kHandOnRow{47, -11};
+/// On the claim button, beside its reward, which the hand must leave readable.
+constexpr Vec2 kHandOnRow{57, -11};
 constexpr Vec2 kHandOnClose{0, -10};
 
 void BuildMissions(SceneObject& root) {

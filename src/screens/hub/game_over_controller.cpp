@@ -17,8 +17,10 @@ namespace {
 constexpr float kMusicFadeInTime = 2;
 constexpr float kMusicFadeOutTime = 0.3f;
 constexpr float kStoryHighlightDelay = 0.3f;
-/// From the bottom of the hub to the hand that points at a tab.
-constexpr float kHandAboveTabs = 33;
+/// From the bottom of the hub to the hand that points at a tab. The fingertip rests on the tab's
+/// icon, above its caption, so that the hand stays clear of what lies just above the tabs, such
+/// as the shield count that the shop lesson has just raised.
+constexpr float kHandAboveTabs = 21;
 
 }  // namespace
 

@@ -71,6 +71,9 @@ TutorialHandController& AddTutorialHand(SceneObject& parent, std::string name, V
         arrow.setLocalAngle(glm::degrees(std::atan2(direction.y, direction.x)));
     }
     hand.picture = AddImage(root, "Picture", "ui/hand", {0, 0}, theme::kText);
+    // A hand pointing up would end a downward stroke on its own arrow; this one trails its
+    // fingertip, as it does on the other strokes.
+    if (direction.y < 0) hand.picture->object().setLocalAngle(180);
     return hand;
 }
 
