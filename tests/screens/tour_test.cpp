@@ -3,7 +3,8 @@
 // Each script in tour/ starts on a fresh install. Besides playtest's commands it may say
 // `look NAME`, which is a stop, and `show THING`, for what no button leads to.
 //
-// The pictures of some stops are checked too: the title and the stage map are painted up to the
+// No label lies under a tutorial hand, which is drawn above everything. The pictures of some stops
+// are checked too: the title and the stage map are painted up to the
 // top of every screen, and the shop's wall never shows without its sign.
 //
 // VORL_TOUR_SHOTS=FOLDER saves a picture of every stop, and VORL_TOUR_SCREEN=432x1008 or
@@ -21,6 +22,7 @@
 #include "engine/resources/font.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "level/run/game_controller.h"
 #include "playtest/objects.h"
@@ -86,9 +88,34 @@ bool InksMeet(const Rect& a, const Rect& b) {
     return glm::all(glm::lessThan(glm::max(a.min(), b.min()), glm::min(a.max(), b.max())));
 }
 
+/// The canvas points of the centres of the hand's inked pixels.
+void AddHandInk(const Image& hand, std::vector<Vec2>& ink) {
+    const Sprite& sprite = *hand.sprite;
+    const Texture& texture = *sprite.texture;
+    const Rect bounds = hand.object().rect().localBounds();
+    const Pose pose = hand.object().worldPose();
+    for (int row = 0; row < static_cast<int>(sprite.size.y); ++row) {
+        for (int column = 0; column < static_cast<int>(sprite.size.x); ++column) {
+            const Vec2 share = (Vec2(column, row) + 0.5f) / sprite.size;
+            const Vec2 uv = sprite.uv.min() + share * sprite.uv.size();
+            const Pixel pixel = texture.pixel(static_cast<int>(uv.x * texture.width()),
+                                              static_cast<int>((1 - uv.y) * texture.height()));
+            if (pixel.a > 0) ink.push_back(pose.ToOuter(bounds.min() + share * bounds.size()));
+        }
+    }
+}
+
 /// What is wrong with the labels on show. Those wholly off the screen are parked there.
 std::vector<std::string> LabelFaults() {
     const Rect screen = Rect::FromCorners(-Canvas::viewSize() / 2.0f, Canvas::viewSize() / 2.0f);
+    const std::array hands{Resources::GetSprite("ui/hand"), Resources::GetSprite("ui/hand_pressed")};
+    std::vector<Vec2> handInk;
+    for (const SceneObject* object : ActiveObjects()) {
+        const auto* image = object->Find<Image>();
+        if (image && image->color.a > 0 && std::ranges::find(hands, image->sprite) != hands.end()) {
+            AddHandInk(*image, handInk);
+        }
+    }
     std::vector<std::string> faults;
     std::vector<SeenLabel> seen;
     for (const SceneObject* object : ActiveObjects()) {
@@ -103,6 +130,9 @@ std::vector<std::string> LabelFaults() {
             }
         }
         if (!label.legible) faults.push_back(label.description + " is too small");
+        if (std::ranges::any_of(handInk, [&](Vec2 point) { return label.ink.Contains(point); })) {
+            faults.push_back(label.description + " lies under the tutorial's hand");
+        }
         for (const SeenLabel& other : seen) {
             if (other.sheet != label.sheet || !InksMeet(other.ink, label.ink)) continue;
             faults.push_back(label.description + " overlaps " + other.description);

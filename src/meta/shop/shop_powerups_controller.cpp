@@ -12,7 +12,7 @@ constexpr std::array kUpgrades{Powerup::CoinAddict, Powerup::Freeze, Powerup::Ma
                                Powerup::ScoreBooster};
 constexpr float kHighlightDelay = 0.3f;
 /// From the hub's lower left corner.
-constexpr Vec2 kHandAtShield{54, 44};
+constexpr Vec2 kHandAtShield{62, 44};
 
 const std::string& UpgradeEvent(Powerup powerup) {
     switch (powerup) {

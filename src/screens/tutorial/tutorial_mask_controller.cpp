@@ -14,7 +14,7 @@ constexpr float kSecondLayerAlpha = 0.7f;
 /// From the hand's position to its fingertip.
 constexpr float kFingerLength = 9;
 /// Of the button's width, from its centre.
-constexpr float kPointAside = 0.3f;
+constexpr float kPointAside = 0.4f;
 constexpr float kBobDistance = 4;
 constexpr float kBobRate = 5;
 
