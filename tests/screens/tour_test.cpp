@@ -22,11 +22,11 @@
 #include "engine/resources/font.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "level/run/game_controller.h"
 #include "playtest/objects.h"
 #include "support/game_fixture.h"
+#include "support/ink.h"
 
 namespace vorl {
 namespace {
@@ -88,23 +88,6 @@ bool InksMeet(const Rect& a, const Rect& b) {
     return glm::all(glm::lessThan(glm::max(a.min(), b.min()), glm::min(a.max(), b.max())));
 }
 
-/// The canvas points of the centres of the hand's inked pixels.
-void AddHandInk(const Image& hand, std::vector<Vec2>& ink) {
-    const Sprite& sprite = *hand.sprite;
-    const Texture& texture = *sprite.texture;
-    const Rect bounds = hand.object().rect().localBounds();
-    const Pose pose = hand.object().worldPose();
-    for (int row = 0; row < static_cast<int>(sprite.size.y); ++row) {
-        for (int column = 0; column < static_cast<int>(sprite.size.x); ++column) {
-            const Vec2 share = (Vec2(column, row) + 0.5f) / sprite.size;
-            const Vec2 uv = sprite.uv.min() + share * sprite.uv.size();
-            const Pixel pixel = texture.pixel(static_cast<int>(uv.x * texture.width()),
-                                              static_cast<int>((1 - uv.y) * texture.height()));
-            if (pixel.a > 0) ink.push_back(pose.ToOuter(bounds.min() + share * bounds.size()));
-        }
-    }
-}
-
 /// What is wrong with the labels on show. Those wholly off the screen are parked there.
 std::vector<std::string> LabelFaults() {
     const Rect screen = Rect::FromCorners(-Canvas::viewSize() / 2.0f, Canvas::viewSize() / 2.0f);
@@ -113,7 +96,7 @@ std::vector<std::string> LabelFaults() {
     for (const SceneObject* object : ActiveObjects()) {
         const auto* image = object->Find<Image>();
         if (image && image->color.a > 0 && std::ranges::find(hands, image->sprite) != hands.end()) {
-            AddHandInk(*image, handInk);
+            std::ranges::copy(InkOf(*image), std::back_inserter(handInk));
         }
     }
     std::vector<std::string> faults;
