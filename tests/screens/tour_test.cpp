@@ -91,7 +91,8 @@ bool InksMeet(const Rect& a, const Rect& b) {
 /// What is wrong with the labels on show. Those wholly off the screen are parked there.
 std::vector<std::string> LabelFaults() {
     const Rect screen = Rect::FromCorners(-Canvas::viewSize() / 2.0f, Canvas::viewSize() / 2.0f);
-    const std::array hands{Resources::GetSprite("ui/hand"), Resources::GetSprite("ui/hand_pressed")};
+    const std::array hands{Resources::GetSprite("ui/hand"),
+                           Resources::GetSprite("ui/hand_pressed")};
     std::vector<Vec2> handInk;
     for (const SceneObject* object : ActiveObjects()) {
         const auto* image = object->Find<Image>();
