@@ -70,6 +70,9 @@ bool DrawsOnTheProcessor(SDL_Renderer* renderer) {
 }
 
 SdlPtr<SDL_Renderer> OpenRenderer(SDL_Window* window) {
+    // Without a graphics card SDL would still show the painted picture through OpenGL on the
+    // processor, at three times the cost; a setting in the environment still chooses.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     SDL_Renderer* synchronised = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
     auto renderer = Adopt(synchronised ? synchronised : SDL_CreateRenderer(window, -1, 0),
                           "draw in the window");
