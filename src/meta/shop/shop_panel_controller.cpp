@@ -13,8 +13,9 @@ namespace {
 
 constexpr float kBarHeight = 18;
 constexpr float kOfferButtonWidth = 22;
-/// Between the offer's button and the screen's edge, as the tab's own art keeps at the other end.
-constexpr float kOfferButtonMargin = 1.5f;
+/// The button and the gap that every tab keeps, half of it on either side, so that the button
+/// stands as far from the right edge as the first tab from the left.
+constexpr float kOfferSlotWidth = kOfferButtonWidth + 1;
 /// From the panel's lower edge to the cards.
 constexpr float kRowY = 2;
 
@@ -61,8 +62,8 @@ void ShopPanelController::BtnSpecialOfferPressed() {
 void ShopPanelController::ShowBtnOffer(bool shown) {
     if (!btnSpecialOffer) return;
     btnSpecialOffer->setActive(shown);
-    tabs.front().button->object().parent()->rect().Stretch(
-        {0, 0}, {shown ? kOfferButtonWidth + kOfferButtonMargin + 1 : 0, 0});
+    tabs.front().button->object().parent()->rect().Stretch({0, 0},
+                                                           {shown ? kOfferSlotWidth : 0, 0});
 }
 
 void AddShopPanel(SceneObject& owner, SceneObject& area, GameOverController* hub) {
@@ -86,7 +87,7 @@ void AddShopPanel(SceneObject& owner, SceneObject& area, GameOverController* hub
     addTab(Panel::kCoins, "BtnCoins", "str.tab.coins", &Panel::BtnCoinsPressed, AddCoinsTab(row));
 
     panel.btnSpecialOffer = AddButton(bar, "BtnSpecialOffer",
-                                      {.position = {-kOfferButtonWidth / 2 - kOfferButtonMargin, 0},
+                                      {.position = {-kOfferSlotWidth / 2, 0},
                                        .size = {kOfferButtonWidth, kBarHeight},
                                        .icon = "ui/icon_gift",
                                        .color = theme::kViolet,
