@@ -22,7 +22,7 @@ public:
     };
 
     std::array<Tab, 3> tabs;
-    /// Optional. While it shows, the tab buttons move up to make room for it.
+    /// Optional. While it shows, the tab buttons narrow to make room for it.
     Handle<SceneObject> btnSpecialOffer;
 
     /// An index that names no tab closes all three.
