@@ -57,7 +57,7 @@ def main(arguments):
     print(f"Compiling {len(stale)} of {len(headers)} headers on their own", flush=True)
 
     CACHE.mkdir(parents=True, exist_ok=True)
-    with ThreadPoolExecutor(len(os.sched_getaffinity(0))) as pool:
+    with ThreadPoolExecutor(int(os.environ.get("JOBS", 0)) or len(os.sched_getaffinity(0))) as pool:
         problems = [found for found in pool.map(problem, stale) if found]
     return "\n".join(problems) or None
 

@@ -78,7 +78,7 @@ def main(arguments):
     print(f"Linting {len(stale)} of {len(sources)} sources in {len(batches)} batches", flush=True)
 
     CACHE.mkdir(parents=True, exist_ok=True)
-    with ThreadPoolExecutor(len(os.sched_getaffinity(0))) as pool:
+    with ThreadPoolExecutor(int(os.environ.get("JOBS", 0)) or len(os.sched_getaffinity(0))) as pool:
         findings = {line for lines in pool.map(lint, batches) for line in lines}
     return "\n".join(sorted(findings)) or None
 

@@ -65,5 +65,5 @@ build() {
     if [[ ! -f $folder/build.ninja ]]; then
         cmake --preset "$preset" --log-level=WARNING > /dev/null || return
     fi
-    ninja -C "$folder" -j "$(nproc)" "$@"
+    ninja -C "$folder" -j "${JOBS:-$(nproc)}" "$@"
 }
