@@ -51,6 +51,20 @@ TEST_F(OfferPopupTest, AnOfferThatEndsAtAnyMomentClosesThePopupOnceAndReopensThe
     }
 }
 
+TEST_F(OfferPopupTest, AClockThatJumpsPastTheEndEndsTheOfferAtOnce) {
+    Play("remote LocalOfferTimeOffsets 1000");
+    ReachHub();
+    StartLocalOffer(100);
+    screens().ShowSpecialOffer(Record());
+    Play(
+        "wait 1\nexpect-text SpecialOfferController/OfferTime/FirstValue 1\nskip-clock 200\n"
+        "wait 0.1\ngone SpecialOfferController 1");
+
+    EXPECT_THAT(answers, ElementsAre(false));
+    EXPECT_EQ(dm().localOfferIndex(), 1);
+    EXPECT_EQ(dm().specialOfferAvailable(), Offers::kNoOffer);
+}
+
 TEST_F(OfferPopupTest, WithoutAnOfferThePopupLeavesAndTheComingOfferStays) {
     ReachHub();
     dm().ResetLocalOffer(false);

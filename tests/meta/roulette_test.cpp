@@ -84,5 +84,23 @@ TEST_F(RouletteTest, InstantSpinsFollowEachOtherAndIgnoreAGateThatOpensMeanwhile
     EXPECT_EQ(dm().roulettePlaysCount(), 2);
 }
 
+TEST_F(RouletteTest, ATapOnAButtonThatTheClockHasOvertakenOnlyBringsItUpToDate) {
+    Play("setting ads none\nremote ChestCooldown 60\nset vorl.kcc 450\nset vorl.kfs 1");
+    ReachHub();
+    Play(
+        "tap BtnRoulette\ntap BtnOpenDouble\nuntil BtnClaim\ntap BtnClaim\n"
+        "until RouletteController/Chest\nwait 1\nexpect-text BtnOpenDouble OPEN @200");
+
+    // As after a sleep: the press arrives before any frame has read the clock.
+    const int coins = dm().coinsCount();
+    game.SkipClock(70);
+    Find("RouletteController")->Get<RouletteController>().BtnOpenDoublePressed();
+    EXPECT_EQ(dm().coinsCount(), coins);
+    Play(
+        "wait 0.5\nexpect-text BtnOpenDouble OPEN\n"
+        "expect-text RouletteController/Description YOU HAVE 1 FREE CHEST");
+    EXPECT_EQ(dm().coinsCount(), coins);
+}
+
 }  // namespace
 }  // namespace vorl

@@ -1,11 +1,9 @@
 #include "meta/offers/offer_time_controller.h"
 
 #include <algorithm>
-#include <cmath>
+#include <utility>
 
 #include "data/data_manager.h"
-#include "engine/core/time.h"
-#include "engine/host/device.h"
 #include "screens/widgets/time_labels.h"
 
 namespace vorl {
@@ -23,21 +21,18 @@ void OfferTimeController::OnWake() {
 
 void OfferTimeController::OnEnable() {
     UpdateContent();
-    ListenWhileEnabled(Device::current().foregroundChanged, [this](bool foreground) {
-        if (foreground) UpdateContent();
-    });
 }
 
 void OfferTimeController::UpdateContent() {
-    timeToEnd_ = offer_ ? Offers::TimeLeft(*offer_) : 0;
-    UpdateLabelsWithTimeValue(static_cast<int>(timeToEnd_));
+    UpdateLabelsWithTimeValue(offer_ ? static_cast<int>(Offers::TimeLeft(*offer_)) : 0);
 }
 
+// Read from the clock each frame, never counted down by frames, so that a stall or a sleep cannot
+// leave an offer on the screen that the clock has ended.
 void OfferTimeController::OnFrame() {
     if (!offer_) return;
-    timeToEnd_ = std::max(0.0, timeToEnd_ - Time::delta());
-    UpdateLabelsWithTimeValue(static_cast<int>(std::nearbyint(timeToEnd_)));
-    if (timeToEnd_ == 0) DataManager::Instance()->EndOffer(*std::exchange(offer_, std::nullopt));
+    UpdateContent();
+    if (shownSeconds_ == 0) DataManager::Instance()->EndOffer(*std::exchange(offer_, std::nullopt));
 }
 
 void OfferTimeController::UpdateLabelsWithTimeValue(int newTimeToEndInt) {

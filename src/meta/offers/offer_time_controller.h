@@ -28,8 +28,6 @@ private:
 
     /// Empty once it has been ended.
     std::optional<Offers::Offer> offer_;
-    /// A float would lose a frame's time against a day's seconds.
-    double timeToEnd_ = 0;
     int shownSeconds_ = -1;
 };
 

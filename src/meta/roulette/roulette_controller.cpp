@@ -1,7 +1,6 @@
 #include "meta/roulette/roulette_controller.h"
 
 #include "engine/core/time.h"
-#include "engine/host/device.h"
 #include "framework/core/log.h"
 #include "meta/roulette/prize_icon.h"
 #include "screens/popups/popup_coins.h"
@@ -9,7 +8,6 @@
 #include "screens/widgets/flourishes.h"
 #include "screens/widgets/stars_effect_controller.h"
 #include "screens/widgets/video_button.h"
-#include "services/ads/advertising_manager.h"
 #include "services/analytics/analytics_keys.h"
 #include "services/analytics/analytics_manager.h"
 
@@ -29,16 +27,6 @@ void RouletteController::OnFirstFrame() {
     screens().setTouchesEnabled(false);
     FillInWheelContent();
     blockWheelTransform->rect().setY(kWheelParkedY);
-    Listen(Device::current().foregroundChanged, [this](bool foreground) {
-        if (!foreground || contentType_ != ContentType::Chest || !ready()) return;
-        ReadTimeToSpin();
-        UpdateBtnOpenDoubleContent();
-    });
-    // A video that was cut short leaves none loaded, so the chest fell back to its price.
-    Listen(AdvertisingManager::OnVideoReady, [this] {
-        if (contentType_ == ContentType::Chest && ready() && openChestType_ == OpenChestType::Coins)
-            UpdateBtnOpenDoubleContent();
-    });
     SetContentType(instantStarts > 0 ? ContentType::Roulette : ContentType::Chest);
     sequence_ = StartRoutine(ShowContent());
 }
@@ -68,7 +56,6 @@ void RouletteController::SetContentType(ContentType type) {
 
     if (chest) {
         LayOutPanel(-2, 178, theme::kStone, "str.chest", -10);
-        ReadTimeToSpin();
         UpdateBtnOpenDoubleContent();
     } else if (prize) {
         LayOutPanel(35, 104, theme::kGold, "str.youWon", 4);

@@ -75,9 +75,10 @@ private:
     }
 
     // The chest screen (roulette_chest.cpp)
+    /// How the chest opens now. The clock alone decides, so a sleep or a stall shows at once.
+    OpenChestType ChestOpening();
     void UpdateBtnOpenDoubleContent();
     void UpdateLblDescription();
-    void ReadTimeToSpin() { timeToSpin_ = static_cast<float>(dm().timeToNextSpin()); }
     void CountDownToFreeSpin();
     void OpenChest();
 
@@ -97,9 +98,10 @@ private:
     /// The first screen has been shown.
     bool blockConsShown_ = false;
 
+    /// What the chest screen shows: the button's kind, and the free spins or the wait for one.
     OpenChestType openChestType_ = OpenChestType::Free;
-    float timeToSpin_ = 0;
-    int timeToSpinInt_ = 0;
+    int shownSpins_ = 0;
+    int shownWait_ = 0;
     /// A free spin was used here.
     bool askNotifications_ = false;
 
