@@ -11,6 +11,8 @@
 #include <iconv.h>
 #include FT_FREETYPE_H
 
+#include "bake/widen.h"
+
 namespace vorl {
 namespace {
 
@@ -60,46 +62,6 @@ FT_ULong KoreanCode(char32_t code) {
     return byte(0) << 8U | byte(1);
 }
 
-/// From this size up, level strokes two pixels high are no bolder than the alphabets' one of 8.
-constexpr int kLeastForBoldLevelStrokes = 16;
-
-/// Each stroke one pixel wider, as the alphabets' upright ones are, and from
-/// `kLeastForBoldLevelStrokes` up one pixel higher downwards, wherever that closes no gap. Strokes
-/// grow to the right, but within `room` columns, so that the gap to the next glyph stays open.
-Picture Embolden(const Picture& thin, int pixelsPerEm, int room) {
-    const auto inked = [&](int x, int y) {
-        return x >= 0 && x < thin.width && y < thin.height && thin.at(x, y) == kWhitePixel;
-    };
-    const auto free = [&](int x, int y, int dx, int dy) {
-        return !inked(x + dx, y + dy) && !inked(x + 2 * dx, y + 2 * dy);
-    };
-    Picture wide = Picture::Filled(std::clamp(room, thin.width, thin.width + 1), thin.height);
-    wide.Stamp(thin, 0, 0);
-    for (int y = 0; y < thin.height; ++y) {
-        for (int x = 0; x < thin.width; ++x) {
-            const int side = x + 1 < wide.width ? 1 : -1;
-            if (inked(x, y) && x + side >= 0 && free(x, y, side, 0)) {
-                wide.at(x + side, y) = kWhitePixel;
-            }
-        }
-    }
-    if (pixelsPerEm < kLeastForBoldLevelStrokes) return wide;
-
-    Picture bold = Picture::Filled(wide.width, wide.height + 1);
-    bold.Stamp(wide, 0, 0);
-    const auto wideInked = [&](int x, int y) {
-        return y < wide.height && wide.at(x, y) == kWhitePixel;
-    };
-    for (int y = 0; y < wide.height; ++y) {
-        for (int x = 0; x < wide.width; ++x) {
-            if (wideInked(x, y) && !wideInked(x, y + 1) && !wideInked(x, y + 2)) {
-                bold.at(x, y + 1) = kWhitePixel;
-            }
-        }
-    }
-    return bold;
-}
-
 class Face {
 public:
     Face(FT_Library library, const Family& family, const char* file) : family_(family) {
@@ -116,7 +78,7 @@ public:
         raise_ = static_cast<int>(std::lround(kCapitalsMiddle * pixelsPerEm_ - emMiddle));
     }
 
-    std::optional<GlyphArt> Draw(char32_t code) const {
+    std::optional<PixelFontDesign> Draw(char32_t code) const {
         const FT_UInt index =
             FT_Get_Char_Index(face_, family_.koreanCodes ? KoreanCode(code) : code);
         if (index == 0 || FT_Load_Glyph(face_, index, FT_LOAD_RENDER | FT_LOAD_MONOCHROME) != 0) {
@@ -133,12 +95,12 @@ public:
             }
         }
         // Its strokes are one pixel wide, where the alphabets' upright ones are two.
-        const int height = picture.height;
         const int advance = static_cast<int>(slot.advance.x / kSubpixels);
-        picture = Embolden(picture, pixelsPerEm_, advance - slot.bitmap_left - 1);
+        Picture wide = Widen(picture, pixelsPerEm_, advance - slot.bitmap_left - 1);
         // What grows downwards hangs below the baseline.
-        const int bottom = slot.bitmap_top - height + raise_ - (picture.height - height);
-        return GlyphArt{std::move(picture), slot.bitmap_left, bottom, advance, pixelsPerEm_};
+        const int bottom = slot.bitmap_top - wide.height + raise_;
+        return PixelFontDesign{std::move(picture), GlyphArt{std::move(wide), slot.bitmap_left,
+                                                            bottom, advance, pixelsPerEm_}};
     }
 
 private:
@@ -150,34 +112,46 @@ private:
 
 }  // namespace
 
-void AddPixelFontGlyphs(GlyphSet& glyphs, std::u32string_view text) {
-    if (text.empty()) return;
+struct PixelFonts::Faces {
+    std::unique_ptr<FT_LibraryRec_, decltype(&FT_Done_FreeType)> library{nullptr, FT_Done_FreeType};
+    std::vector<Face> ideographs;
+    std::vector<Face> hangul;
+};
+
+PixelFonts::PixelFonts() : faces_(std::make_unique<Faces>()) {
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library) != 0) throw std::runtime_error("cannot start FreeType");
     // Closing the library closes its faces too.
-    const std::unique_ptr<FT_LibraryRec_, decltype(&FT_Done_FreeType)> closer(library,
-                                                                              FT_Done_FreeType);
-    const auto open = [&](const Family& family) {
-        std::vector<Face> faces;
-        for (const char* file : family.files) faces.emplace_back(library, family, file);
-        return faces;
-    };
-    const std::vector<Face> ideographs = open(kIdeographs);
-    const std::vector<Face> hangul = open(kHangul);
+    faces_->library.reset(library);
+    for (const char* file : kIdeographs.files)
+        faces_->ideographs.emplace_back(library, kIdeographs, file);
+    for (const char* file : kHangul.files) faces_->hangul.emplace_back(library, kHangul, file);
+}
 
+PixelFonts::~PixelFonts() = default;
+
+std::vector<PixelFontDesign> PixelFonts::Draw(char32_t code) const {
+    std::vector<PixelFontDesign> designs;
+    for (const Face& face : IsHangul(code) ? faces_->hangul : faces_->ideographs) {
+        if (auto design = face.Draw(code)) designs.push_back(std::move(*design));
+    }
+    return designs;
+}
+
+void AddPixelFontGlyphs(GlyphSet& glyphs, std::u32string_view text) {
+    if (text.empty()) return;
+    const PixelFonts fonts;
     for (const char32_t code : text) {
         if (glyphs.contains(code)) continue;
-        std::vector<GlyphArt> sizes;
-        for (const Face& face : IsHangul(code) ? hangul : ideographs) {
-            if (auto glyph = face.Draw(code)) sizes.push_back(std::move(*glyph));
-        }
-        if (sizes.empty()) {
+        std::vector<PixelFontDesign> designs = fonts.Draw(code);
+        if (designs.empty()) {
             throw std::runtime_error(
                 fmt::format("no font has U+{:04X}", static_cast<std::uint32_t>(code)));
         }
-        GlyphArt& first = sizes.front();
-        first.designs.assign(std::make_move_iterator(sizes.begin() + 1),
-                             std::make_move_iterator(sizes.end()));
+        GlyphArt first = std::move(designs.front().glyph);
+        for (auto design = designs.begin() + 1; design != designs.end(); ++design) {
+            first.designs.push_back(std::move(design->glyph));
+        }
         glyphs.emplace(code, std::move(first));
     }
 }
