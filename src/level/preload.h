@@ -11,7 +11,8 @@ struct PreloadEntry {
     int count = 0;
 };
 
-/// What a run is likely to need at once, so that building a level creates next to nothing.
+/// What a run is likely to need at once, so that building a level creates next to nothing: the
+/// pools of the level kinds, then the effects.
 std::vector<PreloadEntry> PreloadTable();
 
 /// Fills the level-object pool from the table, once, behind the loading bar.

@@ -1,11 +1,10 @@
 #include "mapbake/map_painter.h"
 
 #include "bake/collage.h"
+#include "data/maps/tile_kinds.h"
 
 namespace vorl {
 namespace {
-
-using enum LevelTileType;
 
 constexpr int kEditorTile = 12;
 constexpr int kSheetColumns = 12;
@@ -22,19 +21,26 @@ constexpr Pixel kGold{255, 214, 64, 255};
 constexpr Pixel kDanger{255, 96, 96, 255};
 constexpr Pixel kDevice{110, 230, 255, 255};
 
-Pixel Ground(LevelTileType tile) {
-    const bool snakeHole = SnakeEnterNumber(tile) > 0 || SnakeExitNumber(tile) > 0;
-    if (snakeHole || (tile != Wall && TileWithoutEnemy(tile) == Wall)) return kDangerStone;
-    if (IsTilePlatform(tile) || IsTileRotor(tile)) return kMovingStone;
-    return IsTileWall(tile) ? kStone : kFloor;
+Pixel GroundOf(LevelTileType tile) {
+    const TileKind* kind = KindOf(tile);
+    switch (kind ? kind->ground : Ground::Floor) {
+        case Ground::Floor: return kFloor;
+        case Ground::Stone: return kStone;
+        case Ground::DangerStone: return kDangerStone;
+        case Ground::MovingStone: return kMovingStone;
+    }
+    return kFloor;
 }
 
-Pixel Ink(LevelTileType tile) {
-    if (Ground(tile) != kFloor) return kWhitePixel;
-    if (tile == Coin || tile == Star) return kGold;
-    const bool trigger = SnakeTriggerNumber(tile) > 0 || MonkeysTriggerCount(tile) > 0;
-    const bool hazard = IsTileBat(tile) || IsTileTeeth(tile) || IsTileLightBallOrTrigger(tile);
-    return trigger || hazard ? kDanger : kDevice;
+Pixel InkOf(LevelTileType tile) {
+    const TileKind* kind = KindOf(tile);
+    switch (kind ? kind->ink : Ink::Device) {
+        case Ink::White: return kWhitePixel;
+        case Ink::Gold: return kGold;
+        case Ink::Danger: return kDanger;
+        case Ink::Device: return kDevice;
+    }
+    return kDevice;
 }
 
 Picture Tinted(Picture picture, Pixel ink) {
@@ -50,16 +56,16 @@ MapPainter::MapPainter(const std::filesystem::path& assets)
     : glyphs_(ReadFont(std::array{Source::Read(assets / "font/pixel.font")}, {})) {}
 
 Picture MapPainter::DrawTile(LevelTileType tile, int size) const {
-    Picture cell = Picture::Filled(size, size, Ground(tile));
+    Picture cell = Picture::Filled(size, size, GroundOf(tile));
     const auto centre = [&](const Picture& mark) {
         if (mark.width > size || mark.height > size) return;
         cell.Stamp(mark, (size - mark.width) / 2, (size - mark.height) / 2);
     };
     const auto glyph = glyphs_.find(TileCharacter(tile));
-    if (tile == Dot) {
+    if (tile == LevelTileType::Dot) {
         centre(Picture::Filled(kDotSize, kDotSize, kGold));
-    } else if (tile != Wall && glyph != glyphs_.end()) {
-        centre(Tinted(glyph->second.picture, Ink(tile)));
+    } else if (tile != LevelTileType::Wall && glyph != glyphs_.end()) {
+        centre(Tinted(glyph->second.picture, InkOf(tile)));
     }
     return cell;
 }

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "data/maps/map_error.h"
+#include "data/maps/tile_kinds.h"
 
 namespace vorl {
 namespace {
@@ -22,34 +23,7 @@ constexpr std::pair<SectionType, int> kSectionCounts[] = {
     {SectionType::BonusRun, 9}, {SectionType::BonusPipes, 7},
 };
 
-template <LevelTileType Type>
-bool Is(LevelTileType tile) {
-    return tile == Type;
-}
-
-template <int (*Family)(LevelTileType)>
-bool IsOf(LevelTileType tile) {
-    return Family(tile) > 0;
-}
-
 constexpr std::string_view kLava = "lava";
-constexpr std::pair<std::string_view, bool (*)(LevelTileType)> kTileMechanics[] = {
-    {"spikes", Is<LevelTileType::Spikes>},
-    {"pop-up spikes", Is<LevelTileType::MSpikes>},
-    {"bats", IsTileBat},
-    {"cannons", IsTileCannon},
-    {"fish", Is<LevelTileType::Fish>},
-    {"ice", Is<LevelTileType::Ice>},
-    {"close bricks", Is<LevelTileType::CloseBrick>},
-    {"timer walls", Is<LevelTileType::TimerWall>},
-    {"tramplins", IsTileTramplin},
-    {"portals", IsTilePortal},
-    {"platforms", IsTilePlatform},
-    {"rotors", IsTileRotor},
-    {"light balls", IsOf<LightBallNumber>},
-    {"snakes", IsOf<SnakeEnterNumber>},
-    {"monkeys", IsOf<MonkeysTriggerCount>},
-};
 
 /// Starts as a compiler's message does, so that an editor can jump to the cell.
 std::string Describe(const MapSource& source, const Breach& breach) {
@@ -97,7 +71,9 @@ void CheckCounts(std::span<const MapSource> maps, std::vector<std::string>& line
 
 void CheckCoverage(std::span<const MapSource> maps, std::vector<std::string>& lines) {
     std::map<std::string_view, int> uses{{kLava, 0}};
-    for (const auto& mechanic : kTileMechanics) uses[mechanic.first] = 0;
+    for (const TileKind& kind : TileKinds()) {
+        if (!kind.mechanic.empty()) uses[kind.mechanic] = 0;
+    }
     for (const MapSource& source : maps) {
         if (!source.isStage()) continue;
         for (const std::string_view name : MechanicsOf(source.grid.map)) ++uses[name];
@@ -140,8 +116,10 @@ std::vector<std::string> CheckSet(std::span<const MapSource> maps, bool complete
 
 std::vector<std::string_view> MechanicsOf(const StageInfo& map) {
     std::vector<std::string_view> names;
-    for (const auto& [name, matches] : kTileMechanics) {
-        if (std::ranges::any_of(map.tiles, matches)) names.push_back(name);
+    for (const TileKind& kind : TileKinds()) {
+        const auto ofKind = [&](LevelTileType tile) { return KindOf(tile) == &kind; };
+        if (!kind.mechanic.empty() && std::ranges::any_of(map.tiles, ofKind))
+            names.push_back(kind.mechanic);
     }
     if (map.lavaSpeed > 0) names.push_back(kLava);
     return names;

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "data/maps/tile_kinds.h"
+
 namespace vorl {
 namespace {
 
 using enum LevelTileType;
+using enum Threat;
 
 constexpr int kQuarterTurns = 4;
 constexpr std::array kPointingTiles{TramplinDR, TramplinDL,  TramplinUR, TramplinUL,
@@ -22,6 +25,17 @@ std::vector<Cell> Flood(const StageInfo& map, Cell seed, Predicate joins) {
         }
     }
     return cells;
+}
+
+template <Threat Kind>
+bool Threatens(LevelTileType tile) {
+    const TileKind* kind = KindOf(tile);
+    return kind && kind->threat == Kind;
+}
+
+bool ThreatensAny(LevelTileType tile) {
+    const TileKind* kind = KindOf(tile);
+    return kind && kind->threat != Threat::Nothing;
 }
 
 LevelTileType Turned(LevelTileType tile, const Rotor& rotor) {
@@ -56,7 +70,7 @@ Terrain::Terrain(const StageInfo& map)
     FindRotors();
     while (!rotors_.empty() && phases() < kQuarterTurns) AddTurnedLook();
     FindPlatforms();
-    for (const Cell bat : FindCells(map, IsTileBat)) {
+    for (const Cell bat : FindCells(map, Threatens<FlightLane>)) {
         const Cell direction = TileDirection(TileAt(map, bat));
         const std::vector<Cell> behind = OpenLine(map, bat, -direction);
         batLanes_.push_back(
@@ -136,19 +150,30 @@ void Terrain::FindPlatforms() {
 }
 
 void Terrain::FindThreats(const StageInfo& look) {
-    for (const Cell cannon : FindCells(look, IsTileCannon)) {
-        Threaten(OpenLine(look, cannon, TileDirection(TileAt(look, cannon))));
+    for (const Cell cell : FindCells(look, ThreatensAny)) {
+        const LevelTileType tile = TileAt(look, cell);
+        switch (KindOf(tile)->threat) {
+            case Nothing:
+            // A bat's lane is that of the map as drawn, which the constructor has found.
+            case FlightLane: break;
+            case LineOfFire: Threaten(OpenLine(look, cell, TileDirection(tile))); break;
+            case Sides:
+                for (const Cell d : kDirections) Threaten({cell + d});
+                break;
+            case SidesAndCorners:
+                for (const Cell d : kDirections) Threaten({cell + d, cell + d + Cell{d.y, -d.x}});
+                break;
+            case Tunnel: ThreatenTunnel(look, cell); break;
+        }
     }
-    for (const Cell d : kDirections) {
-        for (const Cell wall : FindCells(look, MSpikes)) Threaten({wall + d});
-        for (const Cell fish : FindCells(look, Fish))
-            Threaten({fish + d, fish + d + Cell{d.y, -d.x}});
-    }
-    for (int number = 1; number <= kSnakeNumbers; ++number) {
-        const std::vector<Cell> enter = FindCells(look, SnakeEnterNumber, number);
-        const std::vector<Cell> exit = FindCells(look, SnakeExitNumber, number);
-        if (!enter.empty() && !exit.empty()) Threaten(CellsBetween(enter.back(), exit.back()));
-    }
+}
+
+/// Only from the last entrance of its number, to the last exit, as the builder joins them.
+void Terrain::ThreatenTunnel(const StageInfo& look, Cell entrance) {
+    const int number = SnakeEnterNumber(TileAt(look, entrance));
+    const std::vector<Cell> exit = FindCells(look, SnakeExitNumber, number);
+    if (FindCells(look, SnakeEnterNumber, number).back() == entrance && !exit.empty())
+        Threaten(CellsBetween(entrance, exit.back()));
 }
 
 void Terrain::Threaten(const std::vector<Cell>& cells) {

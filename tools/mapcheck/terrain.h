@@ -64,6 +64,7 @@ private:
     void AddTurnedLook();
     void FindPlatforms();
     void FindThreats(const StageInfo& look);
+    void ThreatenTunnel(const StageInfo& look, Cell entrance);
     void Threaten(const std::vector<Cell>& cells);
 
     std::vector<StageInfo> looks_;

@@ -1,9 +1,9 @@
 #include "data/maps/level_tile_type.h"
 
 #include <algorithm>
-#include <array>
 #include <initializer_list>
-#include <utility>
+
+#include "data/maps/tile_kinds.h"
 
 namespace vorl {
 namespace {
@@ -13,15 +13,6 @@ using enum LevelTileType;
 /// The editor's tile sheet is twelve wide, and a numbered family runs down one of its columns.
 constexpr int kSheetRow = 12;
 constexpr int kMaxMonkeys = 3;
-
-constexpr std::array<std::pair<LevelTileType, LevelTileType>, 6> kMirrorPairs{{
-    {TramplinDR, TramplinDL},
-    {TramplinUR, TramplinUL},
-    {CannonLeft, CannonRight},
-    {BatRight, BatLeft},
-    {PlatformRight, PlatformLeft},
-    {BonusTeethRight, BonusTeethLeft},
-}};
 
 bool IsOneOf(LevelTileType tile, std::initializer_list<LevelTileType> set) {
     return std::ranges::find(set, tile) != set.end();
@@ -122,11 +113,8 @@ glm::ivec2 TileDirection(LevelTileType tile) {
 }
 
 LevelTileType MirroredTile(LevelTileType tile) {
-    for (const auto& [one, other] : kMirrorPairs) {
-        if (tile == one) return other;
-        if (tile == other) return one;
-    }
-    return tile;
+    const TileForm* form = FormOf(tile);
+    return form ? form->mirrored : tile;
 }
 
 void MirrorTiles(Tiles& tiles, int width) {
@@ -137,8 +125,13 @@ void MirrorTiles(Tiles& tiles, int width) {
 }
 
 LevelTileType TileWithoutEnemy(LevelTileType tile) {
-    if (IsTileCannon(tile) || IsOneOf(tile, {Spikes, MSpikes, Fish})) return Wall;
-    return IsTileBat(tile) ? None : tile;
+    const TileKind* kind = KindOf(tile);
+    switch (kind ? kind->withoutEnemies : WithoutEnemies::Stays) {
+        case WithoutEnemies::Stays: return tile;
+        case WithoutEnemies::BecomesWall: return Wall;
+        case WithoutEnemies::Vanishes: return None;
+    }
+    return tile;
 }
 
 }  // namespace vorl

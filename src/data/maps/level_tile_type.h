@@ -134,12 +134,13 @@ int MonkeysTriggerCount(LevelTileType tile);
 /// Zero for every other tile. Up is +y.
 glm::ivec2 TileDirection(LevelTileType tile);
 
-/// The same tile in a section mirrored left to right.
+/// The same tile in a section mirrored left to right, as its kind says (data/maps/tile_kinds.h).
 LevelTileType MirroredTile(LevelTileType tile);
 /// Reverses every row and mirrors every tile.
 void MirrorTiles(Tiles& tiles, int width);
 
-/// Cannons, spikes of both kinds and fish become walls; bats vanish.
+/// What its kind leaves of a tile in a section without enemies: cannons, spikes of both kinds and
+/// fish become walls, bats vanish.
 LevelTileType TileWithoutEnemy(LevelTileType tile);
 
 }  // namespace vorl

@@ -11,38 +11,21 @@
 
 #include "data/maps/map_error.h"
 #include "data/maps/map_records.h"
+#include "data/maps/tile_kinds.h"
 
 namespace vorl {
 namespace {
 
-using enum LevelTileType;
-
-// clang-format off
-constexpr std::pair<char, LevelTileType> kLegend[] = {
-    {' ', None}, {'_', None}, {'#', Wall}, {'%', WallEmpty}, {'=', BonusWall},
-    {'S', Enter}, {'E', Exit}, {'Z', ZoneExit}, {'D', BonusDoor},
-    {'.', Dot}, {'$', Coin}, {'*', Star}, {'i', Ice},
-    {'X', Spikes}, {'x', MSpikes}, {'f', Fish}, {'c', CloseBrick}, {'t', TimerWall},
-    {'@', RotationCW}, {'&', RotationCCW}, {'}', BonusTeethRight}, {'{', BonusTeethLeft},
-    {'>', CannonRight}, {'<', CannonLeft}, {'^', CannonUp}, {'v', CannonDown},
-    {')', BatRight}, {'(', BatLeft}, {'n', BatUp}, {'u', BatDown},
-    {']', PlatformRight}, {'[', PlatformLeft}, {'A', PlatformUp}, {'V', PlatformDown},
-    {'F', TramplinDR}, {'7', TramplinDL}, {'L', TramplinUR}, {'J', TramplinUL},
-    {'1', PortalH1}, {'2', PortalH2}, {'3', PortalH3}, {'4', PortalH4},
-    {'5', PortalH5}, {'6', PortalH6}, {'0', PortalH7},
-    {'m', MonkeysTrigger1}, {'M', MonkeysTrigger2}, {'W', MonkeysTrigger3},
-    {'O', LightBall1}, {'o', LightBallTrigger1},
-    {'P', LightBall2}, {'p', LightBallTrigger2},
-    {'Q', LightBall3}, {'q', LightBallTrigger3},
-    {'G', SnakeEnter1}, {':', SnakeExit1}, {'g', SnakeTrigger1},
-    {'H', SnakeEnter2}, {';', SnakeExit2}, {'h', SnakeTrigger2},
-    {'K', SnakeEnter3}, {',', SnakeExit3}, {'k', SnakeTrigger3},
-    {'R', SnakeEnter4}, {'|', SnakeExit4}, {'r', SnakeTrigger4},
-    {'Y', SnakeEnter5}, {'-', SnakeExit5}, {'y', SnakeTrigger5},
-    {'B', SnakeEnter6}, {'?', SnakeExit6}, {'b', SnakeTrigger6},
-    {'+', PowerupCoinAddict}, {'~', PowerupFreeze}, {'U', PowerupMagnet}, {'!', PowerupScoreBoost},
-};
-// clang-format on
+/// What each character of a map's text stands for.
+std::map<char, LevelTileType> Legend() {
+    std::map<char, LevelTileType> legend;
+    for (const TileKind& kind : TileKinds()) {
+        for (const TileForm& form : kind.forms) {
+            if (form.character != kNoCharacter) legend.emplace(form.character, form.tile);
+        }
+    }
+    return legend;
+}
 
 constexpr std::size_t kMaxSide = 255;
 
@@ -112,7 +95,7 @@ private:
         }
         grids_.push_back(std::exchange(grid_, {}));
         rows_.clear();
-        legend_ = {std::begin(kLegend), std::end(kLegend)};
+        legend_ = Legend();
     }
 
     void AddRow(std::string_view row, int line) {
@@ -129,7 +112,7 @@ private:
 
     std::string_view name_;
     int line_ = 0;
-    std::map<char, LevelTileType> legend_{std::begin(kLegend), std::end(kLegend)};
+    std::map<char, LevelTileType> legend_ = Legend();
     std::vector<std::string> rows_;
     MapGrid grid_;
     std::vector<MapGrid> grids_;
@@ -151,10 +134,8 @@ StageInfo ParseMapGrid(std::string_view text) {
 }
 
 char TileCharacter(LevelTileType tile) {
-    for (const auto& [character, type] : kLegend) {
-        if (type == tile) return character;
-    }
-    return '`';
+    const TileForm* form = FormOf(tile);
+    return form && form->character != kNoCharacter ? form->character : '`';
 }
 
 }  // namespace vorl

@@ -4,6 +4,7 @@
 #include "level/hazards/light_ball_controller.h"
 #include "level/hero/player_controller.h"
 #include "level/hero/player_prev_state_controller.h"
+#include "level/level_kinds.h"
 #include "level/level_object/level_search.h"
 #include "level/run/game_controller.h"
 #include "level/run/run_results.h"
@@ -115,15 +116,23 @@ void Ending::ClearHazardsAroundHero() {
         return std::min(glm::distance(place, hero), glm::distance(place, checkpoint)) <
                kReviveClearance;
     };
-    for (GameSuperObject* bat : FindLevelObjects(Tags::kBat)) {
-        if (near(bat)) bat->RemoveWithEffect(true);
-    }
-    for (GameSuperObject* teeth : FindLevelObjects(Tags::kTeeth)) {
-        const float rise = teeth->object().position().y - hero.y;
-        if (std::abs(rise) < kReviveClearance) teeth->RemoveWithEffect(true);
-    }
-    for (auto* ball : FindLevelObjects<LightBallController>(Tags::kLightBall)) {
-        if (near(ball)) ball->ResetPosition();
+    for (const LevelKind& kind : LevelKinds()) {
+        if (kind.revive == Revive::Stays) continue;
+        for (GameSuperObject* hazard : FindLevelObjects(kind.harm)) {
+            switch (kind.revive) {
+                case Revive::Stays: break;
+                case Revive::RemovedNearby:
+                    if (near(hazard)) hazard->RemoveWithEffect(true);
+                    break;
+                case Revive::RemovedLevelWithHero:
+                    if (std::abs(hazard->object().position().y - hero.y) < kReviveClearance)
+                        hazard->RemoveWithEffect(true);
+                    break;
+                case Revive::SentBackNearby:
+                    if (near(hazard)) hazard->object().Get<LightBallController>().ResetPosition();
+                    break;
+            }
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include "level/hazards/snake_controller.h"
 #include "level/hazards/spikes_controller.h"
 #include "level/hazards/teeth_controller.h"
+#include "level/level_kinds.h"
 #include "level/objects_fixture.h"
 #include "level/tiles/timer_wall_controller.h"
 
@@ -22,30 +23,56 @@ using Hazards = ObjectsTest;
 /// In each of these a dash to the right leaves the hero in harm's way.
 struct Encounter {
     const char* name;
+    /// The level kind whose harm it shows.
+    std::string_view kind;
     const char* grid;
+    /// What no tile places at a cell of its own, dropped from above onto the start.
+    Template (*falling)() = nullptr;
 };
 
-class HazardEncounter : public ObjectsTest, public testing::WithParamInterface<Encounter> {};
+constexpr Encounter kEncounters[]{
+    {"Spikes", "spikes", "#S  X"},
+    {"PopUpSpike", "pop-up spikes", "#S  x"},
+    {"Bat", "bat", "#S    )    #"},
+    {"Bullet", "cannon", ">S    #"},
+    {"Fish", "fish", "#S  f"},
+    {"Teeth", "teeth", "#S  }#"},
+    {"Rock", "monkeys", "S#", RockTemplate},
+    {"Snake", "snake entrance", "GS g :"},
+    {"LightBall", "light ball", "#O S o #"},
+};
+
+/// Each kind that harms the hero has its touch rule, which the encounter with it proves.
+TEST(LevelKinds, EachKindThatHarmsTheHeroIsMetBelow) {
+    for (const LevelKind& kind : LevelKinds()) {
+        const auto met = std::ranges::find(kEncounters, kind.kind, &Encounter::kind);
+        EXPECT_TRUE(!kind.harm || met != std::end(kEncounters)) << kind.kind;
+    }
+}
+
+class HazardEncounter : public ObjectsTest, public testing::WithParamInterface<Encounter> {
+protected:
+    void Meet() {
+        if (GetParam().falling) Spawn(GetParam().falling(), *layer, {0, kFallFrom});
+        Swipe(Right);
+    }
+
+    static constexpr float kFallFrom = 0.75f;
+};
 
 TEST_P(HazardEncounter, KillsTheHeroOrTakesItsShield) {
     PlayStage(GetParam().grid);
-    Swipe(Right);
+    Meet();
     EXPECT_TRUE(DiesWithin(5));
 
     PlayStage(GetParam().grid);
     Give(Powerup::Shield);
-    Swipe(Right);
+    Meet();
     ASSERT_TRUE(RunUntil([this] { return !hero().shielded(); }, 5));
     EXPECT_FALSE(DiesWithin(0.25));
 }
 
-INSTANTIATE_TEST_SUITE_P(All, HazardEncounter,
-                         testing::Values(Encounter{"Bat", "#S    )    #"},
-                                         Encounter{"Bullet", ">S    #"}, Encounter{"Fish", "#S  f"},
-                                         Encounter{"Teeth", "#S  }#"},
-                                         Encounter{"PopUpSpike", "#S  x"},
-                                         Encounter{"Snake", "GS g :"},
-                                         Encounter{"LightBall", "#O S o #"}),
+INSTANTIATE_TEST_SUITE_P(All, HazardEncounter, testing::ValuesIn(kEncounters),
                          [](const auto& encounter) { return encounter.param.name; });
 
 TEST_F(Hazards, FreezeLetsTheHeroSmashCreatures) {

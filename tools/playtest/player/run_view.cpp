@@ -1,8 +1,7 @@
 #include "playtest/player/run_view.h"
 
-#include <array>
-
 #include "engine/scene/world.h"
+#include "level/level_kinds.h"
 #include "level/tags.h"
 #include "playtest/playtest.h"
 
@@ -12,18 +11,6 @@ namespace {
 constexpr float kKillerReach = 3 * kTileSize;
 /// Spikes stop the hero short of themselves, so they yield to anything that touches it.
 constexpr float kSpikesHandicap = kTileSize / 2;
-
-constexpr std::array<std::pair<const char*, const char*>, 9> kHazards{{
-    {Tags::kSpikes, "spikes"},
-    {Tags::kSpikesM, "a pop-up spike"},
-    {Tags::kFishSpikes, "a fish"},
-    {Tags::kBat, "a bat"},
-    {Tags::kBullet, "a bullet"},
-    {Tags::kTeeth, "teeth"},
-    {Tags::kRock, "a monkey's rock"},
-    {Tags::kSnake, "a snake"},
-    {Tags::kLightBall, "a light ball"},
-}};
 
 }  // namespace
 
@@ -55,13 +42,14 @@ std::string Killer() {
     if (HeroIsInLava()) return "the lava";
     std::string killer = "something unseen";
     float nearest = kKillerReach;
-    for (const auto& [tag, name] : kHazards) {
-        for (const SceneObject* hazard : World::current().FindObjectsWithTag(tag)) {
+    for (const LevelKind& kind : LevelKinds()) {
+        if (!kind.harm) continue;
+        for (const SceneObject* hazard : World::current().FindObjectsWithTag(kind.harm)) {
             float distance = glm::distance(hazard->position(), CurrentRun().player->position());
             if (hazard->tag == Tags::kSpikes) distance += kSpikesHandicap;
             if (distance >= nearest) continue;
             nearest = distance;
-            killer = name;
+            killer = kind.killer;
         }
     }
     return killer;
