@@ -24,7 +24,10 @@ struct SavedValue {
         if constexpr (kIsText) {
             return Preferences::GetString(key, fallback);
         } else if constexpr (std::is_same_v<T, std::int64_t>) {
-            return StringExt::ToLong(Preferences::GetString(key, std::to_string(fallback)));
+            // One saved as an int, before it could outgrow one, still reads.
+            const std::string held = std::to_string(Preferences::GetInt(key, 0));
+            if (!Preferences::HasKey(key)) return fallback;
+            return StringExt::ToLong(Preferences::GetString(key, held));
         } else if constexpr (std::is_same_v<T, bool>) {
             return Preferences::GetInt(key, fallback) == 1;
         } else {
@@ -57,9 +60,11 @@ struct SavedCount : SavedValue<int> {
 struct SavedFamily {
     std::string_view prefix;
 
-    std::string KeyOf(int number) const { return std::string(prefix) + std::to_string(number); }
-    int Get(int number) const { return Preferences::GetInt(KeyOf(number)); }
-    void Set(int number, int value) const { Preferences::SetInt(KeyOf(number), value); }
+    std::string KeyOf(std::int64_t number) const {
+        return std::string(prefix) + std::to_string(number);
+    }
+    int Get(std::int64_t number) const { return Preferences::GetInt(KeyOf(number)); }
+    void Set(std::int64_t number, int value) const { Preferences::SetInt(KeyOf(number), value); }
 };
 
 /// The save format: everything that `DataManager` keeps. In a text, entries are separated by blanks
@@ -138,7 +143,8 @@ struct Saved {
     static constexpr Flag kDoubleCoins{"vorl.krdcp"};
     static constexpr Flag kBuyingOffer{"vorl.ksopu"};
     static constexpr Count kLocalOfferIndex{{"vorl.kloi"}};
-    static constexpr Int kLocalOfferStart{"vorl.klots"};
+    /// In UTC seconds, which outgrow an int in 2038.
+    static constexpr SavedValue<std::int64_t> kLocalOfferStart{"vorl.klots"};
     static constexpr Int kLocalOfferLength{"vorl.klotl"};
     /// By the offer's start time.
     static constexpr SavedFamily kOfferState{"vorl.ksopr"};

@@ -64,6 +64,10 @@ void SecurePlayerPrefs::SetInt(std::string_view key, int value) {
     Write("SetInt", key, fmt::to_string(value));
 }
 
+void SecurePlayerPrefs::SetLong(std::string_view key, std::int64_t value) {
+    Write("SetLong", key, fmt::to_string(value));
+}
+
 void SecurePlayerPrefs::SetFloat(std::string_view key, float value) {
     Write("SetFloat", key, fmt::to_string(value));
 }
@@ -78,6 +82,10 @@ void SecurePlayerPrefs::SetString(std::string_view key, std::string_view value) 
 
 std::optional<int> SecurePlayerPrefs::FindInt(std::string_view key) {
     return ParseNumber<int>(GetString(key));
+}
+
+std::optional<std::int64_t> SecurePlayerPrefs::FindLong(std::string_view key) {
+    return ParseNumber<std::int64_t>(GetString(key));
 }
 
 float SecurePlayerPrefs::GetFloat(std::string_view key) {

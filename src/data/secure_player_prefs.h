@@ -14,12 +14,14 @@ namespace vorl {
 class SecurePlayerPrefs {
 public:
     static void SetInt(std::string_view key, int value);
+    static void SetLong(std::string_view key, std::int64_t value);
     static void SetFloat(std::string_view key, float value);
     static void SetBool(std::string_view key, bool value);
     static void SetString(std::string_view key, std::string_view value);
 
     static int GetInt(std::string_view key) { return FindInt(key).value_or(0); }
     static std::optional<int> FindInt(std::string_view key);
+    static std::optional<std::int64_t> FindLong(std::string_view key);
     static float GetFloat(std::string_view key);
     static bool GetBool(std::string_view key);
     static std::string GetString(std::string_view key);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <utility>
 
 #include <fmt/format.h>
@@ -18,6 +19,14 @@ constexpr int kSecondsPerDay = 86400;
 constexpr int kNoServerTime = -1;
 constexpr int kServerPolls = 20;
 
+/// A stamp as stored, held between 1970 and the clock's end, so that no sum or difference of two
+/// can overflow, however it was edited.
+std::optional<std::int64_t> FindStamp(std::string_view key) {
+    const auto stamp = SecurePlayerPrefs::FindLong(key);
+    if (!stamp) return std::nullopt;
+    return std::clamp<std::int64_t>(*stamp, 0, TimeManager::kLatest);
+}
+
 }  // namespace
 
 void TimeManager::UpdateNow() {
@@ -27,16 +36,17 @@ void TimeManager::UpdateNow() {
     InitTimeManagerWithServerTimeValue(kNoServerTime);
 }
 
-void TimeManager::InitTimeManagerWithServerTimeValue(int serverTimeStamp) {
+void TimeManager::InitTimeManagerWithServerTimeValue(std::int64_t serverTimeStamp) {
     if (IsReady()) return;
     Log::Green(fmt::format("TM: InitTimeManagerWithServerTimeValue: {}", serverTimeStamp));
 
-    const int deviceTimestamp =
-        std::max(TimeIntervalSince1970(), SecurePlayerPrefs::GetInt(kDeviceTime));
-    SecurePlayerPrefs::SetInt(kDeviceTime, deviceTimestamp);
+    const std::int64_t deviceTimestamp =
+        std::max(TimeIntervalSince1970(), FindStamp(kDeviceTime).value_or(0));
+    SecurePlayerPrefs::SetLong(kDeviceTime, deviceTimestamp);
     Log::Green(fmt::format("TM: _deviceTimestamp: {}", deviceTimestamp));
 
-    const int serverTimestamp = serverTimeStamp >= 0 ? serverTimeStamp : deviceTimestamp;
+    const std::int64_t serverTimestamp =
+        serverTimeStamp >= 0 ? std::min(serverTimeStamp, kLatest) : deviceTimestamp;
     serverTimeDelta_ = serverTimestamp - deviceTimestamp;
     Log::Green(fmt::format("TM: _serverTimestamp: {}", serverTimestamp));
 
@@ -47,18 +57,19 @@ void TimeManager::InitTimeManagerWithServerTimeValue(int serverTimeStamp) {
     OnTimeManagerUpdated.Raise(*this);
 }
 
-int TimeManager::TimeIntervalSince1970() const {
+std::int64_t TimeManager::TimeIntervalSince1970() const {
     return UnixTimeStamp(Device::current().utcNow());
 }
 
-int TimeManager::CurrentTime() const {
-    const int time = TimeIntervalSince1970() + serverTimeDelta_;
+std::int64_t TimeManager::CurrentTime() const {
+    const std::int64_t time = TimeIntervalSince1970() + serverTimeDelta_;
     Log::Magenta(fmt::format("TM: currentTime: {}", time));
     return time;
 }
 
 int TimeManager::CurrentDay() const {
-    const int day = CurrentTime() / kSecondsPerDay;
+    // Within the clock's range the day always fits.
+    const auto day = static_cast<int>(CurrentTime() / kSecondsPerDay);
     Log::Magenta(fmt::format("TM: currentDay: {}", day));
     return day;
 }
@@ -68,42 +79,44 @@ void TimeManager::ResetTimeStampForKey(std::string_view key) {
         delayedResetKeys_.emplace_back(key);
         return;
     }
-    SecurePlayerPrefs::SetInt(GetKeyForTimeStamp(key), CurrentTime());
+    SecurePlayerPrefs::SetLong(GetKeyForTimeStamp(key), CurrentTime());
     SecurePlayerPrefs::Save();
 }
 
-void TimeManager::ShiftTimestampForKey(int timeInterval, std::string_view key) {
+void TimeManager::ShiftTimestampForKey(std::int64_t timeInterval, std::string_view key) {
     const std::string storeKey = GetKeyForTimeStamp(key);
-    if (const auto stamp = SecurePlayerPrefs::FindInt(storeKey)) {
-        SecurePlayerPrefs::SetInt(storeKey, std::max(*stamp, 0) + timeInterval);
+    if (const auto stamp = FindStamp(storeKey)) {
+        SecurePlayerPrefs::SetLong(storeKey, *stamp + std::clamp(timeInterval, -kLatest, kLatest));
     }
 }
 
-int TimeManager::ElapsedTimeForKey(std::string_view key) const {
+std::int64_t TimeManager::ElapsedTimeForKey(std::string_view key) const {
     Log::Magenta(fmt::format("TM: ElapsedTimeForKey: {}", key));
     if (!IsReady()) {
         Log::Magenta("TM: TimeManager is not Updated");
         return -1;
     }
-    const auto stamp = SecurePlayerPrefs::FindInt(GetKeyForTimeStamp(key));
-    const int elapsed = stamp ? CurrentTime() - std::max(*stamp, 0) : TimeIntervalSince1970();
+    const auto stamp = FindStamp(GetKeyForTimeStamp(key));
+    const std::int64_t elapsed = stamp ? CurrentTime() - *stamp : TimeIntervalSince1970();
     Log::Magenta(fmt::format("TM: elapsed time: {}", elapsed));
     return elapsed;
 }
 
 int TimeManager::FireTimeWithTimeInterval(int timeInterval, std::string_view key) const {
-    const int elapsed = ElapsedTimeForKey(key);
+    const std::int64_t elapsed = ElapsedTimeForKey(key);
     if (elapsed < 0) return timeInterval;
-    return elapsed < timeInterval ? timeInterval - elapsed : 0;
+    return elapsed < timeInterval ? static_cast<int>(timeInterval - elapsed) : 0;
 }
 
 std::string TimeManager::GetKeyForTimeStamp(std::string_view key) {
     return fmt::format("{}{}", kDeviceTimestamp, key);
 }
 
-int TimeManager::UnixTimeStamp(double utcSeconds) {
-    const std::chrono::duration<double> sinceEpoch(utcSeconds);
-    return static_cast<int>(std::chrono::round<std::chrono::seconds>(sinceEpoch).count());
+std::int64_t TimeManager::UnixTimeStamp(double utcSeconds) {
+    const auto latest = static_cast<double>(kLatest);
+    const std::chrono::duration<double> sinceEpoch(
+        std::isnan(utcSeconds) ? 0 : std::clamp(utcSeconds, -latest, latest));
+    return std::chrono::round<std::chrono::seconds>(sinceEpoch).count();
 }
 
 Routine TimeManager::GetServerTime(ServerRequest request) {
@@ -114,7 +127,7 @@ Routine TimeManager::GetServerTime(ServerRequest request) {
         answer = request();
     }
 
-    int serverTime = kNoServerTime;
+    std::int64_t serverTime = kNoServerTime;
     if (!answer) {
         Log::Green("TM: Canot get server time: timeout");
     } else if (!answer->error.empty()) {
@@ -126,8 +139,8 @@ Routine TimeManager::GetServerTime(ServerRequest request) {
     InitTimeManagerWithServerTimeValue(serverTime > 0 ? serverTime : kNoServerTime);
 }
 
-int TimeManager::ParseServerTime(std::string_view text) {
-    return text.empty() ? kNoServerTime : StringExt::ToInt(text);
+std::int64_t TimeManager::ParseServerTime(std::string_view text) {
+    return text.empty() ? kNoServerTime : StringExt::ToLong(text);
 }
 
 }  // namespace vorl

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -10,8 +11,8 @@
 
 namespace vorl {
 
-/// The clock of every timer that outlives a restart, in whole UTC seconds since 1970. Each timer is
-/// a named timestamp in the enciphered preferences.
+/// The clock of every timer that outlives a restart, in whole UTC seconds since 1970, 64 bits wide
+/// so that 2038 is no edge. Each timer is a named timestamp in the enciphered preferences.
 class TimeManager : public Singleton<TimeManager> {
 public:
     static constexpr float SERVER_TIMEOUT = 2;
@@ -25,25 +26,30 @@ public:
     /// Makes the clock ready, on the device's time.
     void UpdateNow();
     /// Ignored once ready. A negative timestamp means that there is no server time.
-    void InitTimeManagerWithServerTimeValue(int serverTimeStamp);
+    void InitTimeManagerWithServerTimeValue(std::int64_t serverTimeStamp);
     bool IsReady() const { return timeManagerUpdated_; }
 
-    int TimeIntervalSince1970() const;
-    int CurrentTime() const;
+    /// The device's clock, held within `kLatest` of 1970 either way.
+    std::int64_t TimeIntervalSince1970() const;
+    std::int64_t CurrentTime() const;
     int CurrentDay() const;
 
     /// Until the clock is ready the reset waits in a queue.
     void ResetTimeStampForKey(std::string_view key);
     /// Does nothing for a timer that was never reset.
-    void ShiftTimestampForKey(int timeInterval, std::string_view key);
-    /// -1 until ready. A timer that was never reset counts from 1970.
-    int ElapsedTimeForKey(std::string_view key) const;
+    void ShiftTimestampForKey(std::int64_t timeInterval, std::string_view key);
+    /// -1 until ready. A timer that was never reset counts from 1970. A stamp later than now, as
+    /// when the clock was moved back, gives a negative time.
+    std::int64_t ElapsedTimeForKey(std::string_view key) const;
     /// What is left of the interval: all of it until ready, or when the clock was moved back.
     int FireTimeWithTimeInterval(int timeInterval, std::string_view key) const;
 
     static std::string GetKeyForTimeStamp(std::string_view key);
-    /// Of a time such as `Device::utcNow` gives: to the nearest whole second, halves to even.
-    static int UnixTimeStamp(double utcSeconds);
+    /// Of a time such as `Device::utcNow` gives: to the nearest whole second, halves to even, and
+    /// within `kLatest` of 1970.
+    static std::int64_t UnixTimeStamp(double utcSeconds);
+    /// The end of the year 9999. A clock or a stamp beyond it, either way, reads as this far.
+    static constexpr std::int64_t kLatest = 253'402'300'799;
 
     struct ServerAnswer {
         std::string body;
@@ -56,13 +62,13 @@ public:
     /// has no time server, so it never starts this.
     Routine GetServerTime(ServerRequest request);
     /// -1 for an empty text.
-    static int ParseServerTime(std::string_view text);
+    static std::int64_t ParseServerTime(std::string_view text);
     void ReadServerTime() {}
 
 private:
     bool timeManagerUpdated_ = false;
     bool timeManagerUpdating_ = false;
-    int serverTimeDelta_ = 0;
+    std::int64_t serverTimeDelta_ = 0;
     std::vector<std::string> delayedResetKeys_;
 };
 

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "data/secure_player_prefs.h"
 #include "data/time_manager.h"
 #include "support/hub_fixture.h"
@@ -77,6 +79,48 @@ TEST_F(ClockTest, MovingTheDeviceClockBackRestartsTheWait) {
     EXPECT_EQ(clock().CurrentTime(), kStartUtc - 1000);
     EXPECT_EQ(Secure::GetInt("kdt"), kStartUtc);
     EXPECT_EQ(clock().FireTimeWithTimeInterval(600, "timer"), 600);
+}
+
+TEST_F(ClockTest, TimersAndDaysRunOnPast2038) {
+    constexpr std::int64_t k2038 = std::int64_t{1} << 31;
+    clock().UpdateNow();
+    clock().ResetTimeStampForKey("timer");
+    utc = k2038 + 100;
+    EXPECT_EQ(clock().FireTimeWithTimeInterval(600, "timer"), 0);
+    clock().ResetTimeStampForKey("timer");
+    utc += 500;
+    EXPECT_EQ(clock().FireTimeWithTimeInterval(600, "timer"), 100);
+    EXPECT_EQ(clock().ElapsedTimeForKey("timer"), 500);
+    EXPECT_EQ(clock().CurrentDay(), (k2038 + 600) / kDay);
+}
+
+TEST_F(ClockTest, AStampOrAClockOutOfAllReasonIsAClockMovedBackOrOn) {
+    clock().UpdateNow();
+    const std::string storeKey = TimeManager::GetKeyForTimeStamp("timer");
+    // The stamp as an edited save may hold it, and what is left of a 600 s wait.
+    const std::vector<std::pair<std::string, int>> stamps{{"9223372036854775807", 600},
+                                                          {"100000000000000000", 600},
+                                                          {std::to_string(kStartUtc + 10), 600},
+                                                          {"-9223372036854775808", 0},
+                                                          {"-5", 0},
+                                                          {"0", 0}};
+    for (const auto& [stamp, left] : stamps) {
+        Secure::SetString(storeKey, stamp);
+        EXPECT_EQ(clock().FireTimeWithTimeInterval(600, "timer"), left) << stamp;
+        clock().ShiftTimestampForKey(std::numeric_limits<std::int64_t>::max(), "timer");
+        EXPECT_EQ(clock().FireTimeWithTimeInterval(600, "timer"), 600) << stamp;
+    }
+
+    const std::vector<std::pair<double, std::int64_t>> clocks{
+        {1e300, TimeManager::kLatest},
+        {std::numeric_limits<double>::infinity(), TimeManager::kLatest},
+        {-1e300, -TimeManager::kLatest},
+        {std::numeric_limits<double>::quiet_NaN(), 0}};
+    for (const auto& [device, now] : clocks) {
+        utc = device;
+        EXPECT_EQ(clock().CurrentTime(), now) << device;
+        EXPECT_EQ(clock().CurrentDay(), now / kDay) << device;
+    }
 }
 
 TEST_F(ClockTest, AServerAnswerShiftsTheClockAndSilenceDoesNot) {

@@ -26,13 +26,14 @@ int EnergyAndSpins::freeSpins() {
     const int cooldown = spinCooldown();
     int spins = Saved::kFreeSpins.Get();
     if (spins < most && clock.IsReady() && cooldown > 0) {
-        const int gained = clock.ElapsedTimeForKey(Saved::kSpinTimer) / cooldown;
+        const std::int64_t gained = clock.ElapsedTimeForKey(Saved::kSpinTimer) / cooldown;
         if (gained > 0) {
-            spins = std::max(0, std::min(SaturatingSum(spins, gained), most));
+            const auto added = static_cast<int>(std::min<std::int64_t>(gained, most));
+            spins = std::max(0, std::min(SaturatingSum(spins, added), most));
             // A timer never reset counts from 1970. Its stamp is written down, so that a listener
             // that reads again finds the spins settled, and adds none.
             const std::string stamp = TimeManager::GetKeyForTimeStamp(Saved::kSpinTimer);
-            if (!SecurePlayerPrefs::FindInt(stamp)) SecurePlayerPrefs::SetInt(stamp, 0);
+            if (!SecurePlayerPrefs::FindLong(stamp)) SecurePlayerPrefs::SetLong(stamp, 0);
             // By whole cooldowns, so that the part of one already waited still counts.
             clock.ShiftTimestampForKey(gained * cooldown, Saved::kSpinTimer);
             Saved::kFreeSpins.Set(spins);

@@ -17,20 +17,20 @@ using R = RSettings;
 
 constexpr int kFinished = 2;
 
-int Now() {
+std::int64_t Now() {
     return TimeManager::Instance()->CurrentTime();
 }
 
 /// Negative before the start.
-std::int64_t SecondsSince(int start) {
-    return std::int64_t{Now()} - start;
+std::int64_t SecondsSince(std::int64_t start) {
+    return Now() - start;
 }
 
-bool IsFinished(int start) {
+bool IsFinished(std::int64_t start) {
     return Saved::kOfferState.Get(start) == kFinished;
 }
 
-bool IsRunning(int start, int length) {
+bool IsRunning(std::int64_t start, int length) {
     return !IsFinished(start) && SecondsSince(start) >= 0 && SecondsSince(start) < length;
 }
 
@@ -73,7 +73,7 @@ void Offers::ResetLocalOffer(bool incrementIndex) {
     Log::Black(fmt::format("ts: {}, to: {}", Now(), offset));
 
     // An offer that shared its start with a finished one would stop the cycle for good.
-    int start = Now() + offset;
+    std::int64_t start = Now() + offset;
     while (IsFinished(start)) ++start;
     Saved::kLocalOfferStart.Set(start);
     Saved::kLocalOfferLength.Set(R::GetInt(R::LocalOfferTimeLimits, offerIndex(), true));

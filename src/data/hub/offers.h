@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "data/saved.h"
@@ -19,7 +20,7 @@ public:
     struct Offer {
         int kind = kNoOffer;
         /// In UTC seconds. It is also what tells one offer from another.
-        int start = 0;
+        std::int64_t start = 0;
         int length = 0;
         int coins = 0;
         int spins = 0;
