@@ -1,13 +1,20 @@
 #include <vector>
 
+#include <fmt/format.h>
+
+#include "engine/input/input.h"
+#include "engine/ui/canvas.h"
 #include "meta/shop/block_mask_controller.h"
 #include "meta/shop/shop_masks_controller.h"
+#include "playtest/objects.h"
 #include "support/game_fixture.h"
 
 namespace vorl {
 namespace {
 
 using testing::ElementsAre;
+
+constexpr float kNearEnough = 1e-4f;
 
 class ShopTest : public GameTest {
 protected:
@@ -23,6 +30,38 @@ protected:
         }
         Play("tap ShopController/BtnClose\ngone ShopController");
         return masks;
+    }
+
+    /// Drags the row sideways by `distance` canvas units over `frames` frames, lets go, and waits
+    /// for it to settle.
+    void DragRow(const SceneObject& row, float distance, int frames) {
+        const Vec2 start = CenterOf(row);
+        Input::current().Press(0, Canvas::ToScreen(start));
+        game.RunFrames();
+        for (int frame = 1; frame <= frames; ++frame) {
+            const float share = static_cast<float>(frame) / static_cast<float>(frames);
+            Input::current().Move(0, Canvas::ToScreen(start + Vec2(distance * share, 0)));
+            game.RunFrames();
+        }
+        Input::current().Release(0, Canvas::ToScreen(start + Vec2(distance, 0)));
+        game.Wait(3);
+    }
+
+    /// The card that stands in the middle of the row, counted from the left. It must be whole.
+    static int CardInView(SceneObject& row) {
+        std::vector<Rect> cards;
+        for (SceneObject* child : row.Get<ShopTab>().contentTransform->children()) {
+            const Rect card = child->rect().worldBounds();
+            if (card.width > kCardPitch / 2) cards.push_back(card);
+        }
+        const Rect view = row.rect().worldBounds();
+        const auto gap = [&](const Rect& card) {
+            return std::abs(card.center().x - view.center().x);
+        };
+        const auto nearest = std::ranges::min_element(cards, {}, gap);
+        EXPECT_GE(nearest->x, view.x - kNearEnough) << "the card is cut on the left";
+        EXPECT_LE(nearest->max().x, view.max().x + kNearEnough) << "the card is cut on the right";
+        return static_cast<int>(nearest - cards.begin());
     }
 };
 
@@ -55,6 +94,42 @@ TEST_F(ShopTest, AwayFromTheHubAShortageTurnsTheShopPopupToItsCoinsOrOpensTheCoi
             tap StoreCard/BtnConfirm
             wait 1
             expect-text CoinsShopController/BlockCoins 1000)");
+}
+
+/// A drag ends on the nearest whole card; a flick moves on by one card, however fast it is.
+TEST_F(ShopTest, RowsOfCardsComeToRestOnAWholeCard) {
+    struct Drag {
+        float cards;
+        int frames;
+        int movesBy;
+    };
+    const Drag drags[] = {
+        {.cards = 0.3f, .frames = 30, .movesBy = 0},  {.cards = -0.3f, .frames = 30, .movesBy = 0},
+        {.cards = 0.7f, .frames = 30, .movesBy = -1}, {.cards = -0.7f, .frames = 30, .movesBy = 1},
+        {.cards = -0.3f, .frames = 3, .movesBy = 1},  {.cards = 0.3f, .frames = 3, .movesBy = -1},
+        {.cards = -1.2f, .frames = 4, .movesBy = 2},
+    };
+    const float farFromTheEnds = 3;
+    ReachHub();
+    Play("tap BtnShop");
+    for (const char* tab : {"Masks", "Coins"}) {
+        SCOPED_TRACE(tab);
+        Play(fmt::format("tap Btn{}\nwait 1", tab));
+        SceneObject& row = *Find(fmt::format("Scroll{}", tab));
+        ASSERT_EQ(CardInView(row), 0);
+        DragRow(row, -farFromTheEnds * kCardPitch, 60);
+        ASSERT_GE(CardInView(row), 2);
+
+        for (const Drag& drag : drags) {
+            SCOPED_TRACE(fmt::format("{} cards in {} frames", drag.cards, drag.frames));
+            const int before = CardInView(row);
+            DragRow(row, drag.cards * kCardPitch, drag.frames);
+            EXPECT_EQ(CardInView(row), before + drag.movesBy);
+        }
+        // Beyond the first card there is no other to rest on.
+        DragRow(row, 2 * farFromTheEnds * kCardPitch, 10);
+        EXPECT_EQ(CardInView(row), 0);
+    }
 }
 
 TEST_F(ShopTest, TheBackKeyClosesOnlyThePopupOverTheShop) {

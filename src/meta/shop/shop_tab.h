@@ -26,10 +26,11 @@ private:
     static Routine ScaleIconBack(Handle<SceneObject> icon);
 };
 
-/// Adds a scroll view that covers `parent`, with a `Tab` on it.
+/// Adds a scroll view that covers `parent`, with a `Tab` on it. The row comes to rest on a card.
 template <class Tab>
 Tab& AddShopTab(SceneObject& parent, std::string name) {
     ScrollView& scroll = AddScrollView(parent, std::move(name), true);
+    scroll.restsOnChildren = true;
     auto& tab = scroll.object().Add<Tab>();
     tab.contentTransform = scroll.content;
     return tab;
