@@ -7,6 +7,7 @@
 
 namespace vorl {
 
+class BlockCoinsController;
 class GameController;
 class HudLesson;
 class PowerupDisplay;
@@ -82,5 +83,8 @@ private:
 };
 
 Template GameHudTemplate();
+/// The run's coin count as the HUD shows it, bare, at the left end of its header. `top` is as wide
+/// as the screen and has its top edge.
+BlockCoinsController& AddRunCoins(SceneObject& top);
 
 }  // namespace vorl

@@ -10,6 +10,8 @@ namespace {
 
 constexpr float kHeaderHeight = 22;
 constexpr float kStarSpacing = 14;
+constexpr float kCoinsX = 3;
+constexpr float kCoinsLabelX = 16;
 
 void AddHeader(GameHudController& hud) {
     SceneObject& header = hud.object().AddChild("Header");
@@ -23,9 +25,7 @@ void AddHeader(GameHudController& hud) {
         .rect()
         .Stretch({0, 0}, {0, -kOvershoot});
 
-    hud.blockCoins = AddCoinsBlock(header, {3, 0}, anchor::kLeft).object();
-    hud.blockCoins->Get<Image>().color = kClear;
-    hud.blockCoins->child(1).rect().setAnchor(anchor::kLeft).setPivot(anchor::kLeft).setX(16);
+    hud.blockCoins = AddRunCoins(header).object();
 
     hud.lblScore = AddLabel(header, "Score", {.size = TextFontSize::Medium, .maxWidth = 48});
     hud.lblMultiplier = AddLabel(header, "Multiplier",
@@ -77,6 +77,15 @@ void BuildGameHud(SceneObject& root) {
 }
 
 }  // namespace
+
+BlockCoinsController& AddRunCoins(SceneObject& top) {
+    auto& block = AddCoinsBlock(top, {kCoinsX, -kHeaderHeight / 2}, anchor::kTopLeft);
+    SceneObject& box = block.object();
+    box.rect().setPivot(anchor::kLeft);
+    box.Get<Image>().color = kClear;
+    box.child(1).rect().setAnchor(anchor::kLeft).setPivot(anchor::kLeft).setX(kCoinsLabelX);
+    return block;
+}
 
 Template GameHudTemplate() {
     return {"GameHudController", BuildGameHud};

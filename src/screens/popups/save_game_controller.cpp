@@ -6,7 +6,8 @@
 #include "engine/resources/resources.h"
 #include "engine/ui/frame_animator.h"
 #include "level/run/game_controller.h"
-#include "screens/popups/popup_coins.h"
+#include "screens/hud/game_hud_controller.h"
+#include "screens/widgets/block_coins_controller.h"
 #include "screens/widgets/flourishes.h"
 #include "screens/widgets/video_button.h"
 #include "services/analytics/analytics_keys.h"
@@ -41,7 +42,7 @@ void BuildSaveGame(SceneObject& root) {
     popup.lblHeader = frame.title;
     popup.btnExit = frame.btnClose;
     popup.btnExit->object().setName("BtnExit");
-    popup.blockCoinsTransform = PopupCoins::Add(root);
+    popup.blockCoinsTransform = AddRunCoins(root).object();
 
     popup.rays = AddRays(frame.right, kHeroPosition, theme::kEmber, 0.8f);
     popup.animationMan = AddFigure(frame.right, "Hero", "ui/hero_waiting", kHeroPosition, 3);
@@ -79,11 +80,27 @@ void SaveGameController::OnFirstFrame() {
         (storyMode_ ? dm().revivesCountStory() : dm().revivesCountStages()) - dm().reviveIndex();
     if (dm().tutorialComplete()) offer_ = revivesRest_ > 0 ? Offer::Paid : Offer::None;
 
+    StandInForHudCoins();
     Prepare();
     bgTransform->setActive(false);
     barTimeout->setActive(false);
     ParkBlocks();
     StartRoutine(ShowContent());
+}
+
+void SaveGameController::OnDestroy() {
+    if (hudCoins_) hudCoins_->setActive(true);
+}
+
+/// The dimming would show the HUD's count beside this one, which therefore takes its place until
+/// the popup is gone. It shows only while the HUD's would.
+void SaveGameController::StandInForHudCoins() {
+    const GameHudController* hud = screens().hud();
+    const bool counting = hud && hud->blockCoins->activeSelf();
+    blockCoinsTransform->setActive(counting);
+    if (!counting) return;
+    hudCoins_ = hud->blockCoins;
+    hudCoins_->setActive(false);
 }
 
 void SaveGameController::Prepare() {
@@ -120,10 +137,8 @@ Routine SaveGameController::ShowContent() {
     co_await Seconds(0.06f);
 
     MoveBlocks(-kOvershoot, 0.06f);
-    PopupCoins::Dip(*blockCoinsTransform, 0.06f);
     co_await Seconds(0.06f);
     MoveBlocks(0, 0.03f, Easing::easeIn);
-    PopupCoins::Settle(*blockCoinsTransform, Easing::linear);
 
     if (offer_ == Offer::None) {
         animationSkull->SetTrigger("animate");
@@ -230,12 +245,10 @@ Routine SaveGameController::HideContent() {
     if (leavesRun_) screens().PrepareToExit();
     UndimScreen();
     MoveBlocks(-kOvershoot, 0.1f, Easing::easeOut);
-    PopupCoins::Dip(*blockCoinsTransform, 0.1f);
     co_await Seconds(0.1f);
 
     screens().PlayPopupSound(kClosingPitch);
     MoveBlocks(kParkedX, 0.1f);
-    PopupCoins::Leave(*blockCoinsTransform, Easing::linear);
     co_await Seconds(0.22f);
     bgTransform->setActive(false);
     co_await Seconds(0.03f);
