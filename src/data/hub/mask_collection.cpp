@@ -58,6 +58,13 @@ void MaskCollection::PurchaseMask(int maskIndex) {
     Saved::kMaskState.Set(maskIndex, kBought);
 }
 
+int MaskCollection::activeMaskIndex() {
+    const int chosen = Saved::kActiveMask.Get();
+    const bool wearable =
+        MaskInfo(chosen) && (IsMaskPurchased(chosen) || IsMaskSubscription(chosen));
+    return wearable ? chosen : 0;
+}
+
 void MaskCollection::setActiveMaskIndex(int maskIndex) {
     Saved::kActiveMask.Set(maskIndex);
     OnMaskChanged.Raise();

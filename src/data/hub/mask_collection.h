@@ -9,7 +9,7 @@
 
 namespace vorl {
 
-/// The masks, and which of them the player owns. The one that is worn is always the first.
+/// The masks, which of them the player owns, and which is worn.
 class MaskCollection {
 public:
     static inline Event<> OnMaskChanged;
@@ -38,7 +38,9 @@ public:
     bool IsMaskPurchased(int maskIndex) const;
     void PurchaseMask(int maskIndex);
 
-    int activeMaskIndex() const { return 0; }
+    /// The saved choice while it is a mask that may be worn: one bought, or one that comes with the
+    /// subscription. Otherwise the first.
+    int activeMaskIndex();
     void setActiveMaskIndex(int maskIndex);
     const vorl::MaskInfo* activeMaskInfo() { return MaskInfo(activeMaskIndex()); }
     int masksToUnlock() const { return 0; }

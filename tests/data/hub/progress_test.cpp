@@ -110,7 +110,7 @@ TEST_F(ProgressTest, UpgradesAreReadWithinTheirTenLevels) {
     EXPECT_EQ(dm().pwMagnetUpgradeCost(), 200);
 }
 
-TEST_F(ProgressTest, ABoughtMaskLeavesTheShopButTheFirstIsStillWorn) {
+TEST_F(ProgressTest, ABoughtMaskLeavesTheShopAndIsWorn) {
     ASSERT_EQ(dm().masksCount(), 16);
     EXPECT_EQ(dm().MaskInfo(16), nullptr);
     EXPECT_TRUE(dm().IsMaskUnlocked(4));
@@ -119,9 +119,33 @@ TEST_F(ProgressTest, ABoughtMaskLeavesTheShopButTheFirstIsStillWorn) {
     dm().setActiveMaskIndex(4);
     EXPECT_TRUE(dm().IsMaskPurchased(4));
     EXPECT_FALSE(dm().IsMaskUnlocked(4));
-    EXPECT_EQ(dm().activeMaskInfo()->index, 0);
+    EXPECT_EQ(dm().activeMaskInfo()->index, 4);
+    EXPECT_EQ(dm().masksToUnlock(), 0);
     EXPECT_THAT(dm().MaskFeatures(3), ElementsAre(MaskFeature{MaskFeatureType::MoreCoins, 20},
                                                   MaskFeature{MaskFeatureType::NoSnakes, 0}));
+}
+
+/// Whatever the saved choice holds, the mask worn is one that the player may wear.
+TEST_F(ProgressTest, ASavedChoiceOfAMaskThatIsNotOwnedReadsAsTheFirst) {
+    struct Case {
+        int chosen;
+        int worn;
+    };
+    dm().PurchaseMask(4);
+    dm().maskInfos = ShippedMasks();
+    dm().maskInfos[6].type = MaskType::Subscription;
+    for (const Case choice : {Case{4, 4}, Case{6, 6}, Case{5, 0}, Case{16, 0}, Case{-1, 0},
+                              Case{INT_MAX, 0}, Case{0, 0}}) {
+        Preferences::SetInt("vorl.kami", choice.chosen);
+        EXPECT_EQ(dm().activeMaskIndex(), choice.worn) << choice.chosen;
+        EXPECT_EQ(dm().activeMaskInfo()->index, choice.worn) << choice.chosen;
+    }
+    Preferences::SetString("vorl.kami", "Skull");
+    EXPECT_EQ(dm().activeMaskIndex(), 0);
+
+    dm().unlockChars = true;
+    Preferences::SetInt("vorl.kami", 5);
+    EXPECT_EQ(dm().activeMaskIndex(), 5);
 }
 
 }  // namespace
