@@ -6,6 +6,7 @@
 
 #include "app/scenes.h"
 #include "data/maps/map_library.h"
+#include "data/records/mask_info.h"
 #include "level/builder/level_loader.h"
 #include "playtest/player/bot.h"
 #include "playtest/player/run_view.h"
@@ -19,6 +20,8 @@ constexpr int kSeeds = 2;
 #else
 constexpr int kSeeds = 20;
 #endif
+/// As many as the game ships with.
+constexpr int kShippedMasks = 16;
 
 /// A bot in a game of its own.
 struct Climber {
@@ -185,11 +188,16 @@ TEST(ArcadeProofs, EveryDoorLeadsThroughBothBonusZonesAndTheirSections) {
     }
 }
 
-/// A run has two bonus zones of kinds drawn by chance, so a seed may take several runs.
+/// A run has two bonus zones of kinds drawn by chance, so a seed may take several runs. Each seed
+/// wears another mask, whose features bend the climb.
 TEST(ArcadeProofs, BotClimbsThreeZonesAndBothBonusZonesWithoutADeadEnd) {
     for (int seed = 1; seed <= kSeeds; ++seed) {
-        SCOPED_TRACE(fmt::format("seed {}", seed));
-        Climber climber(seed, "remote ZoneBonusCooldown 5");
+        const int mask = seed % kShippedMasks;
+        SCOPED_TRACE(fmt::format("seed {}, mask {}", seed, mask));
+        Climber climber(
+            seed,
+            fmt::format("remote ZoneBonusCooldown 5\nset vorl.kmsv{0} 2\nset vorl.kami {0}", mask));
+        ASSERT_EQ(CurrentRun().playerController->skin.activeMaskInfo().index, mask);
         std::set<int> places;
         const auto climbThreeZones = [&] {
             places.insert(CurrentRun().BonusZoneActive());

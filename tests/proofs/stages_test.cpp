@@ -5,6 +5,7 @@
 #include "app/scenes.h"
 #include "data/data_manager.h"
 #include "data/maps/map_grid.h"
+#include "data/records/mask_info.h"
 #include "playtest/player/run_view.h"
 #include "playtest/script.h"
 #include "solver/stage_solver.h"
@@ -15,22 +16,31 @@ namespace {
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
-/// The replay itself fails short of the exit, a star or a dot, and on a revive.
-TEST(StageProofs, EveryStageIsWonInFullByItsSolution) {
+/// The replay itself fails short of the exit, a star or a dot, and on a revive. A mask bends the
+/// run, with more coins for one, so each stage must be won in every mask.
+TEST(StageProofs, EveryStageIsWonInFullByItsSolutionInEveryMask) {
     Playtest game({.scenes = GameScenes, .seed = 7});
     game.engine().drawing = false;
     RunCommands(game, "set vorl.ktst 13\nwait 0.1");
     DataManager& dm = *DataManager::Instance();
     for (int stage = 0; stage < dm.stagesCount(); ++stage) {
-        SCOPED_TRACE(fmt::format("stage {}", stage));
-        RunCommands(game, fmt::format("stage {}", stage));
-        const int shields = dm.pwShieldsCount();
-        EXPECT_NO_THROW(RunCommands(game, "solve"));
-        EXPECT_EQ(dm.pwShieldsCount(), shields);
-
         const Solution solution = Solution::For(dm.StageInfo(stage));
         for (std::size_t i = 1; i < solution.swipes.size(); ++i)
-            EXPECT_GT(solution.swipes[i].time - solution.swipes[i - 1].time, kSwipeGap - 0.002);
+            EXPECT_GT(solution.swipes[i].time - solution.swipes[i - 1].time, kSwipeGap - 0.002)
+                << "stage " << stage;
+    }
+
+    for (int mask = 0; mask < dm.masksCount(); ++mask) {
+        dm.PurchaseMask(mask);
+        dm.setActiveMaskIndex(mask);
+        for (int stage = 0; stage < dm.stagesCount(); ++stage) {
+            SCOPED_TRACE(fmt::format("stage {} in mask {}", stage, mask));
+            RunCommands(game, fmt::format("stage {}", stage));
+            ASSERT_EQ(CurrentRun().playerController->skin.activeMaskInfo().index, mask);
+            const int shields = dm.pwShieldsCount();
+            EXPECT_NO_THROW(RunCommands(game, "solve"));
+            EXPECT_EQ(dm.pwShieldsCount(), shields);
+        }
     }
 }
 

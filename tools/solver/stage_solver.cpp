@@ -28,6 +28,21 @@ std::string DescribeFailure(const SearchResult& result) {
                        result.setbacks);
 }
 
+/// A mask bends the run, with more coins for one, so the run must come off in every mask.
+void ReplayInEveryMask(Playtest& game, const Solution& solution, int stageIndex) {
+    DataManager& dm = *DataManager::Instance();
+    for (int mask = 1; mask < dm.masksCount(); ++mask) {
+        dm.PurchaseMask(mask);
+        dm.setActiveMaskIndex(mask);
+        RunCommands(game, fmt::format("stage {}", stageIndex));
+        try {
+            solution.Replay(game);
+        } catch (const PlaytestError& error) {
+            throw PlaytestError(fmt::format("in mask {}: {}", mask, error.what()));
+        }
+    }
+}
+
 }  // namespace
 
 Proof SolveStage(const StageInfo& stage) {
@@ -38,7 +53,8 @@ Proof SolveStage(const StageInfo& stage) {
 
     RunCommands(game, "set vorl.ktst 13");
     game.Begin();
-    RunCommands(game, fmt::format("stage {}", DataManager::Instance()->AddStage(stage)));
+    const int stageIndex = DataManager::Instance()->AddStage(stage);
+    RunCommands(game, fmt::format("stage {}", stageIndex));
     Solution::FixChance();
     PlayUntil(game, Solution::kStartTime);
 
@@ -54,6 +70,7 @@ Proof SolveStage(const StageInfo& stage) {
         }
         proof.solution = {Solution::FingerprintOf(stage), std::move(result.swipes)};
         proof.solution.Replay(game);
+        ReplayInEveryMask(game, proof.solution, stageIndex);
         if (rules.slack) {
             proof.slack = rules.tick * game.frameTime();
             proof.tightSpot.clear();
