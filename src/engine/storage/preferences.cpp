@@ -49,15 +49,19 @@ void Preferences::Open(const std::filesystem::path& dataDir) {
 
 void Preferences::Commit() {
     Store& self = store();
-    if (self.unsaved.empty()) return;
-    try {
-        if (self.file) self.file->Write(self.unsaved, self.values);
-        self.unsaved.clear();
-        if (std::exchange(self.failing, false)) Console::Warn("Progress is being saved again.");
-    } catch (const std::runtime_error& error) {
-        if (std::exchange(self.failing, true)) return;
-        Console::Warn(std::string("Progress could not be saved; still trying: ") + error.what());
+    if (!self.unsaved.empty()) {
+        try {
+            if (self.file) self.file->Write(self.unsaved, self.values);
+            self.unsaved.clear();
+            if (std::exchange(self.failing, false)) Console::Warn("Progress is being saved again.");
+        } catch (const std::runtime_error& error) {
+            if (!std::exchange(self.failing, true))
+                Console::Warn(std::string("Progress could not be saved; still trying: ") +
+                              error.what());
+            return;
+        }
     }
+    OnCommitted.Raise();
 }
 
 void Preferences::Checkpoint() {

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/event.h"
+
 namespace vorl {
 
 /// The key/value store that holds all of the player's progress. Reads see writes at once; the
@@ -15,6 +17,9 @@ public:
     static void Open(const std::filesystem::path& dataDir);
     /// The engine calls this at each frame's end. What fails is kept and tried again.
     static void Commit();
+    /// Raised by each commit that leaves nothing unsaved, so that what reports a change can wait
+    /// until the change is on disk.
+    static inline Event<> OnCommitted;
     /// Folds the journal of commits into the file. That takes milliseconds, so it is left to the
     /// game to call at a quiet moment; opening and closing do it too.
     static void Checkpoint();

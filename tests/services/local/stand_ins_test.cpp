@@ -9,12 +9,14 @@
 #include "services/remote/remote_settings.h"
 #include "services/services_fixture.h"
 #include "services/store/store.h"
+#include "support/full_disk.h"
 
 namespace vorl {
 namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 
 class StandIns : public ServicesTest {
@@ -168,12 +170,26 @@ TEST_F(StandIns, RemoteValuesOutOfRangeAndUnknownKeysAreNamedOnceAtStartAndDropp
     EXPECT_EQ(log.size(), 6) << "a lookup names nothing again";
 }
 
-TEST_F(StandIns, EventNamesGoToTheLogInTheDataFolder) {
+TEST_F(StandIns, EventNamesGoToTheLogInTheDataFolderOnceTheFrameIsSaved) {
     const auto file = UseDataDir() / "analytics.log";
     PluginManager::Instance();
     RunFrames(2);
+    Preferences::SetInt("coins", 100);
     PluginManager::LogAnalyticsEvent("hi");
+    EXPECT_THAT(ReadBytes(file).value_or(Bytes{}), IsEmpty());
+    RunFrames(1);
     EXPECT_THAT(ReadBytes(file).value(), ElementsAre('h', 'i', '\n'));
+
+    // Nor while the save fails.
+    {
+        const FullDisk full;
+        Preferences::SetInt("coins", 200);
+        PluginManager::LogAnalyticsEvent("ho");
+        RunFrames(1);
+    }
+    EXPECT_THAT(ReadBytes(file).value(), ElementsAre('h', 'i', '\n'));
+    RunFrames(1);
+    EXPECT_THAT(ReadBytes(file).value(), ElementsAre('h', 'i', '\n', 'h', 'o', '\n'));
 }
 
 TEST_F(StandIns, OnlyWebLinksAreOpened) {
