@@ -8,6 +8,10 @@ add_custom_command(OUTPUT ${icon} COMMAND bake icon ${icon} ${art} DEPENDS bake 
 add_custom_target(icon DEPENDS ${icon})
 add_dependencies(vorl icon)
 
+# Installing writes its record, install_manifest.txt, into the build. One that an install as another
+# user, such as root, left there could not be written over, so it goes first, and the installs for
+# one user and for everyone work in either order.
+install(CODE "file(REMOVE \"${CMAKE_BINARY_DIR}/install_manifest.txt\")")
 install(TARGETS vorl DESTINATION bin)
 # The stamps only tell the build what is baked.
 install(DIRECTORY ${CMAKE_BINARY_DIR}/assets/ DESTINATION share/games/vorl

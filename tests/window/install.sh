@@ -1,17 +1,17 @@
 #!/usr/bin/env bash
 # install.sh VORL: the build that holds VORL installs to a prefix of its own as it would to ~/.local.
 # Nothing installed lies where the saves go, nor any stamp of the build, and the installed game finds
-# its assets, shows its title and starts a stage.
+# its assets, shows its title and starts a stage. A record of an earlier install by another user, such
+# as root, does not stop it.
 set -euo pipefail
 build=$(dirname "$(dirname "$(readlink -f "$1")")")
 prefix=$(mktemp -d)
-manifest=$build/install_manifest.txt
-# Installing records what it installed in the build; a real install's record is kept.
-[[ ! -e $manifest ]] || cp -p "$manifest" "$prefix.manifest"
+# The install runs from a copy of the build's install script whose record, install_manifest.txt,
+# goes to a folder of its own: the build's own record is neither read nor written.
+records=$(mktemp -d)
 restore() {
     jobs -p | xargs -r kill 2> /dev/null || true
-    if [[ -e $prefix.manifest ]]; then mv "$prefix.manifest" "$manifest"; else rm -f "$manifest"; fi
-    rm -rf "$prefix"
+    rm -rf "$prefix" "$records"
 }
 trap restore EXIT
 
@@ -20,7 +20,30 @@ fail() {
     exit 1
 }
 
-cmake --install "$build" --prefix "$prefix" > /dev/null
+record=$records/install_manifest.txt
+script=$records/cmake_install.cmake
+sed -e "s|\"$build/install_manifest.txt\"|\"$record\"|" \
+    -e "s|\"$build/\${CMAKE_INSTALL_MANIFEST}\"|\"$record\"|" "$build/cmake_install.cmake" > "$script"
+(($(grep -c "\"$record\"" "$script") == 2)) ||
+    fail "$build/cmake_install.cmake no longer clears and writes its record as expected"
+build_record() {
+    stat -c '%s %Y %U %a' "$build/install_manifest.txt" 2> /dev/null || echo none
+}
+before=$(build_record)
+
+# The earlier record is one that the installing user may not write, in a folder where they may.
+echo "$prefix/bin/vorl" > "$record"
+if ((EUID == 0)); then
+    chown nobody: "$prefix" "$records"
+    as_installer=(setpriv --reuid=nobody --regid=nogroup --clear-groups --)
+else
+    chmod a-w "$record"
+    as_installer=()
+fi
+"${as_installer[@]}" cmake -DCMAKE_INSTALL_PREFIX="$prefix" -P "$script" > /dev/null
+grep -qx "$prefix/share/applications/vorl.desktop" "$record" || fail "the install left no record"
+[[ $(build_record) == "$before" ]] || fail "the install touched $build/install_manifest.txt"
+
 for file in bin/vorl share/games/vorl/atlas.bin share/applications/vorl.desktop \
     share/icons/hicolor/256x256/apps/vorl.png share/doc/vorl/copyright.xfonts-wqy \
     share/doc/vorl/copyright.xfonts-baekmuk; do
