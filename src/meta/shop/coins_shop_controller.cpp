@@ -1,6 +1,7 @@
 #include "meta/shop/coins_shop_controller.h"
 
 #include "meta/shop/shop_resources_controller.h"
+#include "screens/hud/game_hud_controller.h"
 #include "screens/popups/popup_coins.h"
 
 namespace vorl {
@@ -25,12 +26,20 @@ void BuildCoinsShop(SceneObject& root) {
     popup.imageMask->object().setActive(false);
 
     popup.blockCoins = PopupCoins::Add(root);
+    popup.runCoins = AddRunCoins(root).object();
 }
 
 }  // namespace
 
 void CoinsShopController::Prepare() {
     blockCoins->rect().setY(kCounterParkedY);
+    GameHudController* hud = screens().hud();
+    blockCoins->setActive(!hud);
+    if (hud) {
+        hud->CoverCoins(*runCoins);
+    } else {
+        runCoins->setActive(false);
+    }
 }
 
 Routine CoinsShopController::ShowContent() {

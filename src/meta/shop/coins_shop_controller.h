@@ -15,6 +15,8 @@ public:
     Handle<Image> imageMask;
     /// The balance, which drops in from the top of the screen.
     Handle<SceneObject> blockCoins;
+    /// The balance over a run, which stands in for the HUD's.
+    Handle<SceneObject> runCoins;
 
     void btnClosePressed() { HideContentAndClose(); }
 

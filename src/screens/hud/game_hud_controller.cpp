@@ -50,6 +50,7 @@ void GameHudController::OnFirstFrame() {
 }
 
 void GameHudController::OnFrame() {
+    UpdateCoinCounts();
     if (!updateTimer_.Tick() || !gc_) return;
     powerupDisplay->UpdateBars(*gc_);
     UpdateShieldButton();
@@ -122,10 +123,23 @@ void GameHudController::ShowHeader() {
     gates->object().setActive(false);
     const bool freePlay = dm().tutorialComplete() && !dm().showTutorial();
     btnPause->setActive(freePlay);
-    blockCoins->setActive(freePlay);
+    countsCoins_ = freePlay;
+    UpdateCoinCounts();
     btnShield->setActive(freePlay || dm().tutorialStage() == TutorialStage::UseShield);
 
     StartRoutine(SlideHeaderIn());
+}
+
+void GameHudController::CoverCoins(SceneObject& count) {
+    coinCovers_.emplace_back(count);
+    UpdateCoinCounts();
+}
+
+void GameHudController::UpdateCoinCounts() {
+    std::erase_if(coinCovers_, [](const Handle<SceneObject>& cover) { return !cover; });
+    blockCoins->setActive(countsCoins_ && coinCovers_.empty());
+    for (const Handle<SceneObject>& cover : coinCovers_)
+        cover->setActive(countsCoins_ && cover.get() == coinCovers_.back().get());
 }
 
 void GameHudController::MoveBars(float headerY, float shieldY, float seconds, Easing headerEasing) {

@@ -46,6 +46,11 @@ public:
     void BtnPausePressed();
     void BtnShieldPressed();
 
+    /// A popup over the run counts the coins in the HUD's place and look, since the dimming would
+    /// show the HUD's count beside its own. While it lives, that is the one count shown; of
+    /// several, the last one given.
+    void CoverCoins(SceneObject& count);
+
     void ShowHeader() override;
     bool headerShown() const { return blockTopTransformShown_; }
     void ShowTutorial(int stepIndex) override;
@@ -68,6 +73,8 @@ private:
     static bool arcade() { return dm().activeStage() < 0; }
     void EndRun();
     void ResetWidgets();
+    /// Shows the coins once, if at all.
+    void UpdateCoinCounts();
     void UpdateShieldCount();
     void UpdateShieldButton();
 
@@ -80,6 +87,8 @@ private:
     Handle<GameController> gc_;
     RepeatingTimer updateTimer_{0.1f};
     bool blockTopTransformShown_ = false;
+    bool countsCoins_ = false;
+    std::vector<Handle<SceneObject>> coinCovers_;
 };
 
 Template GameHudTemplate();

@@ -80,27 +80,16 @@ void SaveGameController::OnFirstFrame() {
         (storyMode_ ? dm().revivesCountStory() : dm().revivesCountStages()) - dm().reviveIndex();
     if (dm().tutorialComplete()) offer_ = revivesRest_ > 0 ? Offer::Paid : Offer::None;
 
-    StandInForHudCoins();
+    if (GameHudController* hud = screens().hud()) {
+        hud->CoverCoins(*blockCoinsTransform);
+    } else {
+        blockCoinsTransform->setActive(false);
+    }
     Prepare();
     bgTransform->setActive(false);
     barTimeout->setActive(false);
     ParkBlocks();
     StartRoutine(ShowContent());
-}
-
-void SaveGameController::OnDestroy() {
-    if (hudCoins_) hudCoins_->setActive(true);
-}
-
-/// The dimming would show the HUD's count beside this one, which therefore takes its place until
-/// the popup is gone. It shows only while the HUD's would.
-void SaveGameController::StandInForHudCoins() {
-    const GameHudController* hud = screens().hud();
-    const bool counting = hud && hud->blockCoins->activeSelf();
-    blockCoinsTransform->setActive(counting);
-    if (!counting) return;
-    hudCoins_ = hud->blockCoins;
-    hudCoins_->setActive(false);
 }
 
 void SaveGameController::Prepare() {

@@ -12,7 +12,7 @@ class VideoButton;
 class SaveGameController : public Popup {
 public:
     Handle<TextFieldNew> lblHeader;
-    /// Stands where the HUD's count does, in its look.
+    /// Stands in for the HUD's count.
     Handle<SceneObject> blockCoinsTransform;
     /// The hero, with the triggers "happy" and "sad", and the light behind it.
     Handle<FrameAnimator> animationMan;
@@ -38,12 +38,10 @@ protected:
     Routine ShowContent() override;
     Routine HideContent() override;
     void OnFrame() override;
-    void OnDestroy() override;
 
 private:
     enum class Offer { Paid, Free, None };
 
-    void StandInForHudCoins();
     void SaveGame();
     void LogRevive(const std::string& payment) const;
     void CloseAfter(float delayTime, std::function<void()> action);
@@ -57,8 +55,6 @@ private:
     bool timeoutActive_ = false;
     float closeDelay_ = 0;
     bool leavesRun_ = false;
-    /// Hidden while this popup counts the coins in its place.
-    Handle<SceneObject> hudCoins_;
 };
 
 Template SaveGameTemplate();
