@@ -1,7 +1,7 @@
 #include "mapbake/map_painter.h"
 
 #include "bake/collage.h"
-#include "data/maps/tile_kinds.h"
+#include "data/maps/level_tile_type.h"
 
 namespace vorl {
 namespace {
@@ -23,22 +23,22 @@ constexpr Pixel kDevice{110, 230, 255, 255};
 
 Pixel GroundOf(LevelTileType tile) {
     const TileKind* kind = KindOf(tile);
-    switch (kind ? kind->ground : Ground::Floor) {
-        case Ground::Floor: return kFloor;
-        case Ground::Stone: return kStone;
-        case Ground::DangerStone: return kDangerStone;
-        case Ground::MovingStone: return kMovingStone;
+    switch (kind ? kind->ground : TileGround::Floor) {
+        case TileGround::Floor: return kFloor;
+        case TileGround::Stone: return kStone;
+        case TileGround::DangerStone: return kDangerStone;
+        case TileGround::MovingStone: return kMovingStone;
     }
     return kFloor;
 }
 
 Pixel InkOf(LevelTileType tile) {
     const TileKind* kind = KindOf(tile);
-    switch (kind ? kind->ink : Ink::Device) {
-        case Ink::White: return kWhitePixel;
-        case Ink::Gold: return kGold;
-        case Ink::Danger: return kDanger;
-        case Ink::Device: return kDevice;
+    switch (kind ? kind->ink : TileInk::Device) {
+        case TileInk::White: return kWhitePixel;
+        case TileInk::Gold: return kGold;
+        case TileInk::Danger: return kDanger;
+        case TileInk::Device: return kDevice;
     }
     return kDevice;
 }

@@ -4,8 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "data/maps/level_tile_type.h"
 #include "data/maps/map_error.h"
-#include "data/maps/tile_kinds.h"
 
 namespace vorl {
 namespace {

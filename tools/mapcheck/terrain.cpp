@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "data/maps/tile_kinds.h"
+#include "data/maps/level_tile_type.h"
 
 namespace vorl {
 namespace {
 
 using enum LevelTileType;
-using enum Threat;
+using enum TileThreat;
 
 constexpr int kQuarterTurns = 4;
 constexpr std::array kPointingTiles{TramplinDR, TramplinDL,  TramplinUR, TramplinUL,
@@ -27,7 +27,7 @@ std::vector<Cell> Flood(const StageInfo& map, Cell seed, Predicate joins) {
     return cells;
 }
 
-template <Threat Kind>
+template <TileThreat Kind>
 bool Threatens(LevelTileType tile) {
     const TileKind* kind = KindOf(tile);
     return kind && kind->threat == Kind;
@@ -35,7 +35,7 @@ bool Threatens(LevelTileType tile) {
 
 bool ThreatensAny(LevelTileType tile) {
     const TileKind* kind = KindOf(tile);
-    return kind && kind->threat != Threat::Nothing;
+    return kind && kind->threat != TileThreat::Nothing;
 }
 
 LevelTileType Turned(LevelTileType tile, const Rotor& rotor) {

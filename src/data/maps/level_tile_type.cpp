@@ -1,9 +1,8 @@
 #include "data/maps/level_tile_type.h"
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
-
-#include "data/maps/tile_kinds.h"
 
 namespace vorl {
 namespace {
@@ -18,6 +17,30 @@ bool IsOneOf(LevelTileType tile, std::initializer_list<LevelTileType> set) {
     return std::ranges::find(set, tile) != set.end();
 }
 
+/// A code is one byte.
+constexpr std::size_t kTileCodes = 256;
+
+struct Owner {
+    const TileKind* kind = nullptr;
+    const TileForm* form = nullptr;
+};
+
+/// By code, since the builder and the proofs ask for every cell of a map.
+const std::array<Owner, kTileCodes>& Owners() {
+    static const auto owners = [] {
+        std::array<Owner, kTileCodes> byCode{};
+        for (const TileKind& kind : TileKinds()) {
+            for (const TileForm& form : kind.forms) {
+                // Empty has two characters; the first is the one that a map is written with.
+                Owner& owner = byCode[static_cast<std::size_t>(form.tile)];
+                if (!owner.form) owner = {&kind, &form};
+            }
+        }
+        return byCode;
+    }();
+    return owners;
+}
+
 int NumberInFamily(LevelTileType tile, LevelTileType first, int count, int stride) {
     const int offset = static_cast<int>(tile) - static_cast<int>(first);
     const bool member = offset >= 0 && offset % stride == 0 && offset / stride < count;
@@ -25,6 +48,14 @@ int NumberInFamily(LevelTileType tile, LevelTileType first, int count, int strid
 }
 
 }  // namespace
+
+const TileKind* KindOf(LevelTileType tile) {
+    return Owners()[static_cast<std::size_t>(tile)].kind;
+}
+
+const TileForm* FormOf(LevelTileType tile) {
+    return Owners()[static_cast<std::size_t>(tile)].form;
+}
 
 bool IsTileWall(LevelTileType tile) {
     return IsOneOf(tile, {Wall, WallEmpty, Spikes, MSpikes, BonusWall});
@@ -101,15 +132,8 @@ int MonkeysTriggerCount(LevelTileType tile) {
 }
 
 glm::ivec2 TileDirection(LevelTileType tile) {
-    if (IsOneOf(tile, {CannonRight, BatRight, PlatformRight})) return {1, 0};
-    if (IsOneOf(tile, {CannonLeft, BatLeft, PlatformLeft})) return {-1, 0};
-    if (IsOneOf(tile, {CannonUp, BatUp, PlatformUp})) return {0, 1};
-    if (IsOneOf(tile, {CannonDown, BatDown, PlatformDown})) return {0, -1};
-    if (IsOneOf(tile, {TramplinUR, BonusTeethRight})) return {1, 1};
-    if (IsOneOf(tile, {TramplinUL, BonusTeethLeft})) return {-1, 1};
-    if (tile == TramplinDR) return {1, -1};
-    if (tile == TramplinDL) return {-1, -1};
-    return {0, 0};
+    const TileForm* form = FormOf(tile);
+    return form ? glm::ivec2(form->way.x, form->way.y) : glm::ivec2(0, 0);
 }
 
 LevelTileType MirroredTile(LevelTileType tile) {

@@ -8,23 +8,8 @@
 
 namespace vorl {
 
-/// Maps as text: one character a cell, the top row first (see docs/maps.md).
-///
-///     blank or _  empty     #  wall           %  wall without a brick    =  bonus wall
-///     S  start              E  exit           Z  zone exit               D  bonus door
-///     .  dot                $  coin           *  star                    i  ice
-///     X  spikes             x  pop-up spikes  f  fish
-///     c  close brick        t  timer wall     @ &  rotor, clockwise and anticlockwise
-///     > < ^ v  cannon firing right, left, up, down
-///     ) ( n u  bat setting off right, left, up, down
-///     ] [ A V  platform setting off right, left, up, down
-///     F 7 L J  tramplin, shaped like the bend that it makes
-///     } {      teeth of the right and of the left wall
-///     1 2 3 4 5 6 0       portal pairs 1 to 7
-///     m M W               trigger for one, two, three monkeys
-///     Oo Pp Qq            light ball and its trigger, 1 to 3
-///     G:g H;h K,k R|r Y-y B?b   snake entrance, exit and trigger, 1 to 6
-///     + ~ U !             coin addict, freeze, magnet, score booster
+/// Maps as text: one character a cell, the top row first. Each tile's character is that of its form
+/// in `TileKinds()`; docs/maps.md has the legend.
 ///
 /// Before its rows a map may have the lines `title: TEXT`, `lava: SPEED` and `tile: CHARACTER
 /// CODE`, which lends a character to any tile code. `//` starts a comment line and a blank line

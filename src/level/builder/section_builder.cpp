@@ -1,20 +1,8 @@
 #include "level/builder/section_builder.h"
 
 #include "data/data_manager.h"
-#include "engine/core/random.h"
-#include "level/hazards/bat_controller.h"
-#include "level/hazards/cannon_controller.h"
-#include "level/hazards/fish_controller.h"
-#include "level/hazards/teeth_controller.h"
-#include "level/pickups/coin_controller.h"
-#include "level/pickups/ice_controller.h"
-#include "level/pickups/powerup_controller.h"
-#include "level/pickups/star_controller.h"
+#include "level/level_kinds.h"
 #include "level/run/game_controller.h"
-#include "level/tiles/close_brick_controller.h"
-#include "level/tiles/exit_controller.h"
-#include "level/tiles/timer_wall_controller.h"
-#include "level/tiles/tramplin_controller.h"
 
 namespace vorl {
 namespace {
@@ -23,25 +11,6 @@ using Tile = LevelTileType;
 
 constexpr NeighbourMask kHallCeiling{0, 0, 0, 1, 0, 1, 1, 1, 1};
 constexpr NeighbourMask kHallFloor{1, 1, 1, 1, 0, 1, 0, 0, 0};
-
-/// The template of a tile whose object needs no setting up; empty for any other.
-Template PlainTemplate(Tile tile) {
-    switch (tile) {
-        case Tile::Dot: return DotTemplate();
-        case Tile::Coin: return CoinTemplate();
-        case Tile::Star: return StarTemplate();
-        case Tile::Exit: return ExitTemplate();
-        case Tile::ZoneExit: return ZoneExitTemplate();
-        case Tile::BonusDoor: return BonusDoorTemplate();
-        case Tile::Fish: return FishTemplate();
-        case Tile::TimerWall: return TimerWallTemplate();
-        case Tile::PowerupCoinAddict: return PowerupTemplate(Powerup::CoinAddict);
-        case Tile::PowerupFreeze: return PowerupTemplate(Powerup::Freeze);
-        case Tile::PowerupMagnet: return PowerupTemplate(Powerup::Magnet);
-        case Tile::PowerupScoreBoost: return PowerupTemplate(Powerup::ScoreBooster);
-        default: return {};
-    }
-}
 
 }  // namespace
 
@@ -91,34 +60,9 @@ NeighbourMask SectionBuilder::NeighboursOf(int index) const {
 
 void SectionBuilder::AddSingleTile(int index) const {
     const Tile tile = grid_.tiles[index];
-    if (const Template plain = PlainTemplate(tile)) {
-        Place(plain, index);
-    } else if (tile == Tile::Ice) {
-        const bool holdsCoin = Random::Value() < GameController::instance()->tuning.coinChance;
-        Place<IceController>(IceTemplate(), index,
-                             [&](auto& ice) { ice.addCoinsValue = holdsCoin ? 1 : 0; });
-    } else if (tile == Tile::CloseBrick) {
-        Place<CloseBrickController>(CloseBrickTemplate(), index,
-                                    [&](auto& brick) { brick.wallIndex = settings_.wallsIndex; });
-    } else {
-        AddDirectedTile(index);
-    }
-}
-
-void SectionBuilder::AddDirectedTile(int index) const {
-    const Tile tile = grid_.tiles[index];
-    const Vec2 direction = TileDirection(tile);
-    const auto aim = [direction](auto& object) { object.direction = direction; };
-    if (IsTileCannon(tile)) {
-        JoinRotor(Place<CannonController>(CannonTemplate(), index, aim), index);
-    } else if (IsTileTramplin(tile)) {
-        JoinRotor(Place<TramplinController>(TramplinTemplate(), index, aim), index);
-    } else if (IsTileTeeth(tile)) {
-        Place<TeethController>(TeethTemplate(), index, aim);
-    } else if (IsTileBat(tile)) {
-        Place<BatController>(BatTemplate(), index,
-                             [&](auto& bat) { bat.moveDirection = direction; });
-    }
+    const LevelKind* kind = LevelKindOf(tile);
+    if (!kind || !kind->place) return;
+    JoinRotor(kind->place({parent_, PositionOf(index), tile, settings_.wallsIndex}), index);
 }
 
 void SectionBuilder::AddBonusHall(int doorIndex) const {

@@ -86,8 +86,8 @@ private:
     void JoinRotor(GameSuperObject& part, int index) const;
 
     void AddSnake(const SnakeTiles& snake);
+    /// By its kind's `LevelKind::place`.
     void AddSingleTile(int index) const;
-    void AddDirectedTile(int index) const;
     void AddBonusHall(int doorIndex) const;
 
     SceneObject& parent_;

@@ -1,4 +1,4 @@
-#include "data/maps/tile_kinds.h"
+#include "data/maps/level_tile_type.h"
 
 #include <map>
 #include <set>
@@ -61,7 +61,7 @@ TEST(TileKinds, WhatTheProofsNeedOfAKindIsThere) {
             EXPECT_TRUE(mechanics.insert(kind.mechanic).second);
         }
         // What a bat flies along and what a cannon fires along start from the way its tile points.
-        if (kind.threat == Threat::FlightLane || kind.threat == Threat::LineOfFire) {
+        if (kind.threat == TileThreat::FlightLane || kind.threat == TileThreat::LineOfFire) {
             for (const TileForm& form : kind.forms)
                 EXPECT_NE(TileDirection(form.tile), glm::ivec2(0, 0)) << int(form.tile);
         }
