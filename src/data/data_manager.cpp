@@ -30,6 +30,14 @@ void MendSavedTotals() {
 
 }  // namespace
 
+DataManager& dm() {
+    return *Handle(DataManager::Instance());
+}
+
+Wallet& wallet() {
+    return dm();
+}
+
 void DataManager::Initialize() {
     if (std::exchange(initialized_, true)) return;
     object().KeepAcrossScenes();

@@ -89,6 +89,9 @@ private:
     double timestampBackground_ = 0;
 };
 
+/// The data hub, as everything but its own topics reaches it.
+DataManager& dm();
+
 /// How one topic reaches the others.
 template <class Topic>
 DataManager& HubOf(Topic& topic) {

@@ -132,7 +132,7 @@ void GameStateController::ShowRemoveAdsPopup(CloseCallback callback) {
 }
 
 void GameStateController::ShowAskNotif() {
-    if (DataManager::Instance()->doAskNotification()) Open(askNotificationsPopupTemplate);
+    if (dm().doAskNotification()) Open(askNotificationsPopupTemplate);
 }
 
 void GameStateController::ShowLoadingOverlay(bool show) {
@@ -147,13 +147,11 @@ void GameStateController::ShowLoadingOverlay(bool show) {
 }
 
 void GameStateController::ShowBannerIfAllowed() {
-    if (DataManager::Instance()->canShowBannerAndPopup())
-        AdvertisingManager::Instance()->ShowBanner();
+    if (dm().canShowBannerAndPopup()) AdvertisingManager::Instance()->ShowBanner();
 }
 
 void GameStateController::PlayButtonSound() const {
-    if (DataManager::Instance()->tapticEnabled() &&
-        RSettings::GetBool(RSettings::TapticOnButtons) && TapticManager::IsSupport()) {
+    if (dm().tapticEnabled() && dm().tapticOnButtons() && TapticManager::IsSupport()) {
         TapticManager::Selection();
     }
     PlaySound("btn_down");

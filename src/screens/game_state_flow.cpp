@@ -20,13 +20,13 @@ GameOverController* GameStateController::hub() const {
 }
 
 void GameStateController::AnswerBackKey() const {
-    if (!DataManager::Instance()->tutorialComplete()) return;
+    if (!dm().tutorialComplete()) return;
     if (hud()) hud()->BtnPausePressed();
     if (hub()) hub()->BtnShopClosePressed();
 }
 
 void GameStateController::ShowRoulette(int instantStarts) {
-    DataManager::Instance()->setSpinsOwed(instantStarts);
+    dm().setSpinsOwed(instantStarts);
     Open(roulettePopupTemplate).Get<RouletteController>().instantStarts = instantStarts;
 }
 
@@ -72,7 +72,7 @@ void GameStateController::RestartGame() const {
 
 void GameStateController::PlayGameWithTutorial() const {
     if (!hub()) return;
-    DataManager::Instance()->setActiveStage(0);
+    dm().setActiveStage(0);
     hub()->PlayGame();
 }
 

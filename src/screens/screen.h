@@ -51,7 +51,6 @@ public:
 
 protected:
     static GameStateController& screens() { return *Handle(GameStateController::instance()); }
-    static DataManager& dm() { return *Handle(DataManager::Instance()); }
     /// With those of the tutorial, which are not saved until it ends.
     static int ShieldsOwned() { return dm().pwShieldsCount() + dm().tutorShields(); }
 };

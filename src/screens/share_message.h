@@ -9,8 +9,7 @@ namespace vorl {
 
 /// The player's boast about a score, in the current language.
 inline std::string ShareMessageFor(int score) {
-    const std::string pointsKey =
-        DataManager::Instance()->GetKeyWithPrefixForNumber("str.share.points", score);
+    const std::string pointsKey = dm().GetKeyWithPrefixForNumber("str.share.points", score);
     return LocalisedText("str.share.message", {score, LocalisedText(pointsKey)});
 }
 

@@ -42,14 +42,14 @@ std::string PlainEconomy() {
 }
 
 int PaymentsMade() {
-    return (kFortune - DataManager::Instance()->coinsCount() + kPrice - 1) / kPrice;
+    return (kFortune - dm().coinsCount() + kPrice - 1) / kPrice;
 }
 
 int GoodsHeld() {
-    DataManager& dm = *DataManager::Instance();
-    int goods = dm.pwShieldsCount() + dm.freeSpins() + dm.pwCoinAddictLevel() + dm.pwFreezeLevel() +
-                dm.pwMagnetLevel() + dm.pwScoreBoosterLevel();
-    for (int mask = 0; mask < dm.masksCount(); ++mask) goods += dm.IsMaskPurchased(mask) ? 1 : 0;
+    int goods = dm().pwShieldsCount() + dm().freeSpins() + dm().pwCoinAddictLevel() +
+                dm().pwFreezeLevel() + dm().pwMagnetLevel() + dm().pwScoreBoosterLevel();
+    for (int mask = 0; mask < dm().masksCount(); ++mask)
+        goods += dm().IsMaskPurchased(mask) ? 1 : 0;
     return goods;
 }
 
@@ -70,9 +70,8 @@ private:
     void OnFrame() override { testimony_.usedUpAndSaved = testimony_.usedUp.load(); }
 
     void OnLateFrame() override {
-        const DataManager& dm = *DataManager::Instance();
-        const int shields = dm.pwShieldsCount();
-        const int revives = dm.reviveIndex();
+        const int shields = dm().pwShieldsCount();
+        const int revives = dm().reviveIndex();
         testimony_.usedUp += std::max(std::exchange(shields_, shields) - shields, 0) +
                              std::max(revives - std::exchange(revives_, revives), 0);
         testimony_.payments = PaymentsMade();
@@ -170,7 +169,7 @@ TEST_F(SurvivalTest, AKilledGameLeavesASaveThatOpensAndHoldsTheGoodsOfEveryPayme
         SCOPED_TRACE(fmt::format("kill {}", round));
         Saved::kCoins.Set(kFortune);
         // With every all-dots prize taken, no stage gives a shield.
-        const std::vector<std::string> story(DataManager::Instance()->stagesCount(), "3:1");
+        const std::vector<std::string> story(dm().stagesCount(), "3:1");
         Saved::kStoryStages.Set(fmt::to_string(fmt::join(story, " ")));
         const int goodsBefore = GoodsHeld();
         game.reset();

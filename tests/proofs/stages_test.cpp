@@ -29,24 +29,23 @@ TEST(StageProofs, EveryStageIsWonInFullByItsSolutionInEveryMask) {
     Playtest game({.scenes = GameScenes, .seed = 7});
     game.engine().drawing = false;
     RunCommands(game, "set vorl.ktst 13\nwait 0.1");
-    DataManager& dm = *DataManager::Instance();
-    for (int stage = 0; stage < dm.stagesCount(); ++stage) {
-        const Solution solution = Solution::For(dm.StageInfo(stage));
+    for (int stage = 0; stage < dm().stagesCount(); ++stage) {
+        const Solution solution = Solution::For(dm().StageInfo(stage));
         for (std::size_t i = 1; i < solution.swipes.size(); ++i)
             EXPECT_GT(solution.swipes[i].time - solution.swipes[i - 1].time, kSwipeGap - 0.002)
                 << "stage " << stage;
     }
 
-    for (int mask = 0; mask < dm.masksCount(); mask += kMaskStride) {
-        dm.PurchaseMask(mask);
-        dm.setActiveMaskIndex(mask);
-        for (int stage = 0; stage < dm.stagesCount(); ++stage) {
+    for (int mask = 0; mask < dm().masksCount(); mask += kMaskStride) {
+        dm().PurchaseMask(mask);
+        dm().setActiveMaskIndex(mask);
+        for (int stage = 0; stage < dm().stagesCount(); ++stage) {
             SCOPED_TRACE(fmt::format("stage {} in mask {}", stage, mask));
             RunCommands(game, fmt::format("stage {}", stage));
             ASSERT_EQ(CurrentRun().playerController->skin.activeMaskInfo().index, mask);
-            const int shields = dm.pwShieldsCount();
+            const int shields = dm().pwShieldsCount();
             EXPECT_NO_THROW(RunCommands(game, "solve"));
-            EXPECT_EQ(dm.pwShieldsCount(), shields);
+            EXPECT_EQ(dm().pwShieldsCount(), shields);
         }
     }
 }
@@ -60,7 +59,7 @@ TEST(StageProofs, FirstSolutionsPassTheLessonsAtAnyFrameRate) {
         EXPECT_GT(CurrentRun().controls.tutorPart(), 0);
         RunCommands(game, "solve");
 
-        DataManager::Instance()->setTutorialStage(TutorialStage::UseShield);
+        dm().setTutorialStage(TutorialStage::UseShield);
         RunCommands(game, "stage 1");
         EXPECT_GT(CurrentRun().controls.tutorPart(), 0);
         RunCommands(game, "solve\nset vorl.ktst 13\nstage 2\nsolve");
@@ -71,7 +70,7 @@ TEST(StageProofs, ReplayThatFallsShortFails) {
     Playtest game({.scenes = GameScenes});
     game.engine().drawing = false;
     RunCommands(game, "set vorl.ktst 13\nwait 0.1");
-    const int stage = DataManager::Instance()->AddStage(ParseMapGrid(R"(
+    const int stage = dm().AddStage(ParseMapGrid(R"(
         ########
         #.######
         #S***.E#

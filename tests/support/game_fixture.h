@@ -29,7 +29,6 @@ protected:
     }
 
     static GameStateController& screens() { return *GameStateController::instance(); }
-    static DataManager& dm() { return *DataManager::Instance(); }
     static SceneObject* Find(std::string_view name) { return World::current().FindObject(name); }
 
     Playtest game{{.scenes = GameScenes}};

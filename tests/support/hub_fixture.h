@@ -20,8 +20,6 @@ protected:
 
     HubTest() { UseTestRemote(); }
 
-    static DataManager& dm() { return *DataManager::Instance(); }
-
     /// As the title screen leaves things for a player who has just finished the tutorial.
     static void StartAfterTutorial() {
         dm().InitServices();

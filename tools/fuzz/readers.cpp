@@ -156,29 +156,29 @@ void FillPreferences(std::string_view lines) {
 void FuzzSave(std::string_view input) {
     const QuietGame game;
     FillPreferences(input);
-    DataManager& dm = *DataManager::Instance();
     TimeManager::Instance()->UpdateNow();
 
-    for (const int stars : dm.stagesStars()) Promise(stars >= 0 && stars <= 3, "impossible stars");
-    dm.StageCompleted(dm.lastUnlockedStage(), 2);
-    dm.SetStageSpinGained(0);
-    dm.setAllScore(dm.allScore() + 1000);
-    dm.NextLevelProgressOnLevel(dm.playerLevel(), dm.allScore());
-    for (const MissionInfo& mission : dm.ActiveMissionsInfo()) {
-        dm.IncrementMissionProgress(static_cast<MissionType>(mission.type), 1000);
+    for (const int stars : dm().stagesStars())
+        Promise(stars >= 0 && stars <= 3, "impossible stars");
+    dm().StageCompleted(dm().lastUnlockedStage(), 2);
+    dm().SetStageSpinGained(0);
+    dm().setAllScore(dm().allScore() + 1000);
+    dm().NextLevelProgressOnLevel(dm().playerLevel(), dm().allScore());
+    for (const MissionInfo& mission : dm().ActiveMissionsInfo()) {
+        dm().IncrementMissionProgress(static_cast<MissionType>(mission.type), 1000);
     }
-    dm.CompleteMissionWithIndex(0);
+    dm().CompleteMissionWithIndex(0);
 
-    dm.daysFromLastDailyReward();
-    dm.DailyVideoViewsIncrease();
-    dm.doAskNotification();
-    dm.rouletteWinChances();
-    dm.pwMagnetUpgradeCost();
-    dm.setFreeSpins(dm.freeSpins() + 1);
-    dm.TimeToString(dm.timeToNextSpin());
-    dm.RescheduleNotifications();
-    if (const auto offer = dm.RunningOffer()) dm.EndOffer(*offer);
-    Promise(dm.coinsCount() >= 0 && dm.pwShieldsCount() >= 0, "a balance is negative");
+    dm().daysFromLastDailyReward();
+    dm().DailyVideoViewsIncrease();
+    dm().doAskNotification();
+    dm().rouletteWinChances();
+    dm().pwMagnetUpgradeCost();
+    dm().setFreeSpins(dm().freeSpins() + 1);
+    dm().TimeToString(dm().timeToNextSpin());
+    dm().RescheduleNotifications();
+    if (const auto offer = dm().RunningOffer()) dm().EndOffer(*offer);
+    Promise(dm().coinsCount() >= 0 && dm().pwShieldsCount() >= 0, "a balance is negative");
     Promise(Console::TakeFaults().empty(), "the game reported a fault");
 }
 

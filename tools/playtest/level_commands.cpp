@@ -20,9 +20,8 @@ void StartRun(Playtest& game, int stageIndex) {
     // The title screen starts the services on its first frames.
     game.RunFrames(2);
 
-    DataManager& dm = *DataManager::Instance();
-    if (stageIndex >= dm.stagesCount()) {
-        throw PlaytestError(fmt::format("there are only {} stages", dm.stagesCount()));
+    if (stageIndex >= dm().stagesCount()) {
+        throw PlaytestError(fmt::format("there are only {} stages", dm().stagesCount()));
     }
     GameStateController& screens = *GameStateController::instance();
     while (const Popup* popup = screens.topPopup()) {
@@ -30,7 +29,7 @@ void StartRun(Playtest& game, int stageIndex) {
         game.RunFrames();
     }
 
-    dm.setActiveStage(stageIndex);
+    dm().setActiveStage(stageIndex);
     // A new HUD even in a run, since a HUD shows either stages or the arcade.
     if (screens.hud()) {
         screens.UpdateGameState();
@@ -75,7 +74,6 @@ void Hero(Playtest& game, const Arguments& /*arguments*/) {
 
     const PlayerController& hero = *run->playerController;
     const Vec2 position = hero.object().position();
-    const DataManager& dm = run->dm();
     game.out() << fmt::format(
         R"({{"x": {:.3f}, "y": {:.3f}, "column": {}, "row": {}, "state": "{}", "moving": {}, )"
         R"("shielded": {}, "stage": {}, "zone": {}, "bonus_zone": {}, "lava_y": {:.3f}, )"
@@ -84,8 +82,8 @@ void Hero(Playtest& game, const Arguments& /*arguments*/) {
         position.x, position.y, std::lround(position.x / kTileSize),
         std::lround(position.y / kTileSize), StateOf(hero), hero.Moving(), hero.shielded(),
         run->stageIndex(), run->zones.currentZone(), run->BonusZoneActive(),
-        run->lavaFlow.lavaOffesetY(), dm.currentScore(), dm.stageDotsCollected(), dm.stageDotsAll(),
-        dm.stageStarsCollected(), run->gamePaused());
+        run->lavaFlow.lavaOffesetY(), dm().currentScore(), dm().stageDotsCollected(),
+        dm().stageDotsAll(), dm().stageStarsCollected(), run->gamePaused());
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ GameController& AwaitRun(Playtest& game) {
 void Solve(Playtest& game, const Arguments& /*arguments*/) {
     const GameController& run = AwaitRun(game);
     if (run.arcade()) throw PlaytestError("the run is no story stage");
-    Solution::For(run.dm().StageInfo(run.stageIndex())).Replay(game);
+    Solution::For(dm().StageInfo(run.stageIndex())).Replay(game);
 }
 
 void Climb(Playtest& game, double seconds, bool revives) {

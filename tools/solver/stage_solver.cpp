@@ -30,10 +30,9 @@ std::string DescribeFailure(const SearchResult& result) {
 
 /// A mask bends the run, with more coins for one, so the run must come off in every mask.
 void ReplayInEveryMask(Playtest& game, const Solution& solution, int stageIndex) {
-    DataManager& dm = *DataManager::Instance();
-    for (int mask = 1; mask < dm.masksCount(); ++mask) {
-        dm.PurchaseMask(mask);
-        dm.setActiveMaskIndex(mask);
+    for (int mask = 1; mask < dm().masksCount(); ++mask) {
+        dm().PurchaseMask(mask);
+        dm().setActiveMaskIndex(mask);
         RunCommands(game, fmt::format("stage {}", stageIndex));
         try {
             solution.Replay(game);
@@ -53,7 +52,7 @@ Proof SolveStage(const StageInfo& stage) {
 
     RunCommands(game, "set vorl.ktst 13");
     game.Begin();
-    const int stageIndex = DataManager::Instance()->AddStage(stage);
+    const int stageIndex = dm().AddStage(stage);
     RunCommands(game, fmt::format("stage {}", stageIndex));
     Solution::FixChance();
     PlayUntil(game, Solution::kStartTime);

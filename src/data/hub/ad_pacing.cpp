@@ -24,10 +24,6 @@ constexpr float kBannerPeriod = 30;
 constexpr float kTabletBannerShare = 90.0f / 728;
 constexpr float kPhoneBannerShare = 50.0f / 320;
 
-AdvertisingManager& ads() {
-    return *AdvertisingManager::Instance();
-}
-
 /// Without a leading zero: ".16".
 std::string TwoDecimals(float value) {
     const std::string text = fmt::format("{:.2f}", value);
@@ -55,11 +51,12 @@ bool AdPacing::ShowInterstitialIfAvailable(std::string_view placement) {
         AdsInterstitialDelay = RSettings::GetInt(RSettings::AdsInterstitialDelay);
 
     const int chances = Saved::kSkippedInterstitials.Get() + 1;
-    if (chances <= AdsInterstitialDelay || !ads().IsInterstitialAvailable() || ingameVideoPlayed_) {
+    if (chances <= AdsInterstitialDelay ||
+        !AdvertisingManager::Instance()->IsInterstitialAvailable() || ingameVideoPlayed_) {
         Saved::kSkippedInterstitials.Set(chances);
         return false;
     }
-    ads().ShowInterstitial(placement);
+    AdvertisingManager::Instance()->ShowInterstitial(placement);
     Saved::kSkippedInterstitials.Set(0);
     ++intersShownInSession_;
     return true;
@@ -77,7 +74,7 @@ bool AdPacing::dailyVideoAvailable() {
         }
         if (Saved::kDailyVideoViews.Get() >= limit) return false;
     }
-    return ads().IsVideoAvailable();
+    return AdvertisingManager::Instance()->IsVideoAvailable();
 }
 
 void AdPacing::DailyVideoViewsIncrease() {
@@ -116,7 +113,7 @@ Routine AdPacing::ProcessFullscreenAd(bool started) {
     co_await NextFrame();
     DataManager::OnMusicMute.Raise(started || HubOf(*this).muteMusic());
     if (started) {
-        ads().HideBanner();
+        AdvertisingManager::Instance()->HideBanner();
     } else {
         ShowBannerIfAllowed();
     }
@@ -130,7 +127,7 @@ Routine AdPacing::ShowBannerRepeat() {
 }
 
 void AdPacing::ShowBannerIfAllowed() const {
-    if (canShowBannerAndPopup()) ads().ShowBanner();
+    if (canShowBannerAndPopup()) AdvertisingManager::Instance()->ShowBanner();
 }
 
 void AdPacing::AdBannerShown(bool shown) {

@@ -33,6 +33,10 @@ public:
     bool videoViewed() const { return Saved::kVideoViewed.Get(); }
     void setVideoViewed(bool viewed) { Saved::kVideoViewed.Set(viewed); }
     bool upgradeForAds() const { return RSettings::GetBool(RSettings::UpgradeForAds); }
+    /// Seconds before a stage popup lets the player skip its chest's video.
+    float skipVideoChestDelay() const {
+        return RSettings::GetFloat(RSettings::SkipVideoChestDelay);
+    }
 
     /// A stage popup's next chest opens without a video.
     bool giftChestIsFree() const;

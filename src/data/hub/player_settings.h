@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/r_settings.h"
 #include "data/saved.h"
 #include "engine/core/event.h"
 
@@ -20,6 +21,8 @@ public:
     bool muteSound() const { return Saved::kMuteSound.Get(); }
     void setMuteSound(bool mute);
     bool tapticEnabled() const { return Saved::kTapticOff.Get() == 0; }
+    /// Buttons too give a tap, where the phone can.
+    bool tapticOnButtons() const { return RSettings::GetBool(RSettings::TapticOnButtons); }
     void setTapticEnabled(bool enabled) { Saved::kTapticOff.Set(enabled ? 0 : 1); }
     bool deactivateRec() const { return Saved::kDeactivateRec.Get(); }
     void setDeactivateRec(bool value) { Saved::kDeactivateRec.Set(value); }

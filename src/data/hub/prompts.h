@@ -15,6 +15,8 @@ public:
     void setRateUsDone(bool done) { Saved::kRateUsDone.Set(done); }
     /// Show the game's own rating popup rather than the platform's.
     bool rateViaUrl() const { return RSettings::GetBool(RSettings::RateViaUrl); }
+    /// What following the game pays, in chests.
+    int followChests() const { return RSettings::GetInt(RSettings::FollowChests); }
     // Stages and levels count from 1 here.
     bool ShowRateUsAfterStage(int pStage) const;
     bool ShowRateUsAfterLevel(int pLevel) const;

@@ -33,6 +33,8 @@ public:
 
     int allDotsReward() const { return RSettings::GetInt(RSettings::AllDotsReward); }
     int videoReward() const { return RSettings::GetInt(RSettings::VideoAdReward); }
+    /// The coins of each day of the subscription.
+    int coinsSubscription() const { return RSettings::GetInt(RSettings::CoinsSubscription); }
     /// In UTC days, counted from the first read. 0 until the clock is ready.
     int daysFromLastDailyReward();
     void ResetDailyReward();
@@ -48,5 +50,8 @@ private:
     int tutorCoins_ = 0;
     int tutorShields_ = 0;
 };
+
+/// The data hub's wallet, for what needs nothing else of it.
+Wallet& wallet();
 
 }  // namespace vorl

@@ -33,7 +33,7 @@ void AddBrickEffect(SceneObject& brick) {
 
 void LevelLoader::InitWithSectionOffset(int offsetX, int offsetY) {
     newTilesOffset_ = Vec2(offsetX, offsetY) * kTileSize;
-    endlessMode_ = DataManager::Instance()->activeStage() < 0;
+    endlessMode_ = dm().activeStage() < 0;
 }
 
 void LevelLoader::AddTiles(SectionSettings settings) {

@@ -41,10 +41,9 @@ void SectionBuilder::ProcessPointsAndCoins() {
 }
 
 void SectionBuilder::AddOthersTiles() {
-    DataManager& dm = *DataManager::Instance();
     for (int index = 0; index < grid_.size(); ++index) {
         const Tile tile = grid_.tiles[index];
-        if (tile == Tile::Dot || tile == Tile::Coin) dm.setStageDotsAll(dm.stageDotsAll() + 1);
+        if (tile == Tile::Dot || tile == Tile::Coin) dm().setStageDotsAll(dm().stageDotsAll() + 1);
         if (tile == Tile::BonusDoor) AddBonusHall(index);
         AddSingleTile(index);
     }

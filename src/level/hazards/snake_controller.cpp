@@ -28,7 +28,7 @@ constexpr float kJolt = 1;
 }  // namespace
 
 void SnakeController::OnReset() {
-    snakeSpeed_ = gc->dm().snakeSpeed();
+    snakeSpeed_ = dm().snakeSpeed();
     frozen_ = false;
     moveSoundVolume_ = kFirstMoveVolume;
     shakeScreenTimer_.Restart();

@@ -67,17 +67,16 @@ void PlayerController::ProcessContact(SceneObject& other) {
 }
 
 bool PlayerController::TouchPickup(SceneObject& other) {
-    DataManager& dm = gc().dm();
     if (other.tag == Tags::kDot) {
-        dm.setStageDotsCollected(dm.stageDotsCollected() + 1);
+        dm().setStageDotsCollected(dm().stageDotsCollected() + 1);
         sounds.dotAudio.Play();
     } else if (other.tag == Tags::kCoin) {
-        dm.setStageDotsCollected(dm.stageDotsCollected() + 1);
+        dm().setStageDotsCollected(dm().stageDotsCollected() + 1);
         gc().ShakeGameWithRotation(kLightShake, false);
         sounds.coinAudio.Play();
         Feel(TapticImpact::Medium);
     } else if (other.tag == Tags::kStar) {
-        dm.setStageStarsCollected(dm.stageStarsCollected() + 1);
+        dm().setStageStarsCollected(dm().stageStarsCollected() + 1);
         gc().ShakeGameWithRotation(kFullShake, false);
         PlaySound(sounds.starAudio);
         Feel(TapticImpact::Heavy);

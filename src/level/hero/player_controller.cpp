@@ -45,7 +45,7 @@ void PlayerController::ResetState(PlayerState state) {
 }
 
 void PlayerController::UpdateSkin(PlayerState state) {
-    skin.Wear(*DataManager::Instance()->activeMaskInfo());
+    skin.Wear(*dm().activeMaskInfo());
     collider->setEnabled(true);
     UpdatePlayerState(state);
 }
@@ -81,7 +81,7 @@ void PlayerController::setRunning(bool running) {
 
 void PlayerController::OnWake() {
     run_ = GameController::instance();
-    moveSpeed_ = DataManager::Instance()->playerSpeed();
+    moveSpeed_ = dm().playerSpeed();
     UpdateSkin(PlayerState::Arrive);
 }
 
@@ -107,7 +107,7 @@ GameController& PlayerController::gc() const {
 }
 
 void PlayerController::Feel(TapticImpact impact) const {
-    if (TapticManager::IsSupport() && gc().dm().tapticEnabled()) TapticManager::Impact(impact);
+    if (TapticManager::IsSupport() && dm().tapticEnabled()) TapticManager::Impact(impact);
 }
 
 Template PlayerTemplate() {

@@ -111,7 +111,7 @@ void PlayerController::Die(SceneObject& hitter, PositionAlign positionAlign, Sce
     object().setActive(false);
 
     PlaySound(sounds.deathAudio);
-    if (!gc().dm().tapticEnabled()) return;
+    if (!dm().tapticEnabled()) return;
     if (TapticManager::IsSupport()) {
         TapticManager::Notification(TapticNotification::Error);
     } else {

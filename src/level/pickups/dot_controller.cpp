@@ -55,9 +55,8 @@ void DotController::UpdateColor() {
 }
 
 void DotController::AplyReward() {
-    DataManager& dm = gc->dm();
-    dm.setCurrentScore(dm.currentScore() + gc->scoreMultiplier() + additionalScoreValue_);
-    if (coinsValue_ > 0) dm.ChangeCoinsCountBy(coinsValue_ * gc->coinMultiplier(), true);
+    dm().setCurrentScore(dm().currentScore() + gc->scoreMultiplier() + additionalScoreValue_);
+    if (coinsValue_ > 0) dm().ChangeCoinsCountBy(coinsValue_ * gc->coinMultiplier(), true);
 }
 
 Template DotTemplate() {

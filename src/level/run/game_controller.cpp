@@ -90,10 +90,6 @@ LevelLoader& GameController::levelLoader() const {
     return object().Get<LevelLoader>();
 }
 
-DataManager& GameController::dm() const {
-    return *Handle(DataManager::Instance());
-}
-
 SoundController& GameController::sc() const {
     return *Handle(SoundController::instance());
 }

@@ -184,7 +184,6 @@ public:
     Ending ending{*this};
 
     LevelLoader& levelLoader() const;
-    DataManager& dm() const;
     SoundController& sc() const;
     void PlaySound(std::string_view clip, float gain = 1) const;
     /// Null in a run that nobody shows.

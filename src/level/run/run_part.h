@@ -2,7 +2,6 @@
 
 namespace vorl {
 
-class DataManager;
 class GameController;
 
 /// The base of `GameController`'s collaborators, each of which looks after one topic of the run.
@@ -16,7 +15,6 @@ protected:
     ~RunPart() = default;
 
     GameController& run() const { return run_; }
-    DataManager& dm() const;
 
 private:
     GameController& run_;

@@ -43,18 +43,16 @@ void OfferLabels::AddLabels(SceneObject& parent, float y, const PushButton& btnB
 }
 
 void OfferLabels::UpdateContents() const {
-    DataManager& dm = *DataManager::Instance();
-    const int spins = dm.specialOfferSpins();
-    nodeCoinsTransform->child(1).Get<TextFieldNew>().setNumber(dm.specialOfferCoins());
+    const int spins = dm().specialOfferSpins();
+    nodeCoinsTransform->child(1).Get<TextFieldNew>().setNumber(dm().specialOfferCoins());
     nodeSpinsTransform->child(0).Get<TextFieldNew>().setNumber(spins);
     nodeSpinsTransform->child(1).Get<TextFieldNew>().setTextKey(
-        dm.GetKeyWithPrefixForNumber("str.free.chest", spins));
+        dm().GetKeyWithPrefixForNumber("str.free.chest", spins));
 }
 
 void OfferLabels::UpdateIapPrice() {
-    DataManager& dm = *DataManager::Instance();
-    productIndex_ = dm.specialOfferAvailable() == Offers::kLocalOffer ? dm.offerIndex()
-                                                                      : IapIndex::SpecialOffer;
+    productIndex_ = dm().specialOfferAvailable() == Offers::kLocalOffer ? dm().offerIndex()
+                                                                        : IapIndex::SpecialOffer;
     StoreCaption::Of(productIndex_).ShowOn(*lblBtnBuyText);
 }
 

@@ -16,7 +16,7 @@ constexpr float kGapBetweenValues = 4;
 }  // namespace
 
 void OfferTimeController::OnWake() {
-    offer_ = DataManager::Instance()->RunningOffer();
+    offer_ = dm().RunningOffer();
 }
 
 void OfferTimeController::OnEnable() {
@@ -32,7 +32,7 @@ void OfferTimeController::UpdateContent() {
 void OfferTimeController::OnFrame() {
     if (!offer_) return;
     UpdateContent();
-    if (shownSeconds_ == 0) DataManager::Instance()->EndOffer(*std::exchange(offer_, std::nullopt));
+    if (shownSeconds_ == 0) dm().EndOffer(*std::exchange(offer_, std::nullopt));
 }
 
 void OfferTimeController::UpdateLabelsWithTimeValue(int newTimeToEndInt) {

@@ -30,7 +30,7 @@ void BuildPromotionPopup(SceneObject& root) {
 }  // namespace
 
 void PromotionPopupController::Prepare() {
-    const int chests = RSettings::GetInt(RSettings::FollowChests);
+    const int chests = dm().followChests();
     lblDescription->SetParams({chests});
     lblDescription->setTextKey(dm().GetKeyWithPrefixForNumber("str.chests", chests));
     lblBtnOpenLink->textFieldDidResized = [this](TextFieldNew& label) { SetFollowIcon(label); };

@@ -45,7 +45,7 @@ void BuildDailyReward(SceneObject& root) {
 }  // namespace
 
 void DailyRewardController::Prepare() {
-    rewardValue_ = RSettings::GetInt(RSettings::CoinsSubscription) * dm().daysFromLastDailyReward();
+    rewardValue_ = dm().coinsSubscription() * dm().daysFromLastDailyReward();
     lblPrizeValue->setText(fmt::format("@{}", rewardValue_));
     lblDescription->SetParams({rewardValue_});
 }

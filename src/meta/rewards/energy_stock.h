@@ -11,8 +11,7 @@ namespace vorl {
 /// A reading of the player's energy, which a display counts down by itself until it reads again.
 struct EnergyStock {
     static EnergyStock Read() {
-        const DataManager& dm = *Handle(DataManager::Instance());
-        return {dm.energyCount(), dm.energyMax(), dm.timeToNextEnergy()};
+        return {dm().energyCount(), dm().energyMax(), dm().timeToNextEnergy()};
     }
 
     bool full() const { return count >= max; }

@@ -34,7 +34,7 @@ void PrizeIcon::Show(RouletteSectorInfo prize, bool inBox) {
     mask.AnimateMask(isMask);
 
     if (prize.type == RouletteContentType::Coins) {
-        const int amount = PrizeAmount(*DataManager::Instance(), prize);
+        const int amount = PrizeAmount(dm(), prize);
         const auto heap = std::ranges::upper_bound(kHeapSteps, amount) - kHeapSteps.begin();
         coinsHeap->sprite = Resources::GetSprite(fmt::format("ui/pack_{}", heap));
         coinsAmount->setText(fmt::format("@{}", amount));

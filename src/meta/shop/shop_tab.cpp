@@ -1,5 +1,6 @@
 #include "meta/shop/shop_tab.h"
 
+#include "data/hub/wallet.h"
 #include "framework/animation/animator2d.h"
 #include "screens/widgets/stars_effect_controller.h"
 
@@ -12,7 +13,7 @@ constexpr float kBumpTime = 0.1f;
 }  // namespace
 
 bool ChargeOrShowCoins(int price) {
-    if (DataManager::Instance()->ChangeCoinsCountBy(-price, true)) return true;
+    if (wallet().ChangeCoinsCountBy(-price, true)) return true;
     GameStateController::instance()->ShowCoinsShop(false);
     return false;
 }

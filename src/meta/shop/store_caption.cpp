@@ -5,12 +5,11 @@
 namespace vorl {
 
 StoreCaption StoreCaption::Of(int iapIndex) {
-    const DataManager& dm = *DataManager::Instance();
-    if ((iapIndex == IapIndex::DoubleCoins && dm.rcDoubleCoinsPurchased()) ||
-        (iapIndex == IapIndex::NoAds && dm.rcNoAdsPurchased())) {
+    if ((iapIndex == IapIndex::DoubleCoins && dm().rcDoubleCoinsPurchased()) ||
+        (iapIndex == IapIndex::NoAds && dm().rcNoAdsPurchased())) {
         return {.textKey = "str.btn.purchased", .owned = true};
     }
-    if (const auto price = dm.IapPrice(iapIndex))
+    if (const auto price = dm().IapPrice(iapIndex))
         return {.textKey = "str.btn.buy.money", .args = {*price}};
     return {.textKey = "str.btn.buy"};
 }

@@ -41,7 +41,7 @@ void HudLesson::ShowStep(int stepIndex, GameController& run) {
         for (Image* shade : dimming) shade->color = kClear;
         FadeDimming(kDimAlpha);
     }
-    if (stepIndex == 1 && DataManager::Instance()->tutorialStage() == TutorialStage::UseShield) {
+    if (stepIndex == 1 && dm().tutorialStage() == TutorialStage::UseShield) {
         lblHint->setTextKey("str.tutorial.shield");
         StartRoutine(ShowHands(kSwipeHands, kLastShieldHand, run));
     } else {

@@ -83,7 +83,7 @@ void StageResultsController::Prepare() {
     }
     btnNextStage->setUsable(dm().energyCount() > 0);
 
-    btnCloseDelay_ = RSettings::GetFloat(RSettings::SkipVideoChestDelay);
+    btnCloseDelay_ = dm().skipVideoChestDelay();
     showButtonsWithDelay_ =
         btnVideo->button().interactable() && btnCloseDelay_ > 0 && dm().tutorialComplete();
     if (showButtonsWithDelay_) {

@@ -72,7 +72,7 @@ Routine SplashScreenController::CacheObjectsAndStartGame() {
     const double start = Time::now();
 
     co_await NextFrame();  // So that the splash is on screen while the work is done.
-    DataManager::Instance()->LoadGameStagesAndSections();
+    dm().LoadGameStagesAndSections();
     PreloadLevelObjects();
     for (const char* tune : kTunes) Resources::GetClip(tune);
     co_await Seconds(kShortestSplash - static_cast<float>(Time::now() - start));

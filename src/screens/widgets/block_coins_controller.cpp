@@ -1,6 +1,6 @@
 #include "screens/widgets/block_coins_controller.h"
 
-#include "data/data_manager.h"
+#include "data/hub/wallet.h"
 #include "engine/resources/resources.h"
 #include "framework/widgets/push_button.h"
 
@@ -14,7 +14,7 @@ constexpr float kLongestNumber = 34;
 }  // namespace
 
 void BlockCoinsController::OnEnable() {
-    ListenWhileEnabled(DataManager::OnCoinsChanged, [this] { UpdateCoins(); });
+    ListenWhileEnabled(Wallet::OnCoinsChanged, [this] { UpdateCoins(); });
     UpdateCoins();
 }
 
@@ -22,7 +22,7 @@ void BlockCoinsController::UpdateCoins() {
     auto* label = object().childCount() >= 2 ? object().child(1).Find<TextFieldNew>() : nullptr;
     if (!label) return;
     label->textFieldDidResized = [this](TextFieldNew& resized) { TextFieldDidResized(resized); };
-    label->setNumber(DataManager::Instance()->coinsCount());
+    label->setNumber(wallet().coinsCount());
     if (alignComponentsAroundLabel) TextFieldDidResized(*label);
 }
 

@@ -7,7 +7,7 @@ namespace vorl {
 
 void UIMaskController::setMaskIndex(int index) {
     maskIndex_ = index;
-    const MaskInfo* mask = DataManager::Instance()->MaskInfo(index);
+    const MaskInfo* mask = dm().MaskInfo(index);
     sprites_ = mask ? mask->spritesIdle : Frames();
     ShowFrame(-1);
 }

@@ -23,7 +23,7 @@ void MusicController::OnWake() {
     PerGame<Handle<MusicController>>() = this;
     source_ = object().GetOrAdd<AudioSource>();
     source_->setLoop(true);
-    source_->setEnabled(!DataManager::Instance()->muteMusic());
+    source_->setEnabled(!dm().muteMusic());
 }
 
 void MusicController::OnEnable() {

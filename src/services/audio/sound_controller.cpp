@@ -27,7 +27,7 @@ SoundController* SoundController::instance() {
 
 void SoundController::OnWake() {
     PerGame<Handle<SoundController>>() = this;
-    mute_ = DataManager::Instance()->muteSound();
+    mute_ = dm().muteSound();
     audioSourcesPaused_.reserve(sourcesCount);
     for (int i = 0; i < sourcesCount; ++i)
         audioSources_.push_back({object().Add<AudioSource>(), {}});

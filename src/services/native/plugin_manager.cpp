@@ -104,7 +104,7 @@ void PluginManager::AuthenticatePlayer() {
 void PluginManager::AuthenticationCompletion(GameServices::SignInStatus status) {
     const bool success = status == GameServices::SignInStatus::Success;
     Trace(success ? "Authentication successful" : "Failed to authenticate with error");
-    if (success) ReportScore(DataManager::Instance()->bestScore());
+    if (success) ReportScore(dm().bestScore());
 }
 
 void PluginManager::ReportScore(int scoreValue) {
@@ -138,8 +138,7 @@ void PluginManager::ReportAchievementProgressCompletion(bool success, const std:
 
 void PluginManager::GameServiceViewClosed(const std::string& error) {
     Trace("GameServiceViewClosed with error: " + error);
-    if (DataManager::Instance()->canShowBannerAndPopup())
-        AdvertisingManager::Instance()->ShowBanner();
+    if (dm().canShowBannerAndPopup()) AdvertisingManager::Instance()->ShowBanner();
 }
 
 // Notifications
@@ -147,7 +146,7 @@ void PluginManager::GameServiceViewClosed(const std::string& error) {
 std::int64_t PluginManager::GetShiftedFireDate(std::int64_t localTime) {
     const std::int64_t minute = localTime / 60 % kMinutesPerDay;
     std::optional<std::int64_t> tomorrow;
-    for (const std::string& window : DataManager::Instance()->notificationsWindows()) {
+    for (const std::string& window : dm().notificationsWindows()) {
         const auto ends = Split(window, '-');
         const auto start = MinuteOfDay(ends.front());
         const auto end = MinuteOfDay(ends.back());

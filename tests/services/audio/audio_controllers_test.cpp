@@ -45,7 +45,6 @@ protected:
 
     static SoundController& sound() { return *SoundController::instance(); }
     static MusicController& music() { return *MusicController::instance(); }
-    static DataManager& hub() { return *DataManager::Instance(); }
 
     /// Lets a tenth of a second pass, and answers how loud that pitch was in its second half.
     double Hear(int hertz) {
@@ -123,11 +122,11 @@ TEST_F(AudioControllers, PausedSoundsResumeOrAreStopped) {
 TEST_F(AudioControllers, TheSoundSettingHoldsLoopsAndRefusesNewSounds) {
     sound().PlayAudioClip(&low, 1, 1, true);
     sound().PlayAudioClip(&high);
-    hub().setMuteSound(true);
+    dm().setMuteSound(true);
     EXPECT_FALSE(sound().PlayAudioClip(&low));
     EXPECT_NEAR(Hear(kLow), 0, 0.03);
     EXPECT_NEAR(Hear(kHigh), 0.8, 0.03);
-    hub().setMuteSound(false);
+    dm().setMuteSound(false);
     EXPECT_NEAR(Hear(kLow), 0.8, 0.03);
 }
 
@@ -144,17 +143,17 @@ TEST_F(AudioControllers, MusicFadesInFromItsPlaceLoopsAndFadesOut) {
 }
 
 TEST_F(AudioControllers, MusicStartedWhileMutedIsHeardFromWhereItWouldBe) {
-    hub().setMuteMusic(true);
+    dm().setMuteMusic(true);
     music().FadeAudioClipIn(&high, 2, 0.25f);
     RunFor(2.9);
     EXPECT_NEAR(Hear(kHigh), 0, 0.01);
-    hub().setMuteMusic(false);
+    dm().setMuteMusic(false);
     EXPECT_NEAR(music().musicPlaybackShift(), 1, 0.02);
     EXPECT_NEAR(Hear(kHigh), 0.8, 0.03);
 
-    hub().setMuteMusic(true);
+    dm().setMuteMusic(true);
     music().FadeMusicOut(0.3f);
-    hub().setMuteMusic(false);
+    dm().setMuteMusic(false);
     EXPECT_NEAR(Hear(kHigh), 0, 0.01);
 }
 
@@ -162,8 +161,8 @@ TEST_F(AudioControllers, AMissingOrEmptyTrackIsSilence) {
     for (const AudioClip* track : {&empty, static_cast<const AudioClip*>(nullptr)}) {
         music().FadeAudioClipIn(&low, 0.01f);
         music().FadeAudioClipIn(track, 0.01f, 5);
-        hub().setMuteMusic(true);
-        hub().setMuteMusic(false);
+        dm().setMuteMusic(true);
+        dm().setMuteMusic(false);
         EXPECT_NEAR(Hear(kLow), 0, 0.01);
     }
 }

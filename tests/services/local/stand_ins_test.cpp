@@ -79,7 +79,7 @@ TEST_F(StandIns, AnAbsentStoreStartsNothingAndAFailingOneFails) {
 }
 
 TEST_F(StandIns, TheLeaderboardShowsTheBestScoreReported) {
-    DataManager::Instance()->setBestScore(120);
+    dm().setBestScore(120);
     PluginManager& plugins = *PluginManager::Instance();
     plugins.AuthenticatePlayer();
     RunFrames(3);

@@ -111,7 +111,7 @@ void CheckBalances() {
         if (Preferences::GetInt(key) < 0) throw PlaytestError(fmt::format("{} is negative", key));
     }
     const GameController* run = GameController::instance();
-    if (run && (run->dm().coinsCount() < 0 || run->dm().tutorShields() < 0))
+    if (run && (dm().coinsCount() < 0 || dm().tutorShields() < 0))
         throw PlaytestError("the tutorial's balance is negative");
 }
 
@@ -133,10 +133,10 @@ void Monkey::MaybeSolveNewStage() {
     if (!run || run.get() == knownRun_.get()) return;
     knownRun_ = run.get();
     if (run->arcade()) return;
-    if (run->dm().tutorialComplete() && game_.random().Value() >= kSolvedShare) return;
+    if (dm().tutorialComplete() && game_.random().Value() >= kSolvedShare) return;
 
     if (!game_.WaitUntil(TakesSwipes, Solution::kStartTime) || !run) return;
-    Solution::For(run->dm().StageInfo(run->stageIndex())).Attempt(game_);
+    Solution::For(dm().StageInfo(run->stageIndex())).Attempt(game_);
 }
 
 void Monkey::NotePlace() {

@@ -85,7 +85,7 @@ void Lookout::Foresee() {
             AddThreatOf(*object);
     }
     const float lava = run.lava->position().y;
-    const float speed = run.lavaActive() ? run.dm().lavaSpeedInit() : 0;
+    const float speed = run.lavaActive() ? dm().lavaSpeedInit() : 0;
     threats_.emplace_back(
         [=](Vec2 hero, float t) { return hero.y - kTileSize / 2 < lava + speed * t; });
 }
@@ -175,7 +175,7 @@ void Lookout::AddBullet(Vec2 from, Vec2 direction, float delay) {
 }
 
 void Lookout::AddSnake(const SceneObject& object) {
-    const float speed = CurrentRun().dm().snakeSpeed();
+    const float speed = dm().snakeSpeed();
     for (const SceneObject* part : object.children()) {
         const auto* segment = part->Find<SnakePartController>();
         if (!segment) continue;

@@ -27,19 +27,18 @@ void PassShieldLesson(Playtest& game, const GameController& run) {
 }
 
 void RequireFullRun(const GameController& run) {
-    const DataManager& dm = run.dm();
     const Cell cell =
-        HeroCell() + FindCells(dm.StageInfo(run.stageIndex()), LevelTileType::Enter).at(0);
+        HeroCell() + FindCells(dm().StageInfo(run.stageIndex()), LevelTileType::Enter).at(0);
     const std::string place = fmt::format("row {}, column {}", cell.y, cell.x);
     if (HeroIsDead()) {
         throw PlaytestError(
             fmt::format("{} killed the hero at {} after {:.2f} s", Killer(), place, run.age()));
     }
     if (!HeroIsAtTheExit()) throw PlaytestError("the swipes leave the hero at " + place);
-    if (dm.stageStarsCollected() != kStars || dm.stageDotsCollected() != dm.stageDotsAll()) {
+    if (dm().stageStarsCollected() != kStars || dm().stageDotsCollected() != dm().stageDotsAll()) {
         throw PlaytestError(fmt::format("the run ends with {} stars and {} of {} dots",
-                                        dm.stageStarsCollected(), dm.stageDotsCollected(),
-                                        dm.stageDotsAll()));
+                                        dm().stageStarsCollected(), dm().stageDotsCollected(),
+                                        dm().stageDotsAll()));
     }
     if (run.ending.usedRevive()) throw PlaytestError("the run took a revive");
 }
