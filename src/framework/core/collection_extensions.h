@@ -11,6 +11,7 @@
 
 namespace vorl {
 
+/// Helpers for arrays. Nothing of the game includes this header: only its test does.
 class ArrayExtention {
 public:
     /// For handles and pointers. An empty one is in no array.

@@ -5,7 +5,8 @@
 
 namespace vorl {
 
-/// The debug overlay. It shows only in a build that has `CustomDebug` switched on.
+/// The debug overlay. It shows only in a build that has `CustomDebug` switched on, and nothing of
+/// the game includes it: only its test does.
 class CustomGUI : public SingletonBehaviour<CustomGUI> {
 public:
     struct Switches {

@@ -10,7 +10,8 @@
 namespace vorl {
 
 // Markers for an editor. In the game they only hold their values; their types can mark a described
-// field, as in `Field<OverrideAttribute>("speed", &Bat::speed)`.
+// field, as in `Field<OverrideAttribute>("speed", &Bat::speed)`. Nothing of the game includes this
+// header: only its tests do.
 
 struct Attribute {};
 /// Says how a field is shown.

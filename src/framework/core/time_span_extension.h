@@ -9,6 +9,7 @@
 namespace vorl {
 
 /// Spans as a clock shows them: larger units are dropped, not carried. A negative span reads as 0.
+/// Nothing of the game includes this header: only its test does.
 class TimeSpanExtension {
 public:
     using Span = std::chrono::seconds;

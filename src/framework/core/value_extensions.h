@@ -7,7 +7,8 @@
 
 namespace vorl {
 
-/// Sums of unlike vectors have the type of the first.
+/// Sums of unlike vectors have the type of the first. Only the toolkit, which the game does not
+/// use, and the tests include this header.
 class VectorExtension {
 public:
     static Vec2 ToVector2(Vec3 v) { return {v.x, v.y}; }

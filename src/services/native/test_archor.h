@@ -4,7 +4,7 @@
 
 namespace vorl {
 
-/// A layout aid: holds a rectangle at a position and a size.
+/// A layout aid: holds a rectangle at a position and a size. Nothing includes it.
 class TestArchor : public Component {
 public:
     Handle<SceneObject> rec;
