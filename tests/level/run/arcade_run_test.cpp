@@ -131,6 +131,21 @@ TEST_F(ArcadeRunTest, AZoneEndsInAFlightToANewLookAndAClosedFloorAtAnyFrameRate)
     EXPECT_EQ(dm().bestScore(), dm().currentScore());
 }
 
+TEST_F(ArcadeRunTest, TheLavaGathersSpeedFromTheFirstDashUntilItsTop) {
+    remote["ZoneSectionsCountInit"] = "30";
+    // From 0.19 a second it heads for 0.4275 over 30 s, and has 0.2126 after three seconds.
+    for (const auto& [top, afterThreeSeconds] : {std::pair{"0.38", 0.2126f}, {"0.2", 0.2f}}) {
+        remote["LavaSpeedMax"] = top;
+        PlayArcade();
+        RunFor(1);
+        EXPECT_FLOAT_EQ(run().lavaFlow.lavaSpeed(), 0.19f);
+        int frames = 0;
+        ASSERT_TRUE(ClimbUntil([&] { return ++frames > 3 * 60; }));
+        EXPECT_TRUE(heroAlive());
+        EXPECT_NEAR(run().lavaFlow.lavaSpeed(), afterThreeSeconds, 0.002) << "top " << top;
+    }
+}
+
 TEST_F(ArcadeRunTest, ThePipesLeadBackIntoTheClimb) {
     EnterBonusZone("0 4");
     EXPECT_THAT(Placed(BonusWallTemplate()), Not(IsEmpty()));
