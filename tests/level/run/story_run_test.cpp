@@ -7,6 +7,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::Field;
 using enum SDirection;
 
 /// A one-wide shaft of that many tiles above the start, under `ceiling`.
@@ -66,6 +67,24 @@ TEST_F(StoryRunTest, AReviveAfterALongDashLowersTheLavaBelowTheCheckpoint) {
     EXPECT_EQ(dm().allScore(), 7);
 }
 
+TEST_F(StoryRunTest, AReviveLowersTheLavaToASafeGapBelowAHighCheckpoint) {
+    // Up a shaft to a landing 20 tiles high, then left into spikes.
+    std::string grid = "lava: 30\n######\n#X   #\n";
+    for (int i = 0; i < 19; ++i) grid += "#### #\n";
+    PlayStage(grid + "####S#\n######");
+    Dash(Up);
+    ASSERT_EQ(heroCell(), (LevelCell{0, 20}));
+    RunFor(4);
+    ASSERT_LT(lavaGapInTiles(), 10.5f);
+    Dash(Left);
+    ASSERT_TRUE(WaitFor("ShowSaveGame"));
+    run().SaveGame();
+    RunFor(4);
+    ASSERT_TRUE(heroAlive());
+    EXPECT_EQ(heroCell(), (LevelCell{0, 20}));
+    EXPECT_FLOAT_EQ(lavaGapInTiles(), 10.5f);
+}
+
 TEST_F(StoryRunTest, AReviveRemovesTheKillerWhereverItHasFlown) {
     PlayStage("##########\n#S  (  #(#\n##########");
     ASSERT_TRUE(WaitFor("ShowSaveGame"));
@@ -87,8 +106,10 @@ TEST_F(StoryRunTest, TheDeathShakeNeverSpinsTheCamera) {
 }
 
 TEST_F(StoryRunTest, TheExitBooksTheStageAndPaysItsAllDotsPrizeOnce) {
-    const int stage = dm().AddStage(ParseMapGrid("########\n#S..**E#\n########"));
+    const int stage = dm().AddStage(ParseMapGrid("#########\n#S...**E#\n#########"));
     const int coins = dm().coinsCount();
+    // Collect dots, collect stars, collect all dots.
+    Saved::kMissionsInProgress.Set("2:0:0 3:0:0 5:0:0");
     for (int attempt = 0; attempt < 2; ++attempt) {
         Play(stage);
         Dash(Right);
@@ -98,6 +119,9 @@ TEST_F(StoryRunTest, TheExitBooksTheStageAndPaysItsAllDotsPrizeOnce) {
         EXPECT_EQ(dm().animateDotsProgress(), attempt == 0);
     }
     EXPECT_EQ(dm().StageStars(stage), 2);
+    EXPECT_THAT(dm().ActiveMissionsInfo(), ElementsAre(Field(&MissionInfo::valueCurrent, 6),
+                                                       Field(&MissionInfo::valueCurrent, 4),
+                                                       Field(&MissionInfo::valueCurrent, 2)));
     EXPECT_EQ(dm().lastUnlockedStage(), stage + 1);
     EXPECT_EQ(dm().allScore(), 2 * dm().currentScore());
     EXPECT_EQ(dm().bestScore(), 0);
