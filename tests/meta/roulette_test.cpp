@@ -1,5 +1,7 @@
 #include <set>
 
+#include <fmt/format.h>
+
 #include "engine/core/time.h"
 #include "meta/roulette/prizes.h"
 #include "meta/roulette/roulette_controller.h"
@@ -101,6 +103,38 @@ TEST_F(RouletteTest, ATapOnAButtonThatTheClockHasOvertakenOnlyBringsItUpToDate) 
         "expect-text RouletteController/Description YOU HAVE 1 FREE CHEST");
     EXPECT_EQ(dm().coinsCount(), coins);
 }
+
+/// A wheel of one prize, the stock that it adds to, and how much it adds.
+struct DoubledPrize {
+    const char* name;
+    const char* sector;
+    int (*stock)();
+    int won;
+
+    friend void PrintTo(const DoubledPrize& prize, std::ostream* out) { *out << prize.name; }
+};
+
+class DoubledPrizeTest : public GameTest, public testing::WithParamInterface<DoubledPrize> {};
+
+TEST_P(DoubledPrizeTest, AVideoPaysItOnceMore) {
+    const DoubledPrize& prize = GetParam();
+    std::string wheel;
+    for (std::size_t k = 0; k < WheelMotion::kSectorCount; ++k)
+        wheel += fmt::format(" {}", prize.sector);
+    Play("set vorl.ktst 13\nset vorl.kfs 1\nset vorl.kdan 1\nremote RouletteContent" + wheel +
+         "\ntap MainMenuController/BtnPlay\ntap BtnRoulette\ntap BtnOpenDouble\nuntil BtnClaim");
+    const int won = prize.stock();
+    Play("tap BtnOpenDouble\ngone BtnOpenDouble");
+    EXPECT_EQ(prize.stock() - won, prize.won);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Prizes, DoubledPrizeTest,
+    testing::Values(DoubledPrize{"Coins", "0:10",
+                                 [] { return DataManager::Instance()->coinsCount(); }, 250},
+                    DoubledPrize{"Shields", "3:2",
+                                 [] { return DataManager::Instance()->pwShieldsCount(); }, 2}),
+    [](const testing::TestParamInfo<DoubledPrize>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace vorl
