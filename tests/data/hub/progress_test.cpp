@@ -89,6 +89,15 @@ TEST_F(ProgressTest, TheTestAidSurvivesTheTutorialCheck) {
     EXPECT_EQ(dm().storyStages(), "3:1 3:1 3:1 0");
 }
 
+TEST_F(ProgressTest, TheTestAidLeavesAPlayerWhoHasWonAsManyStagesOrMore) {
+    for (const char* story : {"1 2 1 0", "1 2 1 2 0"}) {
+        Restart();
+        Saved::kStoryStages.Set(story);
+        Instantiate({"Hub", [](SceneObject& hub) { hub.Add<DataManager>().completeStages = 3; }});
+        EXPECT_EQ(dm().storyStages(), story);
+    }
+}
+
 TEST_F(ProgressTest, TheAllTimeScoreSetsTheLevel) {
     const std::map<std::int64_t, int> levels{
         {-5, 1}, {999, 1}, {1000, 2}, {7645578, 19}, {5'000'000'000, 20}};
@@ -98,6 +107,7 @@ TEST_F(ProgressTest, TheAllTimeScoreSetsTheLevel) {
     }
     EXPECT_EQ(dm().NextLevelProgressOnLevel(1, 500), 0.5f);
     EXPECT_EQ(dm().NextLevelProgressOnLevel(2, 999), 0);
+    EXPECT_EQ(dm().NextLevelProgressOnLevel(2, 2300), 0.5f);
     EXPECT_EQ(dm().NextLevelProgressOnLevel(20, 0), 1);
 }
 
@@ -108,6 +118,10 @@ TEST_F(ProgressTest, UpgradesAreReadWithinTheirTenLevels) {
     EXPECT_EQ(dm().pwFreezeUpgradeCost(), 5000);
     EXPECT_EQ(dm().pwFreezeEffect(), 14);
     EXPECT_EQ(dm().pwMagnetUpgradeCost(), 200);
+    EXPECT_EQ(dm().pwMagnetEffect(), 5);
+    dm().setPwMagnetLevel(3);
+    EXPECT_EQ(dm().pwMagnetUpgradeCost(), 800);
+    EXPECT_EQ(dm().pwMagnetEffect(), 8);
 }
 
 TEST_F(ProgressTest, ABoughtMaskLeavesTheShopAndIsWorn) {
