@@ -72,6 +72,18 @@ TEST_F(PurchasesTest, EachProductGrantsItsGoods) {
     EXPECT_FALSE(screens.overlay);
 }
 
+TEST_F(PurchasesTest, EachOfSixLocalOffersIsSoldAsThePackOfItsNumber) {
+    remote["LocalOfferTimeLimits"] = "86400 86400 86400 86400 86400 86400";
+    remote["LocalOfferCoins"] = "1100 3500 7100 100 200 300";
+    remote["LocalOfferSpins"] = "1 1 1 1 1 1";
+    utc += 2 * kDay;
+    for (const int coins : {1100, 3500, 7100, 100, 200, 300}) {
+        ASSERT_EQ(dm().specialOfferAvailable(), Offers::kLocalOffer);
+        EXPECT_EQ(Buy(dm().offerIndex(), true), coins);
+        utc += 5 * kDay;
+    }
+}
+
 TEST_F(PurchasesTest, AnUnpaidPurchaseLiftsTheOverlayAndGrantsNothing) {
     utc += 2 * kDay;
     for (const auto result : {PurchaseResult::Cancelled, PurchaseResult::Failed}) {
