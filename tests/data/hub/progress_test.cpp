@@ -63,6 +63,19 @@ TEST_F(ProgressTest, CoinsNeitherGoNegativeNorWrapAround) {
     EXPECT_EQ(dm().coinsCount(), INT_MAX);
 }
 
+TEST_F(ProgressTest, DamagedCountsReadAsNoneAndNeitherTakeCoinsNorLeaveNegativeStocks) {
+    UseDataDir();
+    StartAfterTutorial();
+    dm().ChangeCoinsCountBy(100, false);
+    for (const Saved::Count& count : {Saved::kShields, Saved::kCoinsOwed})
+        Preferences::SetInt(count.key, -7);
+    Relaunch();
+    EXPECT_EQ(dm().coinsCount(), 100);
+    EXPECT_EQ(dm().pwShieldsCount(), 0);
+    dm().setPwShieldsCount(dm().pwShieldsCount() + 1);
+    EXPECT_EQ(dm().pwShieldsCount(), 1);
+}
+
 TEST_F(ProgressTest, OnlyTheNewestStageOpensAnotherAndStarsNeverFall) {
     dm().AddStage({1, 1, Tiles(1), 0});
     dm().AddStage({1, 1, Tiles(1), 0});

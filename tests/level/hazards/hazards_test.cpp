@@ -92,12 +92,14 @@ TEST_F(Hazards, FreezeLetsTheHeroSmashCreatures) {
 }
 
 TEST_F(Hazards, TeethBecomeTheRevivePointAndAreGoneAfterIt) {
-    PlayStage("#S  }_");
+    // Teeth three rows below are out of the revive's reach.
+    PlayStage("#S  }_\n######\n######\n#  } #\n######");
     Dash(Right);
     Revive();
     EXPECT_FALSE(DiesWithin(0.5));
     EXPECT_EQ(heroCell(), (LevelCell{3, 0}));
     EXPECT_EQ(hero().object().angle(), 90);
+    EXPECT_THAT(CellsOf(TeethTemplate()), ElementsAre(LevelCell{2, -3}));
 }
 
 TEST_F(Hazards, ABatPassesPickupsAndOpenTimerWallsAndRestsAtEachEnd) {

@@ -105,6 +105,8 @@ private:
 };
 
 TEST_F(ArcadeRunTest, AZoneEndsInAFlightToANewLookAndAClosedFloorAtAnyFrameRate) {
+    // Points in one run, arcade runs, dots.
+    Saved::kMissionsInProgress.Set("6:0:0 1:0:0 2:0:0");
     for (const double fps : {60, 12}) {
         frameTime = 1 / fps;
         PlayArcade();
@@ -129,6 +131,8 @@ TEST_F(ArcadeRunTest, AZoneEndsInAFlightToANewLookAndAClosedFloorAtAnyFrameRate)
     }
     run().SaveGameResults();
     EXPECT_EQ(dm().bestScore(), dm().currentScore());
+    EXPECT_EQ(dm().MissionsInProgress()[0], fmt::format("6:0:{}", dm().currentScore()));
+    EXPECT_EQ(dm().MissionsInProgress()[1], "1:0:2");
 }
 
 TEST_F(ArcadeRunTest, TheLavaGathersSpeedFromTheFirstDashUntilItsTop) {
