@@ -37,6 +37,7 @@ void GrantAllDotsPrize(DataManager& dm) {
 void BookRun(DataManager& dm) {
     const bool arcade = dm.activeStage() < 0;
     const int score = dm.currentScore();
+    // Energy is always full today, so this and the energy of a won stage pay back nothing.
     if (!arcade && !dm.energyUsed()) dm.setEnergyCount(dm.energyCount() + 1);
 
     dm.setPrevBestScore(dm.bestScore());
@@ -52,6 +53,7 @@ void BookRun(DataManager& dm) {
     dm.IncrementMissionProgress(MissionType::CollectDots, dm.stageDotsCollected());
     dm.IncrementMissionProgress(MissionType::CollectStars, dm.stageStarsCollected());
 
+    // A guard for masks that unlock with a level: each one's unlock level is 0 today.
     for (int level = dm.playerPrevLevel() + 1; level <= dm.playerLevel(); ++level) {
         if (SomeMaskUnlocksAt(dm, level)) dm.setMasksToUnlock(dm.masksToUnlock() + 1);
     }

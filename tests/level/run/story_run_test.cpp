@@ -127,6 +127,27 @@ TEST_F(StoryRunTest, TheExitBooksTheStageAndPaysItsAllDotsPrizeOnce) {
     EXPECT_EQ(dm().bestScore(), 0);
 }
 
+TEST_F(StoryRunTest, AStageWonAfterAReviveCountsOnlyForMissionsThatAllowOne) {
+    const int stage = dm().AddStage(ParseMapGrid("#######\n#X S E#\n#######"));
+    for (const bool revive : {false, true}) {
+        // Complete the stage, complete it without a revive, play the arcade.
+        Saved::kMissionsInProgress.Set("0:0:0 4:0:0 1:0:0");
+        Play(stage);
+        if (revive) {
+            Dash(Left);
+            ASSERT_TRUE(WaitFor("ShowSaveGame"));
+            run().SaveGame();
+            ASSERT_TRUE(RunUntil([this] { return heroAlive() && run().touchesEnabled; }));
+        }
+        Dash(Right);
+        ASSERT_TRUE(WaitFor("ShowStageResults"));
+        EXPECT_THAT(dm().MissionsInProgress(),
+                    ElementsAre(fmt::format("0:0:{}", stage + 1),
+                                fmt::format("4:0:{}", revive ? 0 : stage + 1), "1:0:0"))
+            << "revive " << revive;
+    }
+}
+
 TEST_F(StoryRunTest, VolleysFireOnlyWhileLavaRisesButRotorsAlwaysTurn) {
     const Raises cannons(GameController::DoCannonsShot);
     const Raises fishes(GameController::DoFishesShot);
