@@ -104,12 +104,15 @@ TEST_F(RouletteTest, ATapOnAButtonThatTheClockHasOvertakenOnlyBringsItUpToDate) 
     EXPECT_EQ(dm().coinsCount(), coins);
 }
 
-/// A wheel of one prize, the stock that it adds to, and how much it adds.
+/// A wheel of one prize, the stock that it adds to, how much it adds, and what the popup says
+/// before and after the video.
 struct DoubledPrize {
     const char* name;
     const char* sector;
     int (*stock)();
     int won;
+    const char* shown;
+    const char* doubled;
 
     friend void PrintTo(const DoubledPrize& prize, std::ostream* out) { *out << prize.name; }
 };
@@ -123,17 +126,21 @@ TEST_P(DoubledPrizeTest, AVideoPaysItOnceMore) {
         wheel += fmt::format(" {}", prize.sector);
     Play("set vorl.ktst 13\nset vorl.kfs 1\nset vorl.kdan 1\nremote RouletteContent" + wheel +
          "\ntap MainMenuController/BtnPlay\ntap BtnRoulette\ntap BtnOpenDouble\nuntil BtnClaim");
+    Play(fmt::format("expect-text RouletteController/Description {}", prize.shown));
     const int won = prize.stock();
     Play("tap BtnOpenDouble\ngone BtnOpenDouble");
     EXPECT_EQ(prize.stock() - won, prize.won);
+    Play(fmt::format("expect-text RouletteController/Description {}", prize.doubled));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Prizes, DoubledPrizeTest,
     testing::Values(DoubledPrize{"Coins", "0:10",
-                                 [] { return DataManager::Instance()->coinsCount(); }, 250},
+                                 [] { return DataManager::Instance()->coinsCount(); }, 250,
+                                 "250 COINS", "500 COINS"},
                     DoubledPrize{"Shields", "3:2",
-                                 [] { return DataManager::Instance()->pwShieldsCount(); }, 2}),
+                                 [] { return DataManager::Instance()->pwShieldsCount(); }, 2,
+                                 "2 SHIELDS", "4 SHIELDS"}),
     [](const testing::TestParamInfo<DoubledPrize>& info) { return info.param.name; });
 
 }  // namespace
