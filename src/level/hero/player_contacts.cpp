@@ -93,6 +93,8 @@ bool PlayerController::TouchHazard(SceneObject& other) {
     const bool freeze = gc().IsPowerupActive(Powerup::Freeze);
     const auto hurt = [&] { DamageByObject(other, PositionAlign::Player); };
     if (other.tag == Tags::kSpikes) {
+        // A guard: a dash stops at spikes by its ray, and only a rotor's spikes come to the hero,
+        // which the rotor's turn hurts as well.
         if (!OnPlatform()) DamageByObject(other, PositionAlign::StopperWithShift);
     } else if (other.tag == Tags::kMSpikes) {
         other.Get<MSpikesTriggerController>().ActivateMSpikes();

@@ -132,6 +132,16 @@ TEST_F(Hazards, ABulletBurstsBeforeAWallAndUnderFreeze) {
               run().freezeColor());
 }
 
+TEST_F(Hazards, AShieldTakesAwayABulletThatMeetsTheDashAndTheDashGoesOn) {
+    PlayStage("#>     S#");
+    Give(Powerup::Shield);
+    The<CannonController>(CannonTemplate()).DoShot();
+    Dash(Left);
+    EXPECT_FALSE(hero().shielded());
+    EXPECT_THAT(Placed(BulletTemplate()), IsEmpty());
+    EXPECT_EQ(heroCell(), (LevelCell{-5, 0}));
+}
+
 TEST_F(Hazards, AFishStingsFromATenthOfASecondUntilItWithdraws) {
     PlayStage("S  f");
     auto& fish = The<FishController>(FishTemplate());
