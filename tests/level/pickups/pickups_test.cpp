@@ -9,21 +9,25 @@ namespace {
 using Pickups = ObjectsTest;
 
 TEST_F(Pickups, EachPaysItsOwnReward) {
-    PlayStage("#S.*i ~#");
-    run().levelLoader().AddCoinAtPosition(LevelCell{4, 0}.position());
-    auto& ice = The<IceController>(IceTemplate());
-    ice.addCoinsValue = 1;
-    ice.Reset();
-    run().setScoreMultiplier(3);
-    const int coins = dm().coinsCount();
-    Dash(Right);
+    // Bought double coins double the coin and the ice's coin.
+    for (const bool doubled : {false, true}) {
+        dm().setRcDoubleCoinsPurchased(doubled);
+        PlayStage("#S.*i ~#");
+        run().levelLoader().AddCoinAtPosition(LevelCell{4, 0}.position());
+        auto& ice = The<IceController>(IceTemplate());
+        ice.addCoinsValue = 1;
+        ice.Reset();
+        run().setScoreMultiplier(3);
+        const int coins = dm().coinsCount();
+        Dash(Right);
 
-    EXPECT_EQ(heroCell(), (LevelCell{5, 0}));
-    EXPECT_EQ(dm().currentScore(), 3 + (3 + 1) + 3);
-    EXPECT_EQ(dm().coinsCount(), coins + 2);
-    EXPECT_EQ(dm().stageDotsCollected(), 2);
-    EXPECT_EQ(dm().stageStarsCollected(), 1);
-    EXPECT_TRUE(run().IsPowerupActive(Powerup::Freeze));
+        EXPECT_EQ(heroCell(), (LevelCell{5, 0}));
+        EXPECT_EQ(dm().currentScore(), 3 + (3 + 1) + 3);
+        EXPECT_EQ(dm().coinsCount(), coins + (doubled ? 4 : 2));
+        EXPECT_EQ(dm().stageDotsCollected(), 2);
+        EXPECT_EQ(dm().stageStarsCollected(), 1);
+        EXPECT_TRUE(run().IsPowerupActive(Powerup::Freeze));
+    }
 }
 
 TEST_F(Pickups, TheMagnetPullsOnlyDotsAndCoinsWithinItsReach) {

@@ -189,6 +189,14 @@ TEST_F(StoryRunTest, TheBoosterRaisesTheScoreOfEachDotAndTheMagnetFetchesThem) {
                 ElementsAre("ShowHeader", "ActivatePowerup 4", "ActivatePowerup 3"));
     RunFor(dm().pwScoreBoosterEffect());
     EXPECT_EQ(run().scoreMultiplier(), 1);
+
+    // A dot is worth the player's level, with the booster and after it.
+    dm().setAllScore(3600);
+    PlayStage("#####\n#S! #\n#####");
+    Dash(Right);
+    EXPECT_EQ(run().scoreMultiplier(), 3 + 5);
+    RunFor(dm().pwScoreBoosterEffect() + 0.5);
+    EXPECT_EQ(run().scoreMultiplier(), 3);
 }
 
 TEST_F(StoryRunTest, TheCoinAddictTurnsTheDotsAboveItAndKeepsTheRestOfItsCount) {
