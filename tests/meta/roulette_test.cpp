@@ -80,10 +80,12 @@ TEST_F(RouletteTest, InstantSpinsFollowEachOtherAndIgnoreAGateThatOpensMeanwhile
     screens().ShowRoulette(2);
     game.Wait(2);
     screens().setTouchesEnabled(true);
-    Play(
-        "back\nuntil BtnClaim\ntap BtnClaim\ngone BtnClaim\nuntil BtnClaim\ntap BtnClaim\ngone "
-        "RouletteController 1");
+    // What a crash would give back: the spin that is still to come, and none once both are won.
+    Play("back\nuntil BtnClaim");
+    EXPECT_EQ(Saved::kSpinsOwed.Get(), 1);
+    Play("tap BtnClaim\ngone BtnClaim\nuntil BtnClaim\ntap BtnClaim\ngone RouletteController 1");
     EXPECT_EQ(dm().roulettePlaysCount(), 2);
+    EXPECT_EQ(Saved::kSpinsOwed.Get(), 0);
 }
 
 TEST_F(RouletteTest, ATapOnAButtonThatTheClockHasOvertakenOnlyBringsItUpToDate) {
