@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/scenes.h"
+#include "data/saved_check.h"
 #include "engine/audio/audio_device.h"
 #include "engine/host/command_line.h"
 #include "engine/host/engine.h"
@@ -55,6 +56,7 @@ void Play(const Flags& flags) {
     device.assetsDir = FindAssetsDir(kFolderName);
     device.dataDir = flags.dataDir;
     if (device.dataDir.empty()) device.dataDir = DefaultDataDir(kFolderName);
+    device.preferenceCheck = CheckSaved;
 
     KeepLog(device.dataDir / "vorl.log");
     Engine engine(device, std::random_device()());

@@ -6,6 +6,7 @@
 #include <SDL2/SDL_events.h>
 #include <fmt/format.h>
 
+#include "data/saved_check.h"
 #include "engine/audio/audio_device.h"
 #include "engine/core/time.h"
 #include "engine/host/machine.h"
@@ -135,6 +136,7 @@ void Playtest::Launch() {
     device.screenSize = options_.screenSize;
     device.assetsDir = FindAssetsDir("vorl");
     device.dataDir = options_.dataDir;
+    device.preferenceCheck = CheckSaved;
     device.openUrl = [this](const std::string& url) { out() << "open " << url << '\n'; };
 
     engine_.emplace(std::move(device), options_.seed);

@@ -8,6 +8,7 @@
 #include "engine/core/event.h"
 #include "engine/core/math.h"
 #include "engine/core/per_game.h"
+#include "engine/storage/preference_value.h"
 
 namespace vorl {
 
@@ -35,6 +36,8 @@ struct Device {
     std::filesystem::path assetsDir;
     /// Saves and settings. When it is empty, nothing is read from or written to disk.
     std::filesystem::path dataDir;
+    /// What the game can use of each saved key; without it every value is kept as it reads.
+    PreferenceCheck preferenceCheck;
 
     /// Hands an address to the system's browser.
     std::function<void(const std::string& url)> openUrl = [](const std::string&) {};

@@ -18,7 +18,7 @@ Engine::Engine(Device device, std::uint64_t seed) {
     Random::Seed(seed);
     try {
         if (const auto& dataDir = Device::current().dataDir; !dataDir.empty())
-            Preferences::Open(dataDir);
+            Preferences::Open(dataDir, Device::current().preferenceCheck);
     } catch (...) {
         ResetPerGameState();
         throw;

@@ -14,10 +14,9 @@ namespace vorl {
 namespace {
 
 struct Store {
-    template <class T>
-    const T* Find(std::string_view key) const {
+    const PreferenceValue* Find(std::string_view key) const {
         const auto found = values.find(key);
-        return found == values.end() ? nullptr : std::get_if<T>(&found->second);
+        return found == values.end() ? nullptr : &found->second;
     }
 
     void Set(std::string_view key, PreferenceValue value) {
@@ -41,9 +40,9 @@ Store& store() {
 
 }  // namespace
 
-void Preferences::Open(const std::filesystem::path& dataDir) {
+void Preferences::Open(const std::filesystem::path& dataDir, const PreferenceCheck& check) {
     auto file = std::make_unique<PreferencesFile>(dataDir);
-    PreferenceValues values = file->Load();
+    PreferenceValues values = file->Load(check);
     store() = {.values = std::move(values), .file = std::move(file)};
 }
 
@@ -73,22 +72,24 @@ void Preferences::Disown() {
 }
 
 int Preferences::GetInt(std::string_view key, int fallback) {
-    const int* value = store().Find<int>(key);
-    return value ? *value : fallback;
+    const PreferenceValue* value = store().Find(key);
+    const auto integer = value ? AsInteger(*value) : std::nullopt;
+    if (!integer || !std::in_range<int>(*integer)) return fallback;
+    return static_cast<int>(*integer);
 }
 
 float Preferences::GetFloat(std::string_view key, float fallback) {
-    const float* value = store().Find<float>(key);
-    return value ? *value : fallback;
+    const PreferenceValue* value = store().Find(key);
+    return value ? AsNumber(*value).value_or(fallback) : fallback;
 }
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) {
-    const std::string* value = store().Find<std::string>(key);
-    return value ? *value : std::string(fallback);
+    const PreferenceValue* value = store().Find(key);
+    return value ? AsText(*value) : std::string(fallback);
 }
 
 void Preferences::SetInt(std::string_view key, int value) {
-    store().Set(key, value);
+    store().Set(key, std::int64_t{value});
 }
 
 void Preferences::SetFloat(std::string_view key, float value) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/event.h"
+#include "engine/storage/preference_value.h"
 
 namespace vorl {
 
@@ -14,7 +15,8 @@ class Preferences {
 public:
     /// Opens the store in `dataDir`. Throws, with a line fit for the player, when the folder cannot
     /// be written or another game is using it. A store that was never opened lives in memory.
-    static void Open(const std::filesystem::path& dataDir);
+    /// `check` finds the values that the game cannot use, which the file's damage box names.
+    static void Open(const std::filesystem::path& dataDir, const PreferenceCheck& check = {});
     /// The engine calls this at each frame's end. What fails is kept and tried again.
     static void Commit();
     /// Raised by each commit that leaves nothing unsaved, so that what reports a change can wait
@@ -27,7 +29,8 @@ public:
     /// lives on in memory.
     static void Disown();
 
-    // A key that is absent, or holds another kind of value, reads as the fallback.
+    // A key that is absent, or holds what does not read as that kind of value, reads as the
+    // fallback. A number stored as text is that number, and a number read as text is its digits.
     static int GetInt(std::string_view key, int fallback = 0);
     static float GetFloat(std::string_view key, float fallback = 0);
     static std::string GetString(std::string_view key, std::string_view fallback = {});

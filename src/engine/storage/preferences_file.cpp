@@ -7,12 +7,12 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
-#include <stdexcept>
+#include <vector>
 
 #include <fmt/format.h>
-#include <sqlite3.h>
 
 #include "engine/core/console.h"
+#include "engine/storage/preferences_salvage.h"
 
 namespace vorl {
 namespace {
@@ -20,80 +20,27 @@ namespace {
 constexpr const char* kFileName = "preferences.db";
 /// The database and its journals.
 constexpr std::array<const char*, 3> kFileSuffixes{"-wal", "-shm", ""};
+/// What an older build or another program may leave beside the file.
+constexpr std::array<const char*, 3> kSidecars{"-wal", "-shm", "-journal"};
+constexpr const char* kAfresh = "could not be read, so the game starts afresh";
+/// The box names this many of the keys that it mended, and counts the rest.
+constexpr std::size_t kNamedKeys = 5;
 
-// A commit appends to the journal without waiting for the disk. The automatic checkpoint, which
-// does wait, is put off to a size that only hours of play without a quiet moment would reach.
+// The folder is locked, so the database needs no index in shared memory: an exclusive lock keeps
+// it on the heap, and no -shm file is made or mapped. A commit appends to the journal without
+// waiting for the disk. The automatic checkpoint, which does wait, is put off to a size that only
+// hours of play without a quiet moment would reach.
 constexpr const char* kSetUp =
+    "PRAGMA locking_mode = EXCLUSIVE;"
+    "PRAGMA mmap_size = 0;"
     "PRAGMA page_size = 1024;"
     "PRAGMA journal_mode = WAL;"
     "PRAGMA synchronous = NORMAL;"
-    "PRAGMA wal_autocheckpoint = 100000;"
-    "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value);";
-
-/// The database's own words for a full disk are often just "disk I/O error".
-std::string DescribeFailure(sqlite3* database) {
-    const int cause = sqlite3_system_errno(database);
-    if (sqlite3_errcode(database) != SQLITE_IOERR || cause == 0) return sqlite3_errmsg(database);
-    return fmt::format("{} ({})", sqlite3_errmsg(database), std::strerror(cause));
-}
-
-struct DatabaseError : std::runtime_error {
-    explicit DatabaseError(sqlite3* database)
-        : std::runtime_error(DescribeFailure(database)), code(sqlite3_errcode(database)) {}
-
-    /// The file itself is at fault, rather than the disk or another program.
-    bool unreadable() const {
-        return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR;
-    }
-
-    int code;
-};
-
-class Statement {
-public:
-    Statement(sqlite3* database, const char* sql) : database_(database) {
-        sqlite3_stmt* prepared = nullptr;
-        Check(sqlite3_prepare_v2(database, sql, -1, &prepared, nullptr));
-        statement_.reset(prepared);
-    }
-
-    void Bind(int slot, int value) { Check(sqlite3_bind_int(get(), slot, value)); }
-    void Bind(int slot, float value) { Check(sqlite3_bind_double(get(), slot, value)); }
-    void Bind(int slot, const std::string& value) {
-        Check(
-            sqlite3_bind_text(get(), slot, value.data(), static_cast<int>(value.size()), nullptr));
-    }
-
-    /// True when it has come to a row; otherwise it is ready to run again.
-    bool Step() {
-        if (sqlite3_step(get()) == SQLITE_ROW) return true;
-        Check(sqlite3_reset(get()));
-        return false;
-    }
-
-    std::string Text(int column) const {
-        const auto* text = sqlite3_column_text(get(), column);
-        return {text, text + sqlite3_column_bytes(get(), column)};
-    }
-
-    PreferenceValue Value(int column) const {
-        switch (sqlite3_column_type(get(), column)) {
-            case SQLITE_INTEGER: return sqlite3_column_int(get(), column);
-            case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(get(), column));
-            default: return Text(column);
-        }
-    }
-
-private:
-    sqlite3_stmt* get() const { return statement_.get(); }
-
-    void Check(int result) const {
-        if (result != SQLITE_OK) throw DatabaseError(database_);
-    }
-
-    sqlite3* database_;
-    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement_{nullptr, sqlite3_finalize};
-};
+    "PRAGMA wal_autocheckpoint = 100000;";
+constexpr const char* kCreate = "CREATE TABLE preferences(key TEXT PRIMARY KEY, value)";
+constexpr const char* kStore =
+    "INSERT INTO preferences(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2";
+constexpr const char* kRemove = "DELETE FROM preferences WHERE key = ?1";
 
 int LockFolder(const std::filesystem::path& folder) {
     std::error_code error;
@@ -114,6 +61,41 @@ int LockFolder(const std::filesystem::path& folder) {
     return lock;
 }
 
+/// The database would say no more than that it cannot open it, or that it is read-only.
+void RefuseFolders(const std::filesystem::path& file) {
+    std::error_code ignored;
+    if (std::filesystem::is_directory(file, ignored)) {
+        throw std::runtime_error(fmt::format("cannot open {}: it is a folder", file.string()));
+    }
+    for (const char* suffix : kSidecars) {
+        const std::filesystem::path path = file.string() + suffix;
+        if (std::filesystem::is_directory(path, ignored)) {
+            throw std::runtime_error(
+                fmt::format("cannot open {}: {} is a folder", file.string(), path.string()));
+        }
+    }
+}
+
+/// What the box says of the rows, when some were read.
+std::string Rebuilt(std::string_view cause, std::size_t kept, int lost) {
+    if (lost > 0) {
+        return fmt::format("{}, and has been rebuilt: {} {} kept and {} lost", cause, kept,
+                           kept == 1 ? "key was" : "keys were", lost);
+    }
+    if (kept == 1) return fmt::format("{}, and has been rebuilt with its one key", cause);
+    return fmt::format("{}, and has been rebuilt with all its {} keys", cause, kept);
+}
+
+std::string Mended(const std::vector<std::string>& keys) {
+    std::string named;
+    for (std::size_t n = 0; n < std::min(keys.size(), kNamedKeys); ++n) {
+        named += (n == 0 ? "" : n + 1 == keys.size() ? " and " : ", ") + keys[n];
+    }
+    if (keys.size() > kNamedKeys) named += fmt::format(" and {} more", keys.size() - kNamedKeys);
+    return fmt::format("{} held what the game cannot use, and {} set to what it can", named,
+                       keys.size() == 1 ? "was" : "were");
+}
+
 }  // namespace
 
 PreferencesFile::PreferencesFile(const std::filesystem::path& dataDir)
@@ -126,22 +108,29 @@ PreferencesFile::~PreferencesFile() {
     close(folderLock_);
 }
 
-PreferenceValues PreferencesFile::Load() {
+PreferenceValues PreferencesFile::Load(const PreferenceCheck& check) {
+    RefuseFolders(path_);
     std::error_code ignored;
-    // The database would say no more than that it cannot open it.
-    if (std::filesystem::is_directory(path_, ignored)) {
-        throw std::runtime_error(fmt::format("cannot open {}: it is a folder", path_.string()));
-    }
     const bool existed = std::filesystem::exists(path_, ignored);
-    PreferenceValues rescued;
+    MendSidecars();
+
+    PreferenceValues values;
+    std::string damage;
     try {
         // The database would open an empty file as a new one, and the save it held would be lost
         // without a word.
-        if (!Emptied()) {
-            rescued = Read();
-            if (Intact()) {
-                Checkpoint();
-                return rescued;
+        if (Emptied()) {
+            damage = kAfresh;
+        } else {
+            Open();
+            for (Statement rows(database_.get(), "SELECT key, value FROM preferences");
+                 rows.Step();) {
+                if (!rows.IsNull(0)) values.emplace(rows.Text(0), rows.Value(1));
+            }
+            if (!Intact()) {
+                damage = Rebuilt("was damaged", values.size(), 0);
+            } else if (!TakesWrites()) {
+                damage = Rebuilt("could not take the game's saves", values.size(), 0);
             }
         }
     } catch (const DatabaseError& error) {
@@ -152,17 +141,46 @@ PreferenceValues PreferencesFile::Load() {
             throw std::runtime_error(
                 fmt::format("cannot open {}: {}", path_.string(), error.what()));
         }
+        CloseAsItIs();
+        SalvagedRows salvaged = SalvageRows(path_);
+        values = std::move(salvaged.values);
+        damage = values.empty() ? kAfresh : Rebuilt("was damaged", values.size(), salvaged.lost);
     }
-    const std::string aside = SetAside();
-    Console::Warn(fmt::format("{} {}. It was kept as {}", kFileName,
-                              rescued.empty() ? "could not be read, so the game starts afresh"
-                                              : "was damaged, and has been rebuilt",
-                              aside));
-    Read();
+
+    std::vector<std::string> mended;
+    if (check) {
+        for (auto& [key, value] : values) {
+            if (auto fit = check(key, value)) {
+                value = std::move(*fit);
+                mended.push_back(key);
+            }
+        }
+    }
+    if (damage.empty() && mended.empty()) {
+        Checkpoint();
+        return values;
+    }
+
+    std::string told =
+        fmt::format("{} {}", kFileName, damage.empty() ? "has been rebuilt" : damage);
+    if (!mended.empty()) told += (damage.empty() ? ": " : ". ") + Mended(mended);
+    Console::Warn(fmt::format("{}. The old file was kept as {}", told, SetAside()));
+    Open();
     std::set<std::string> keys;
-    for (const auto& entry : rescued) keys.insert(entry.first);
-    Write(keys, rescued);
-    return rescued;
+    for (const auto& entry : values) keys.insert(entry.first);
+    Write(keys, values);
+    return values;
+}
+
+void PreferencesFile::Open() {
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open(path_.c_str(), &opened);
+    database_.reset(opened);
+    if (result != SQLITE_OK) throw DatabaseError(opened);
+    Execute(opened, kSetUp);
+    // Only a file with nothing in it is a new one; a file of another shape is not made over.
+    Statement tables(opened, "SELECT count(*) FROM sqlite_master");
+    if (tables.Step() && tables.Integer(0) == 0) Execute(opened, kCreate);
 }
 
 bool PreferencesFile::Emptied() const {
@@ -176,26 +194,59 @@ bool PreferencesFile::Intact() {
     return check.Step() && check.Text(0) == "ok";
 }
 
-PreferenceValues PreferencesFile::Read() {
-    sqlite3* opened = nullptr;
-    const int result = sqlite3_open(path_.c_str(), &opened);
-    database_.reset(opened);
-    if (result != SQLITE_OK) throw DatabaseError(opened);
-    Execute(kSetUp);
-    // Finds a read-only file now rather than at the first save.
-    Execute("BEGIN IMMEDIATE; COMMIT");
-
-    PreferenceValues values;
-    for (Statement rows(opened, "SELECT key, value FROM preferences"); rows.Step();) {
-        values.emplace(rows.Text(0), rows.Value(1));
+bool PreferencesFile::TakesWrites() {
+    // Each kind of value goes in and out under a key of the usual shape, as a frame's commit
+    // would write it, and then none of it is kept. This also finds a file that is read-only.
+    Execute(database_.get(), "BEGIN IMMEDIATE");
+    try {
+        Statement store(database_.get(), kStore);
+        Statement remove(database_.get(), kRemove);
+        const std::string key = "vorl.probe";
+        store.Bind(1, key);
+        for (const PreferenceValue& value :
+             {PreferenceValue{std::int64_t{1}}, PreferenceValue{0.5f}, PreferenceValue{key}}) {
+            std::visit([&](const auto& kind) { store.Bind(2, kind); }, value);
+            store.Step();
+        }
+        remove.Bind(1, key);
+        remove.Step();
+    } catch (const DatabaseError& error) {
+        Execute(database_.get(), "ROLLBACK");
+        if (error.code == SQLITE_CONSTRAINT || error.code == SQLITE_MISMATCH ||
+            error.code == SQLITE_ERROR) {
+            return false;
+        }
+        throw;
     }
-    return values;
+    Execute(database_.get(), "ROLLBACK");
+    return true;
 }
 
-std::string PreferencesFile::SetAside() {
+void PreferencesFile::MendSidecars() const {
+    std::error_code ignored;
+    // The game makes no -shm file now; one that an earlier session left, perhaps read-only, would
+    // only stand in the way. It holds nothing that the journal does not.
+    std::filesystem::remove(path_.string() + "-shm", ignored);
+    // A journal that cannot be written is copied to one that can, so that its commits are kept.
+    const std::filesystem::path journal = path_.string() + "-wal";
+    if (!std::filesystem::is_regular_file(journal, ignored) || access(journal.c_str(), W_OK) == 0) {
+        return;
+    }
+    const std::filesystem::path copy = journal.string() + ".copy";
+    std::filesystem::copy_file(journal, copy, std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::permissions(copy, std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+    std::filesystem::rename(copy, journal);
+}
+
+void PreferencesFile::CloseAsItIs() {
     // The journal may hold what a repair needs, so it goes along untouched.
     if (database_) sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     database_.reset();
+}
+
+std::string PreferencesFile::SetAside() {
+    CloseAsItIs();
 
     std::string aside = path_.string() + ".unreadable";
     for (int n = 2; std::filesystem::exists(aside); ++n) {
@@ -216,12 +267,10 @@ void PreferencesFile::RemoveFiles() {
 }
 
 void PreferencesFile::Write(const std::set<std::string>& keys, const PreferenceValues& values) {
-    Execute("BEGIN IMMEDIATE");
+    Execute(database_.get(), "BEGIN IMMEDIATE");
     try {
-        Statement store(database_.get(),
-                        "INSERT INTO preferences(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO "
-                        "UPDATE SET value = ?2");
-        Statement remove(database_.get(), "DELETE FROM preferences WHERE key = ?1");
+        Statement store(database_.get(), kStore);
+        Statement remove(database_.get(), kRemove);
         for (const std::string& key : keys) {
             const auto found = values.find(key);
             Statement& statement = found == values.end() ? remove : store;
@@ -231,7 +280,7 @@ void PreferencesFile::Write(const std::set<std::string>& keys, const PreferenceV
             }
             statement.Step();
         }
-        Execute("COMMIT");
+        Execute(database_.get(), "COMMIT");
     } catch (const DatabaseError&) {
         sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
@@ -242,12 +291,6 @@ void PreferencesFile::Checkpoint() {
     // When it fails, the journal still holds every commit.
     sqlite3_wal_checkpoint_v2(database_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr,
                               nullptr);
-}
-
-void PreferencesFile::Execute(const char* sql) {
-    if (sqlite3_exec(database_.get(), sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
-        throw DatabaseError(database_.get());
-    }
 }
 
 }  // namespace vorl

@@ -1,18 +1,13 @@
 #pragma once
 
 #include <filesystem>
-#include <map>
-#include <memory>
 #include <set>
 #include <string>
-#include <variant>
 
-struct sqlite3;
+#include "engine/storage/database.h"
+#include "engine/storage/preference_value.h"
 
 namespace vorl {
-
-using PreferenceValue = std::variant<int, float, std::string>;
-using PreferenceValues = std::map<std::string, PreferenceValue, std::less<>>;
 
 /// The preferences' database in a data folder, which it keeps other games out of. Failures throw.
 class PreferencesFile {
@@ -22,27 +17,33 @@ public:
     PreferencesFile(const PreferencesFile&) = delete;
     PreferencesFile& operator=(const PreferencesFile&) = delete;
 
-    /// Opens and reads the database. A damaged or empty one is set aside for a new one, which gets
-    /// its values if all of them could be read.
-    PreferenceValues Load();
+    /// Opens and reads the database. A file that is damaged, empty, cannot take the game's writes
+    /// or holds values that `check` finds unfit is set aside for a new one, which gets every value
+    /// that could be read, mended; one warning names what was set aside.
+    PreferenceValues Load(const PreferenceCheck& check = {});
     /// In one transaction, makes each of the keys as it is in `values`, or absent.
     void Write(const std::set<std::string>& keys, const PreferenceValues& values);
     void Checkpoint();
 
 private:
-    PreferenceValues Read();
+    void Open();
+    /// False for a file whose table is not the one that the game writes.
+    bool TakesWrites();
     /// A file whose rows can be read may still have damage that would fail every write.
     bool Intact();
     bool Emptied() const;
+    /// Journals that an earlier session left in a state that would stop this one.
+    void MendSidecars() const;
+    /// Closes without folding the journal into the file.
+    void CloseAsItIs();
     /// Returns the file's new path.
     std::string SetAside();
     void RemoveFiles();
-    void Execute(const char* sql);
 
     std::filesystem::path path_;
     /// The folder, locked. The system releases it however the process ends.
     int folderLock_ = -1;
-    std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;
+    Database database_;
 };
 
 }  // namespace vorl

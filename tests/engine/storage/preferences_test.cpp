@@ -39,7 +39,9 @@ TEST_F(PreferencesTest, KeepsEachKindOfValueAndEachDeletionAcrossARestart) {
     EXPECT_EQ(Preferences::GetFloat("float"), 2);
     EXPECT_EQ(Preferences::GetString("text"), "012");
     EXPECT_EQ(Preferences::GetString("empty", "absent"), "");
-    EXPECT_EQ(Preferences::GetInt("text", 5), 5);
+    // A number stored as text is that number.
+    EXPECT_EQ(Preferences::GetInt("text", 5), 12);
+    EXPECT_EQ(Preferences::GetString("int"), "-7");
     EXPECT_FALSE(Preferences::HasKey("gone"));
 
     Preferences::DeleteAll();
@@ -80,9 +82,9 @@ TEST_F(PreferencesTest, AFramesWritesSurviveOrVanishTogetherWhenTheGameIsKilled)
 
         const PreferenceValues values = PreferencesFile(shared).Load();
         ASSERT_EQ(values.size(), kKeys);
-        const int frame = std::get<int>(values.begin()->second);
+        const int frame = std::get<std::int64_t>(values.begin()->second);
         EXPECT_GT(frame, lastFrame);
-        for (const auto& entry : values) ASSERT_EQ(std::get<int>(entry.second), frame);
+        for (const auto& entry : values) ASSERT_EQ(std::get<std::int64_t>(entry.second), frame);
         lastFrame = frame;
     }
 }
@@ -98,14 +100,15 @@ TEST_F(PreferencesTest, NothingReachesTheDiskBeforeTheFrameEnds) {
 }
 
 TEST_F(PreferencesTest, AFailedWriteIsReportedOnceAndRetried) {
-    sqlite3* intruder = nullptr;
-    sqlite3_open(file.c_str(), &intruder);
-    ASSERT_EQ(sqlite3_exec(intruder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    // More than the journal holds, so that it must grow.
+    Preferences::SetString("stages", std::string(100'000, '3'));
     Preferences::SetInt("coins", 40);
-    RunFrames(5);
+    {
+        const FullDisk disk;
+        RunFrames(5);
+    }
     EXPECT_THAT(log, Contains(HasSubstr("could not be saved")).Times(1));
 
-    sqlite3_close(intruder);
     RunFrames();
     EXPECT_THAT(log, Contains(HasSubstr("saved again")));
     Restart();
@@ -165,6 +168,12 @@ TEST_F(PreferencesTest, RefusesAFolderThatIsInUseOrCannotBeMadeOrASaveThatIsAFol
     create_directories(hollow / "preferences.db");
     EXPECT_THAT([&] { Preferences::Open(hollow); },
                 ThrowsMessage<std::runtime_error>(HasSubstr("preferences.db: it is a folder")));
+    for (const std::string journal : {"preferences.db-shm", "preferences.db-wal"}) {
+        const std::filesystem::path beside = folder / ("beside" + journal);
+        create_directories(beside / journal);
+        EXPECT_THAT([&] { Preferences::Open(beside); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr(journal + " is a folder")));
+    }
 }
 
 }  // namespace

@@ -1,0 +1,55 @@
+#include "engine/storage/database.h"
+
+#include <cstring>
+
+#include <fmt/format.h>
+
+namespace vorl {
+namespace {
+
+/// The database's own words for a full disk are often just "disk I/O error".
+std::string DescribeFailure(sqlite3* database) {
+    const int cause = sqlite3_system_errno(database);
+    if (sqlite3_errcode(database) != SQLITE_IOERR || cause == 0) return sqlite3_errmsg(database);
+    return fmt::format("{} ({})", sqlite3_errmsg(database), std::strerror(cause));
+}
+
+}  // namespace
+
+DatabaseError::DatabaseError(sqlite3* database)
+    : std::runtime_error(DescribeFailure(database)), code(sqlite3_errcode(database)) {}
+
+void Execute(sqlite3* database, const char* sql) {
+    if (sqlite3_exec(database, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        throw DatabaseError(database);
+    }
+}
+
+Statement::Statement(sqlite3* database, const char* sql) : database_(database) {
+    sqlite3_stmt* prepared = nullptr;
+    const int result = sqlite3_prepare_v2(database, sql, -1, &prepared, nullptr);
+    statement_.reset(prepared);
+    Check(result);
+}
+
+bool Statement::Step() {
+    if (sqlite3_step(get()) == SQLITE_ROW) return true;
+    Check(sqlite3_reset(get()));
+    return false;
+}
+
+std::string Statement::Text(int column) const {
+    const auto* text = sqlite3_column_text(get(), column);
+    if (text == nullptr) return {};
+    return {text, text + sqlite3_column_bytes(get(), column)};
+}
+
+PreferenceValue Statement::Value(int column) const {
+    switch (sqlite3_column_type(get(), column)) {
+        case SQLITE_INTEGER: return std::int64_t{sqlite3_column_int64(get(), column)};
+        case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(get(), column));
+        default: return Text(column);
+    }
+}
+
+}  // namespace vorl
