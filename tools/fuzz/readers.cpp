@@ -12,11 +12,13 @@
 #include "data/maps/map_grid.h"
 #include "data/maps/map_records.h"
 #include "data/r_settings.h"
+#include "data/saved_check.h"
 #include "data/secure_player_prefs.h"
 #include "data/time_manager.h"
 #include "engine/host/engine.h"
 #include "engine/host/machine.h"
 #include "engine/resources/files.h"
+#include "engine/storage/preferences_file.h"
 #include "framework/json/json.h"
 #include "framework/text/csv_reader.h"
 #include "services/local/local_remote.h"
@@ -182,13 +184,45 @@ void FuzzSave(std::string_view input) {
     Promise(Console::TakeFaults().empty(), "the game reported a fault");
 }
 
+/// Splits a preferences file from the journal that follows it.
+constexpr std::string_view kJournalMark = "\n-wal-\n";
+
+/// A preferences file, and after the mark its journal, as a launch reads them and the next
+/// launch reads what the first made of them.
+void FuzzPreferencesFile(std::string_view input) {
+    Console::setSink([](LogLevel, std::string_view) {});
+    const std::size_t mark = input.find(kJournalMark);
+    const InputFile file("preferences.db", input.substr(0, mark));
+    if (mark != std::string_view::npos) {
+        const std::string_view journal = input.substr(mark + kJournalMark.size());
+        WriteBytes(file.folder / "preferences.db-wal", Bytes(journal.begin(), journal.end()));
+    }
+    PreferenceValues values;
+    try {
+        PreferencesFile store(file.folder);
+        values = store.Load(CheckSaved);
+        store.Write({"vorl.kcc"}, {{"vorl.kcc", std::int64_t{5}}});
+    } catch (const std::runtime_error& error) {
+        // Refused by name, which only a file that the disk or another program is at fault for is.
+        Promise(std::string_view(error.what()).starts_with("cannot open"), "an unnamed failure");
+        return;
+    }
+    Console::TakeWarnings();
+    for (const auto& [key, value] : values) {
+        Promise(!CheckSaved(key, value), "a value that the game cannot use got in");
+    }
+    values["vorl.kcc"] = std::int64_t{5};
+    Promise(PreferencesFile(file.folder).Load(CheckSaved) == values, "what was read did not last");
+    Promise(Console::TakeWarnings().empty(), "the file made of a damaged one is damaged");
+}
+
 }  // namespace
 
 FuzzedReader FindReader(std::string_view name) {
     const std::map<std::string_view, FuzzedReader> readers{
         {"map_bytes", FuzzMapBytes}, {"map_grid", FuzzMapGrid}, {"map_document", FuzzMapDocument},
         {"json", FuzzJson},          {"csv", FuzzCsv},          {"settings", FuzzSettings},
-        {"save", FuzzSave}};
+        {"save", FuzzSave},          {"preferences_file", FuzzPreferencesFile}};
     if (!readers.contains(name))
         throw std::invalid_argument(fmt::format("there is no reader '{}'", name));
     return readers.at(name);
