@@ -1,12 +1,14 @@
 #include "data/saved_check.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <map>
 
 #include "data/records/tutorial_stage.h"
 #include "data/saved.h"
+#include "framework/core/string_ext.h"
 
 namespace vorl {
 namespace {
@@ -112,11 +114,20 @@ PreferenceValue Stored(const Rule& rule, std::int64_t number) {
 std::optional<PreferenceValue> CheckSaved(const std::string& key, const PreferenceValue& value) {
     const Rule* rule = Find(key);
     if (rule == nullptr || rule->kind == Rule::Kind::Text) return std::nullopt;
+    // An integer, or a text that reads as one; a float is of another kind, even a whole one.
+    const auto* text = std::get_if<std::string>(&value);
+    const bool integer =
+        std::holds_alternative<std::int64_t>(value) || (text && ParseNumber<std::int64_t>(*text));
     const std::optional<std::int64_t> number = AsInteger(value);
-    if (number && *number >= rule->least && *number <= rule->most) return std::nullopt;
+    if (integer && *number >= rule->least && *number <= rule->most) return std::nullopt;
     if (rule->damaged) return Stored(*rule, *rule->damaged);
-    if (!number) return Stored(*rule, rule->fallback);
-    return Stored(*rule, std::clamp(*number, rule->least, rule->most));
+    const std::optional<float> real = AsNumber(value);
+    if (!real) return Stored(*rule, rule->fallback);
+    const double nearest =
+        std::clamp(std::round(static_cast<double>(*real)), static_cast<double>(rule->least),
+                   static_cast<double>(rule->most));
+    return Stored(*rule, integer ? std::clamp(*number, rule->least, rule->most)
+                                 : static_cast<std::int64_t>(nearest));
 }
 
 }  // namespace vorl

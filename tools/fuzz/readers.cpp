@@ -220,9 +220,14 @@ void FuzzPreferencesFile(std::string_view input) {
 
 FuzzedReader FindReader(std::string_view name) {
     const std::map<std::string_view, FuzzedReader> readers{
-        {"map_bytes", FuzzMapBytes}, {"map_grid", FuzzMapGrid}, {"map_document", FuzzMapDocument},
-        {"json", FuzzJson},          {"csv", FuzzCsv},          {"settings", FuzzSettings},
-        {"save", FuzzSave},          {"preferences_file", FuzzPreferencesFile}};
+        {"map_bytes", FuzzMapBytes},
+        {"map_grid", FuzzMapGrid},
+        {"map_document", FuzzMapDocument},
+        {"json", FuzzJson},
+        {"csv", FuzzCsv},
+        {"settings", FuzzSettings},
+        {"save", FuzzSave},
+        {"preferences_file", FuzzPreferencesFile}};
     if (!readers.contains(name))
         throw std::invalid_argument(fmt::format("there is no reader '{}'", name));
     return readers.at(name);

@@ -76,6 +76,23 @@ void RefuseFolders(const std::filesystem::path& file) {
     }
 }
 
+/// The table that holds the rows: the game's own, or else the first with a key and a value, as a
+/// table renamed by hand or by another version would be.
+std::string RowsTable(sqlite3* database) {
+    Statement tables(database,
+                     "SELECT t.name FROM sqlite_master AS t WHERE t.type IN ('table', 'view') AND "
+                     "(SELECT count(*) FROM pragma_table_info(t.name) AS c WHERE c.name IN "
+                     "('key', 'value')) = 2 ORDER BY t.name != 'preferences', t.rowid LIMIT 1");
+    std::string name = tables.Step() ? tables.Text(0) : "preferences";
+    tables.Reset();
+    // As the name is quoted.
+    for (std::size_t quote = name.find('"'); quote != std::string::npos;
+         quote = name.find('"', quote + 2)) {
+        name.insert(quote, 1, '"');
+    }
+    return name;
+}
+
 /// What the box says of the rows, when some were read.
 std::string Rebuilt(std::string_view cause, std::size_t kept, int lost) {
     if (lost > 0) {
@@ -123,8 +140,9 @@ PreferenceValues PreferencesFile::Load(const PreferenceCheck& check) {
             damage = kAfresh;
         } else {
             Open();
-            for (Statement rows(database_.get(), "SELECT key, value FROM preferences");
-                 rows.Step();) {
+            const std::string select =
+                fmt::format("SELECT key, value FROM \"{}\"", RowsTable(database_.get()));
+            for (Statement rows(database_.get(), select.c_str()); rows.Step();) {
                 if (!rows.IsNull(0)) values.emplace(rows.Text(0), rows.Value(1));
             }
             if (!Intact()) {

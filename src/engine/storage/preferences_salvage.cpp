@@ -23,6 +23,10 @@ constexpr std::size_t kPageSize = 1024;
 constexpr std::size_t kPageCountAt = 28;
 constexpr const char* kSetUp = "PRAGMA locking_mode = EXCLUSIVE; PRAGMA mmap_size = 0";
 
+/// Seeks past damage, each a few page reads, before the rest is given up: enough for a bad page
+/// in every few rows of the largest save.
+constexpr int kMostTries = 100'000;
+
 enum class Seek { Row, End, Damaged };
 
 /// Walks the table by rowid, and steps over what cannot be read.
@@ -44,6 +48,11 @@ private:
         rows_.Bind(1, from);
         try {
             while (rows_.Step()) {
+                // A damaged tree may lead back to rows already read.
+                if (rows_.Integer(0) < from) {
+                    rows_.Reset();
+                    return Past(from);
+                }
                 if (rows_.IsText(1)) values.emplace(rows_.Text(1), rows_.Value(2));
                 from = rows_.Integer(0);
                 if (from == kLast) return std::nullopt;
@@ -51,16 +60,19 @@ private:
             }
             return std::nullopt;
         } catch (const DatabaseError&) {
-            return Past(from);
+            // Past the row that failed, below.
         }
+        return Past(from);
     }
 
     Seek Try(Rowid from) {
+        if (++tries_ > kMostTries) return Seek::End;
         rows_.Bind(1, from);
         try {
             const bool row = rows_.Step();
+            const bool onward = row && rows_.Integer(0) >= from;
             rows_.Reset();
-            return row ? Seek::Row : Seek::End;
+            return !row ? Seek::End : onward ? Seek::Row : Seek::Damaged;
         } catch (const DatabaseError&) {
             return Seek::Damaged;
         }
@@ -85,6 +97,7 @@ private:
     }
 
     Statement rows_;
+    int tries_ = 0;
 };
 
 /// The keys that the index of keys still holds, read from either end up to its damage.

@@ -148,6 +148,9 @@ TEST_F(PreferencesDamageTest, ViewsTriggersAndOtherTablesAreNeverASilentNewGame)
              "INSERT INTO preferences VALUES('coins', 500);"
              "CREATE TRIGGER frozen BEFORE INSERT ON preferences BEGIN SELECT RAISE(ABORT, 'no'); "
              "END",
+             "CREATE TABLE preferences(key TEXT PRIMARY KEY, value);"
+             "INSERT INTO preferences VALUES('coins', 500);"
+             "ALTER TABLE preferences RENAME TO kept",
              "CREATE TABLE settings(name, value); INSERT INTO settings VALUES('coins', 500)",
          }) {
         SCOPED_TRACE(schema);

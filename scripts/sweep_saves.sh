@@ -1,0 +1,180 @@
+#!/usr/bin/env bash
+# sweep_saves.sh: damages a rich save in each way that a player's files go wrong (values of another
+# type or width, tables of another shape, overwritten pages, journals and their sidecars), launches
+# the game on each and prints one table of what it kept. A good row that is lost or changed, or a
+# launch that fails without naming its cause, fails the sweep.
+# PLAYTEST names the program.
+set -uo pipefail
+cd "$(dirname "$(readlink -f "$0")")/.." || exit
+
+export LC_ALL=C
+playtest=${PLAYTEST:-build/bin/playtest}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# Rows beside the game's own, as counters and caches would add; they fill about 250 pages.
+filler=3000
+
+# The launch that each case gets: the title, then the hub.
+launch="until MainMenuController
+tap MainMenuController/BtnPlay
+until GameOverController
+wait 2"
+
+# dump FOLDER: the rows of its preferences.db, a key and its value on each line, numbers and texts
+# alike.
+dump() {
+    python3 -c 'import sqlite3, sys
+for key, value in sqlite3.connect(sys.argv[1]).execute("SELECT key, value FROM preferences ORDER BY key"):
+    print(f"{key}\t{value}")' "$1/preferences.db"
+}
+
+# sql FOLDER STATEMENTS
+sql() {
+    python3 -c 'import sqlite3, sys; sqlite3.connect(sys.argv[1], isolation_level=None).executescript(sys.argv[2])' \
+        "$1/preferences.db" "$2"
+}
+
+# overwrite FOLDER PAGE: fills one page of 1,024 bytes with rubbish.
+overwrite() {
+    printf 'x%.0s' $(seq 1024) | dd of="$1/preferences.db" bs=1024 seek=$(($2 - 1)) conv=notrunc status=none
+}
+
+# retable FOLDER TABLE: moves the rows into a table made by TABLE, which names preferences_new.
+retable() {
+    sql "$1" "$2; INSERT INTO preferences_new(key, value) SELECT key, value FROM preferences;
+        DROP TABLE preferences; ALTER TABLE preferences_new RENAME TO preferences;"
+}
+
+# journal FOLDER: writes a few more rows that stay in the journal, as a killed game leaves them.
+journal() {
+    python3 - "$1/preferences.db" << 'EOF'
+import os, sqlite3, sys
+db = sqlite3.connect(sys.argv[1], isolation_level=None)
+db.execute("PRAGMA journal_mode = WAL")
+db.execute("PRAGMA wal_autocheckpoint = 0")
+db.execute("INSERT INTO preferences VALUES('journal.row', 'kept in the journal')")
+os._exit(0)
+EOF
+    rm -f "$1/preferences.db-shm"
+}
+
+make_rich() {
+    "$playtest" --data-dir "$work/rich" - > /dev/null << EOF || return
+set vorl.ktst 13
+set vorl.kcc 4321
+set vorl.kpsh 7
+set vorl.kstst 3:1 3 2:1 1
+set vorl.kmipg 0:1:7 2:0:650 1:1:3
+set vorl.kmcmp 4:0:0
+set vorl.kmsv2 2
+set vorl.kmsv3 1
+set vorl.kami 2
+set vorl.kpml 3
+set vorl.kas 123456789012
+set vorl.kbs 5000
+set vorl.kfs 2
+set vorl.krnap 1
+$launch
+EOF
+    sql "$work/rich" "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < $filler)
+        INSERT INTO preferences SELECT 'row.' || i, 'a row of the rich save, which the game keeps as it is: ' || i FROM n"
+}
+
+# Each case: its name, the keys that its damage may change (- for none), and the damage, which is
+# run with the case's folder as $1.
+cases=(
+    "types/text-13|-|sql \$1 \"UPDATE preferences SET value = '13' WHERE key = 'vorl.ktst'\""
+    "types/real-12.0|vorl.ktst|sql \$1 \"UPDATE preferences SET value = 12.0 WHERE key = 'vorl.ktst'\""
+    "types/minus-1|vorl.ktst|sql \$1 \"UPDATE preferences SET value = -1 WHERE key = 'vorl.ktst'\""
+    "types/word|vorl.ktst|sql \$1 \"UPDATE preferences SET value = 'x' WHERE key = 'vorl.ktst'\""
+    "types/coins-text|-|sql \$1 \"UPDATE preferences SET value = '4321' WHERE key = 'vorl.kcc'\""
+    "types/text-column|-|retable \$1 'CREATE TABLE preferences_new(key TEXT PRIMARY KEY, value TEXT)'"
+    "widths/2^32+100|vorl.kcc|sql \$1 \"UPDATE preferences SET value = 4294967396 WHERE key = 'vorl.kcc'\""
+    "widths/2^31|vorl.kcc|sql \$1 \"UPDATE preferences SET value = 2147483648 WHERE key = 'vorl.kcc'\""
+    "widths/2^63-1|vorl.kcc|sql \$1 \"UPDATE preferences SET value = 9223372036854775807 WHERE key = 'vorl.kcc'\""
+    "widths/owed-1e9|vorl.kcow vorl.kcc|sql \$1 \"INSERT INTO preferences VALUES('vorl.kcow', 1000000000)\""
+    "schema/no-key|-|retable \$1 'CREATE TABLE preferences_new(key TEXT, value)'"
+    "schema/check|-|retable \$1 \"CREATE TABLE preferences_new(key TEXT PRIMARY KEY, value CHECK(typeof(value) != 'real'))\""
+    "schema/not-null|-|sql \$1 'CREATE TABLE preferences_new(key TEXT PRIMARY KEY, value, at INTEGER NOT NULL); INSERT INTO preferences_new SELECT key, value, 0 FROM preferences; DROP TABLE preferences; ALTER TABLE preferences_new RENAME TO preferences'"
+    "schema/trigger|-|sql \$1 \"CREATE TRIGGER frozen BEFORE UPDATE ON preferences BEGIN SELECT RAISE(ABORT, 'no'); END\""
+    "schema/view|-|sql \$1 'ALTER TABLE preferences RENAME TO kept; CREATE VIEW preferences AS SELECT key, value FROM kept'"
+    "schema/renamed|-|sql \$1 'ALTER TABLE preferences RENAME TO kept'"
+    "pages/1|lost|overwrite \$1 1"
+    "pages/5|lost|overwrite \$1 5"
+    "pages/50|lost|overwrite \$1 50"
+    "pages/100|lost|overwrite \$1 100"
+    "pages/200|lost|overwrite \$1 200"
+    "sidecars/shm-read-only|-|head -c 32768 /dev/zero > \$1/preferences.db-shm && chmod 444 \$1/preferences.db-shm"
+    "sidecars/shm-folder|refused|mkdir \$1/preferences.db-shm"
+    "sidecars/wal-read-only|-|journal \$1 && chmod 444 \$1/preferences.db-wal"
+    "journals/uncommitted|-|journal \$1"
+    "journals/rubbish-wal|-|head -c 20000 /dev/urandom > \$1/preferences.db-wal"
+    "journals/cut-wal|journal.row|journal \$1 && truncate -s 2000 \$1/preferences.db-wal"
+    "journals/rubbish-journal|-|head -c 3000 /dev/urandom > \$1/preferences.db-journal"
+)
+
+# The launch on the undamaged save, against which each case is held.
+make_rich || {
+    echo "FAILED to make the rich save"
+    exit 1
+}
+cp -r "$work/rich" "$work/baseline"
+"$playtest" --data-dir "$work/baseline" - <<< "$launch" > /dev/null || exit
+dump "$work/baseline" > "$work/baseline.rows"
+rows=$(wc -l < "$work/baseline.rows")
+echo "A rich save of $rows rows on $(($(stat -c %s "$work/rich/preferences.db") / 1024)) pages, damaged in ${#cases[@]} ways:"
+
+failed=0
+printf '%-26s %6s %6s %6s %6s  %s\n' case rows kept mended lost "what the game said"
+for entry in "${cases[@]}"; do
+    IFS='|' read -r name allowed damage <<< "$entry"
+    folder=$work/case
+    rm -rf "$folder"
+    cp -r "$work/rich" "$folder"
+    bash -c "$(declare -f sql overwrite retable journal); $damage" _ "$folder" || {
+        printf 'FAILED %s: the damage could not be done\n' "$name"
+        ((++failed))
+        continue
+    }
+    said=$("$playtest" --data-dir "$folder" - <<< "$launch" 2>&1 > /dev/null)
+    status=$?
+    # The game's words, without the folder's path.
+    said=$(grep -m 1 'preferences\.db' <<< "$said" | sed 's/^[a-z]*: //; s/ The old file was kept as.*//; s|/[^ ]*/||g')
+    if ((status != 0)); then
+        # A launch may be refused, by name, only where the case says so; nothing is then touched.
+        if [[ $allowed == refused && -n $said ]]; then
+            printf '%-26s %6s %6s %6s %6s  %s\n' "$name" "$rows" - - - "refused: ${said:0:90}"
+        else
+            printf 'FAILED %s: the launch failed (status %s): %s\n' "$name" "$status" "$said"
+            ((++failed))
+        fi
+        continue
+    fi
+    dump "$folder" > "$work/case.rows"
+    # Rows of the baseline that are missing, and those that are there with another value.
+    lost=$(cut -f 1 "$work/baseline.rows" | comm -23 - <(cut -f 1 "$work/case.rows") | grep -c .)
+    changed=$(comm -23 "$work/baseline.rows" "$work/case.rows" | cut -f 1 |
+        comm -12 - <(cut -f 1 "$work/case.rows" | sort) | grep -c .)
+    kept=$((rows - lost - changed))
+    printf '%-26s %6s %6s %6s %6s  %s\n' "$name" "$rows" "$kept" "$changed" "$lost" "${said:0:90}"
+    # Only the named keys may change; rows may be lost only from an overwritten page, as many as
+    # the game says, and no more than such a page holds.
+    bad=$(comm -23 "$work/baseline.rows" "$work/case.rows" | cut -f 1 | grep -v -x -F -f <(tr ' ' '\n' <<< "$allowed"))
+    if [[ $allowed == lost ]]; then
+        bad=$(comm -23 "$work/baseline.rows" "$work/case.rows" | cut -f 1 |
+            comm -12 - <(cut -f 1 "$work/case.rows" | sort))
+        # A page that held nothing that is read is no damage.
+        [[ $said == *"kept and $lost lost"* || ($lost == 0 && $said != *lost*) ]] || bad+=" (the box names another count)"
+        ((lost <= 40)) || bad+=" ($lost rows lost)"
+    fi
+    # What a killed game left in its journal is kept too.
+    if [[ $damage == journal* && $allowed != *journal.row* ]] && ! grep -q '^journal\.row'$'\t' "$work/case.rows"; then
+        bad+=" journal.row"
+    fi
+    if [[ -n $bad ]]; then
+        printf 'FAILED %s: lost or changed %s\n' "$name" "$(head -n 5 <<< "$bad" | paste -sd ' ')"
+        ((++failed))
+    fi
+done
+echo "${#cases[@]} damaged saves, $failed failed"
+((failed == 0))
