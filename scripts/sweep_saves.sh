@@ -14,10 +14,13 @@ trap 'rm -rf "$work"' EXIT
 # Rows beside the game's own, as counters and caches would add; they fill about 250 pages.
 filler=3000
 
-# The launch that each case gets: the title, then the hub.
-launch="until MainMenuController
+# The launch that each case gets: the title, then the hub, and a save that must reach the file.
+visit="until MainMenuController
 tap MainMenuController/BtnPlay
-until GameOverController
+until GameOverController"
+launch="$visit
+set sweep.saved 1
+set vorl.kpsh 8
 wait 2"
 
 # dump FOLDER: the rows of its preferences.db, a key and its value on each line, numbers and texts
@@ -74,7 +77,7 @@ set vorl.kas 123456789012
 set vorl.kbs 5000
 set vorl.kfs 2
 set vorl.krnap 1
-$launch
+$visit
 EOF
     sql "$work/rich" "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < $filler)
         INSERT INTO preferences SELECT 'row.' || i, 'a row of the rich save, which the game keeps as it is: ' || i FROM n"
@@ -125,7 +128,7 @@ rows=$(wc -l < "$work/baseline.rows")
 echo "A rich save of $rows rows on $(($(stat -c %s "$work/rich/preferences.db") / 1024)) pages, damaged in ${#cases[@]} ways:"
 
 failed=0
-printf '%-26s %6s %6s %6s %6s  %s\n' case rows kept mended lost "what the game said"
+printf '%-26s %6s %6s %6s %6s %10s  %s\n' case rows kept mended lost coins "what the game said"
 for entry in "${cases[@]}"; do
     IFS='|' read -r name allowed damage <<< "$entry"
     folder=$work/case
@@ -142,8 +145,8 @@ for entry in "${cases[@]}"; do
     said=$(grep -m 1 'preferences\.db' <<< "$said" | sed 's/^[a-z]*: //; s/ The old file was kept as.*//; s|/[^ ]*/||g')
     if ((status != 0)); then
         # A launch may be refused, by name, only where the case says so; nothing is then touched.
-        if [[ $allowed == refused && -n $said ]]; then
-            printf '%-26s %6s %6s %6s %6s  %s\n' "$name" "$rows" - - - "refused: ${said:0:90}"
+        if [[ $allowed == refused && $said == *"is a folder"* ]]; then
+            printf '%-26s %6s %6s %6s %6s %10s  %s\n' "$name" "$rows" - - - - "refused: ${said:0:90}"
         else
             printf 'FAILED %s: the launch failed (status %s): %s\n' "$name" "$status" "$said"
             ((++failed))
@@ -156,7 +159,8 @@ for entry in "${cases[@]}"; do
     changed=$(comm -23 "$work/baseline.rows" "$work/case.rows" | cut -f 1 |
         comm -12 - <(cut -f 1 "$work/case.rows" | sort) | grep -c .)
     kept=$((rows - lost - changed))
-    printf '%-26s %6s %6s %6s %6s  %s\n' "$name" "$rows" "$kept" "$changed" "$lost" "${said:0:90}"
+    coins=$(grep -m 1 $'^vorl\\.kcc\t' "$work/case.rows" | cut -f 2)
+    printf '%-26s %6s %6s %6s %6s %10s  %s\n' "$name" "$rows" "$kept" "$changed" "$lost" "$coins" "${said:0:90}"
     # Only the named keys may change; rows may be lost only from an overwritten page, as many as
     # the game says, and no more than such a page holds.
     bad=$(comm -23 "$work/baseline.rows" "$work/case.rows" | cut -f 1 | grep -v -x -F -f <(tr ' ' '\n' <<< "$allowed"))
@@ -166,6 +170,11 @@ for entry in "${cases[@]}"; do
         # A page that held nothing that is read is no damage.
         [[ $said == *"kept and $lost lost"* || ($lost == 0 && $said != *lost*) ]] || bad+=" (the box names another count)"
         ((lost <= 40)) || bad+=" ($lost rows lost)"
+    fi
+    # A key that the damage made unfit is named; the first is the one that was damaged.
+    first=${allowed%% *}
+    if [[ $first == vorl.* && $said != *"$first held"* ]]; then
+        bad+=" (the box does not name $first)"
     fi
     # What a killed game left in its journal is kept too.
     if [[ $damage == journal* && $allowed != *journal.row* ]] && ! grep -q '^journal\.row'$'\t' "$work/case.rows"; then
