@@ -103,6 +103,7 @@ cases=(
     "schema/view|-|sql \$1 'ALTER TABLE preferences RENAME TO kept; CREATE VIEW preferences AS SELECT key, value FROM kept'"
     "schema/renamed|-|sql \$1 'ALTER TABLE preferences RENAME TO kept'"
     "pages/1|lost|overwrite \$1 1"
+    "pages/2|lost|overwrite \$1 2"
     "pages/5|lost|overwrite \$1 5"
     "pages/50|lost|overwrite \$1 50"
     "pages/100|lost|overwrite \$1 100"

@@ -218,14 +218,19 @@ TEST_F(SurvivalTest, AFullDiskIsReportedAndLeavesTheSaveAsItWas) {
     {
         const FullDisk disk;
         Play("tap BlockShield/BtnBuy\nexpect vorl.kpsh 2");
+        // The journal's index needs no file, so a relaunch may read the save as it was; or it is
+        // refused by name.
         try {
             Launch();
+            Play("until MainMenuController\nexpect vorl.kpsh 1");
         } catch (const std::runtime_error& error) {
             refusal = error.what();
         }
     }
     EXPECT_THAT(log, testing::HasSubstr("Progress could not be saved"));
-    EXPECT_THAT(refusal, testing::HasSubstr("cannot open"));
+    if (!refusal.empty()) {
+        EXPECT_THAT(refusal, testing::HasSubstr("cannot open"));
+    }
 
     Launch();
     Play("until MainMenuController\nexpect vorl.kpsh 1");

@@ -34,20 +34,14 @@ swipe_round() {
     xdotool key Down
 }
 
-tutorial_step() {
-    python3 - "$data/preferences.db" > "$data/step" <<'PYTHON'
-import sqlite3, sys
-print(*sqlite3.connect(sys.argv[1]).execute("SELECT value FROM preferences WHERE key = 'vorl.ktst'"))
-PYTHON
-}
-
 "$vorl" --data-dir "$data" &
 game=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Vorl$')
 xdotool windowfocus --sync "$window"
 
 until_seen "GenerateStage" vorl.log xdotool mousemove --window "$window" 240 500 click 1
-until_seen "(1,)" step eval 'swipe_round; tutorial_step'
+# The game holds its save locked, so the step is read from its log.
+until_seen "Tutorial stage: Roulette" vorl.log swipe_round
 
 kill -TERM "$game"
 wait "$game"

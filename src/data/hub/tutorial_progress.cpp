@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "data/data_manager.h"
+#include "framework/core/log.h"
 
 namespace vorl {
 
@@ -13,6 +16,8 @@ TutorialStage TutorialProgress::tutorialStage() const {
 
 void TutorialProgress::setTutorialStage(TutorialStage stage) {
     Saved::kTutorialStage.Set(static_cast<int>(stage));
+    // The save itself cannot be read while the game holds it.
+    Log::Green(fmt::format("Tutorial stage: {}", NameOf(stage)));
     if (stage != TutorialStage::Complete) return;
     HubOf(*this).BankTutorialEarnings();
     HubOf(*this).ResetLocalOffer(false);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/storage/database.h"
+#include "engine/storage/page_scan.h"
 
 namespace vorl {
 namespace {
@@ -116,13 +117,22 @@ std::set<std::string> IndexedKeys(sqlite3* database) {
     return keys;
 }
 
-SalvagedRows Read(sqlite3* database) {
-    SalvagedRows salvaged;
-    RowReader(database).ReadAll(salvaged.values);
-    for (const std::string& key : IndexedKeys(database)) {
-        salvaged.lost += salvaged.values.contains(key) ? 0 : 1;
-    }
-    return salvaged;
+/// The rows that the tree leads to, and the keys that its index names.
+struct TreeRows {
+    PreferenceValues values;
+    std::set<std::string> indexed;
+};
+
+TreeRows Read(sqlite3* database) {
+    TreeRows rows;
+    RowReader(database).ReadAll(rows.values);
+    rows.indexed = IndexedKeys(database);
+    return rows;
+}
+
+FileImage ReadImage(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 Database OpenFile(const std::filesystem::path& file) {
@@ -136,7 +146,7 @@ Database OpenFile(const std::filesystem::path& file) {
 }
 
 /// The first page of a new file: the header, and the schema of the one table.
-std::vector<unsigned char> NewFirstPage() {
+FileImage NewFirstPage() {
     sqlite3* opened = nullptr;
     sqlite3_open(":memory:", &opened);
     const Database database(opened, sqlite3_close);
@@ -144,17 +154,15 @@ std::vector<unsigned char> NewFirstPage() {
             "PRAGMA page_size = 1024; CREATE TABLE preferences(key TEXT PRIMARY KEY, value)");
     sqlite3_int64 size = 0;
     unsigned char* image = sqlite3_serialize(opened, "main", &size, 0);
-    std::vector<unsigned char> page(image, image + std::min<sqlite3_int64>(size, kPageSize));
+    FileImage page(image, image + std::min<sqlite3_int64>(size, kPageSize));
     sqlite3_free(image);
     return page;
 }
 
-/// Reads a file whose first page is gone, with the first page that the game would have made it
-/// with. Its journal is not read, as nothing tells where its pages belong.
-SalvagedRows ReadWithNewFirstPage(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::vector<unsigned char> image{std::istreambuf_iterator<char>(in), {}};
-    const std::vector<unsigned char> first = NewFirstPage();
+/// Reads a file whose first page is gone with the first page that the game would have made it
+/// with.
+TreeRows ReadWithNewFirstPage(FileImage image) {
+    const FileImage first = NewFirstPage();
     if (image.size() < 2 * kPageSize || image.size() % kPageSize != 0 ||
         first.size() != kPageSize) {
         return {};
@@ -192,19 +200,37 @@ bool SchemaReads(sqlite3* database) {
 }  // namespace
 
 SalvagedRows SalvageRows(const std::filesystem::path& file) {
+    TreeRows tree;
+    bool schemaReads = false;
     try {
         const Database database = OpenFile(file);
         // A file whose schema reads is not made over in the shape of the game's own: without the
         // table it may be another program's.
-        if (SchemaReads(database.get())) return Read(database.get());
+        schemaReads = SchemaReads(database.get());
+        if (schemaReads) tree = Read(database.get());
     } catch (const DatabaseError&) {
         return {};
+    }
+    FileImage image;
+    if (!schemaReads || tree.values.empty() || tree.indexed.size() > tree.values.size()) {
+        image = ReadImage(file);
+        ApplyJournal(image, ReadImage(file.string() + "-wal"));
     }
     try {
-        return ReadWithNewFirstPage(file);
+        if (!schemaReads) tree = ReadWithNewFirstPage(image);
     } catch (const DatabaseError&) {
-        return {};
+        tree = {};
     }
+    // Rows under a damaged branch, or under a damaged root, are still on their leaves. The tree's
+    // own come first.
+    if (!image.empty() && (tree.values.empty() || tree.indexed.size() > tree.values.size())) {
+        tree.values.merge(ScanLeafPages(image));
+    }
+    SalvagedRows salvaged{.values = std::move(tree.values)};
+    for (const std::string& key : tree.indexed) {
+        salvaged.lost += salvaged.values.contains(key) ? 0 : 1;
+    }
+    return salvaged;
 }
 
 }  // namespace vorl

@@ -196,11 +196,6 @@ TEST_F(PreferencesDamageTest, EveryRowAroundADamagedPageIsKeptAndTheLostOnesCoun
         for (const auto& [key, value] : values) {
             ASSERT_EQ(value, PreferenceValue{ValueOf(std::stoi(key.substr(6)))}) << key;
         }
-        // The root of the rows' tree leads to every row; without it none can be found.
-        if (page == 2) {
-            EXPECT_THAT(Boxes(), ElementsAre(HasSubstr("starts afresh")));
-            continue;
-        }
         EXPECT_GT(values.size(), kRows - 60);
         const int lost = kRows - static_cast<int>(values.size());
         EXPECT_THAT(Boxes(),
@@ -208,6 +203,36 @@ TEST_F(PreferencesDamageTest, EveryRowAroundADamagedPageIsKeptAndTheLostOnesCoun
                                                     : fmt::format("{} keys were kept and {} lost",
                                                                   values.size(), lost))));
         EXPECT_EQ(PreferencesFile(damaged).Load(), values);
+    }
+}
+
+TEST_F(PreferencesDamageTest, ADamagedFileKeepsTheCommitsThatOnlyItsJournalHolds) {
+    const std::filesystem::path made = folder / "journaled";
+    PreferencesFile store(made);
+    PreferenceValues values = store.Load();
+    std::set<std::string> keys;
+    for (int row = 0; row < 300; ++row) {
+        values[*keys.insert(fmt::format("vorl.k{}", row)).first] = ValueOf(row);
+    }
+    store.Write(keys, values);
+    store.Checkpoint();
+    store.Write({"vorl.k7", "late"}, {{"vorl.k7", "changed"}, {"late", 1}});
+    // As a killed game leaves it: the last commit is in the journal alone.
+    for (const int page : {1, 2, 3}) {
+        SCOPED_TRACE(fmt::format("page {}", page));
+        const std::filesystem::path damaged = folder / fmt::format("journaled{}", page);
+        std::filesystem::create_directories(damaged);
+        for (const std::string suffix : {"", "-wal"}) {
+            std::filesystem::copy_file((made / "preferences.db").string() + suffix,
+                                       (damaged / "preferences.db").string() + suffix);
+        }
+        std::fstream(damaged / "preferences.db").seekp((page - 1) * 1024) << std::string(1024, 'x');
+        log.clear();
+        const PreferenceValues read = PreferencesFile(damaged).Load();
+        EXPECT_EQ(read.size(), 301);
+        EXPECT_EQ(read.at("vorl.k7"), PreferenceValue{"changed"});
+        EXPECT_EQ(read.at("late"), PreferenceValue{1});
+        EXPECT_THAT(Boxes(), ElementsAre(HasSubstr("with all its 301 keys")));
     }
 }
 
@@ -233,24 +258,26 @@ TEST_F(PreferencesDamageTest, NoSharedIndexIsMadeOrMappedAndAnOldOneIsRemoved) {
 }
 
 /// Runs `play` as a user who cannot write what is read-only: this one, or nobody when it is root.
-/// Returns false when `play` does.
-bool AsUserWhoHeedsPermissions(const std::filesystem::path& folder,
-                               const std::function<bool()>& play) {
+/// Returns whether `play` did, or nothing when root cannot become nobody here.
+std::optional<bool> AsUserWhoHeedsPermissions(const std::filesystem::path& folder,
+                                              const std::function<bool()>& play) {
     if (geteuid() != 0) return play();
     constexpr uid_t kNobody = 65534;
+    constexpr int kCannotBecomeNobody = 2;
     const pid_t child = fork();
     if (child == 0) {
         for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-            if (lchown(entry.path().c_str(), kNobody, kNobody) != 0) _exit(2);
+            if (lchown(entry.path().c_str(), kNobody, kNobody) != 0) _exit(kCannotBecomeNobody);
         }
         if (chown(folder.c_str(), kNobody, kNobody) != 0 || setgid(kNobody) != 0 ||
             setuid(kNobody) != 0) {
-            _exit(2);
+            _exit(kCannotBecomeNobody);
         }
         _exit(play() ? 0 : 1);
     }
     int status = 0;
     waitpid(child, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == kCannotBecomeNobody) return std::nullopt;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
@@ -267,7 +294,7 @@ TEST_F(PreferencesDamageTest, AReadOnlyJournalLeftByAnEarlierSessionKeepsItsComm
     std::filesystem::permissions(left / "preferences.db-wal", std::filesystem::perms::owner_read);
     std::filesystem::permissions(left.parent_path(), std::filesystem::perms::others_exec,
                                  std::filesystem::perm_options::add);
-    EXPECT_TRUE(AsUserWhoHeedsPermissions(left, [&] {
+    const std::optional<bool> played = AsUserWhoHeedsPermissions(left, [&] {
         try {
             PreferencesFile store(left);
             const PreferenceValues values = store.Load();
@@ -276,7 +303,11 @@ TEST_F(PreferencesDamageTest, AReadOnlyJournalLeftByAnEarlierSessionKeepsItsComm
         } catch (const std::exception&) {
             return false;
         }
-    }));
+    });
+    if (!played)
+        GTEST_SKIP() << "needs a user who cannot write a read-only file; root can, and "
+                        "cannot become nobody here";
+    EXPECT_TRUE(*played);
 }
 
 }  // namespace
