@@ -32,7 +32,6 @@ std::optional<double> Real(const PreferenceValue& value) {
         return static_cast<double>(*integer);
     if (const auto* real = std::get_if<float>(&value)) return *real;
     const auto& text = std::get<std::string>(value);
-    // A leading plus or blank is not how any writer of ours spells a number.
     if (const auto parsed = Parse<double>(text); parsed && std::isfinite(*parsed)) return parsed;
     return std::nullopt;
 }

@@ -242,7 +242,7 @@ bool PreferencesFile::TakesWrites() {
 
 void PreferencesFile::MendSidecars() const {
     std::error_code ignored;
-    // The game makes no -shm file now; one that an earlier session left, perhaps read-only, would
+    // The game makes no -shm file now; one that an earlier run left, perhaps read-only, would
     // only stand in the way. It holds nothing that the journal does not.
     std::filesystem::remove(path_.string() + "-shm", ignored);
     // A journal that cannot be written is copied to one that can, so that its commits are kept.

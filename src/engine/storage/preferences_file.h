@@ -32,7 +32,7 @@ private:
     /// A file whose rows can be read may still have damage that would fail every write.
     bool Intact();
     bool Emptied() const;
-    /// Journals that an earlier session left in a state that would stop this one.
+    /// Journals that an earlier run left in a state that would stop this one.
     void MendSidecars() const;
     /// Closes without folding the journal into the file.
     void CloseAsItIs();

@@ -249,7 +249,7 @@ TEST_F(PreferencesDamageTest, NoSharedIndexIsMadeOrMappedAndAnOldOneIsRemoved) {
     EXPECT_FALSE(exists(shared));
     EXPECT_THAT(Mapped(), testing::Not(HasSubstr("preferences.db")));
 
-    // As a session on a read-only file left it.
+    // As a run on a read-only file left it.
     std::ofstream(shared) << std::string(32768, '\xff');
     std::filesystem::permissions(shared, std::filesystem::perms::owner_read);
     Restart();
@@ -281,7 +281,7 @@ std::optional<bool> AsUserWhoHeedsPermissions(const std::filesystem::path& folde
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-TEST_F(PreferencesDamageTest, AReadOnlyJournalLeftByAnEarlierSessionKeepsItsCommits) {
+TEST_F(PreferencesDamageTest, AReadOnlyJournalLeftByAnEarlierRunKeepsItsCommits) {
     Preferences::SetInt("coins", 40);
     RunFrames();
     // A copy of the folder as a killed game leaves it, before its journal is folded in.
