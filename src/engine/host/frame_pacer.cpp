@@ -1,6 +1,5 @@
 #include "engine/host/frame_pacer.h"
 
-#include <algorithm>
 #include <cmath>
 #include <thread>
 #include <utility>
@@ -14,9 +13,15 @@ constexpr double kSmoothing = 0.1;
 
 }  // namespace
 
+FramePacer::Clock::time_point FramePacer::NextDue(Clock::time_point due, Clock::time_point now,
+                                                  Clock::duration beat) {
+    const Clock::time_point next = due + beat;
+    return next + beat < now ? now : next;
+}
+
 double FramePacer::NextFrame(int rate) {
     // Displays report 59.94 Hz as 59, and the cap must never be slower than the display.
-    due_ = std::max(due_ + Clock::duration(std::chrono::seconds(1)) / (rate + 1), Clock::now());
+    due_ = NextDue(due_, Clock::now(), Clock::duration(std::chrono::seconds(1)) / (rate + 1));
     std::this_thread::sleep_until(due_);
 
     const Clock::time_point now = Clock::now();

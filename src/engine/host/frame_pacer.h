@@ -14,9 +14,14 @@ public:
     /// The time since the last frame does not count.
     void Restart() { last_ = due_ = Clock::now(); }
 
-private:
     using Clock = std::chrono::steady_clock;
 
+    /// When the frame after one that was due at `due` is due. Frames keep to one beat, so a frame
+    /// that ends late is made up by the next; only one more than a beat late starts the beat anew.
+    static Clock::time_point NextDue(Clock::time_point due, Clock::time_point now,
+                                     Clock::duration beat);
+
+private:
     Clock::time_point last_ = Clock::now();
     Clock::time_point due_ = last_;
     double usualLength_ = 0;

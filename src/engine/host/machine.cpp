@@ -98,4 +98,16 @@ bool IsWebAddress(std::string_view url) {
            std::ranges::none_of(url, [](unsigned char c) { return c <= ' '; });
 }
 
+bool MayHaveGraphicsCard(const fs::path& devices) {
+    if (const char* software = std::getenv("LIBGL_ALWAYS_SOFTWARE")) {
+        if (std::string_view(software) != "" && std::string_view(software) != "0") return false;
+    }
+    // Mesa's drivers reach a card through the nodes in dri/, the other vendor's through its own.
+    // A folder that cannot be read may hold a card.
+    std::error_code unread;
+    const fs::path dri = devices / "dri";
+    return (fs::exists(dri, unread) && !fs::is_empty(dri, unread)) || unread ||
+           fs::exists(devices / "nvidiactl", unread);
+}
+
 }  // namespace vorl

@@ -26,4 +26,8 @@ std::string LanguageOfLocale(std::string_view locale);
 /// Whether it is an http or https address, free of blanks and control characters.
 bool IsWebAddress(std::string_view url);
 
+/// False when OpenGL can only draw on the processor: the environment asks it to, or `devices`
+/// holds no node through which a driver could reach a graphics card.
+bool MayHaveGraphicsCard(const std::filesystem::path& devices = "/dev");
+
 }  // namespace vorl

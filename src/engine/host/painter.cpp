@@ -45,6 +45,25 @@ SDL_Vertex ToSdl(const Vertex& vertex, float screenHeight) {
             {Clamp01(vertex.uv.x), Clamp01(1 - vertex.uv.y)}};
 }
 
+/// A texture in the window's own format is copied to it whole; in another, pixel by pixel.
+struct PictureFormat {
+    Uint32 format;
+    ChannelOrder order;
+};
+
+PictureFormat PictureFormatFor(SDL_Renderer* renderer) {
+    SDL_Window* window = SDL_RenderGetWindow(renderer);
+    const Uint32 format =
+        window ? SDL_GetWindowPixelFormat(window) : Uint32{SDL_PIXELFORMAT_UNKNOWN};
+    switch (format) {
+        case SDL_PIXELFORMAT_ARGB8888:
+        case SDL_PIXELFORMAT_RGB888: return {format, ChannelOrder::Bgra};
+        case SDL_PIXELFORMAT_ABGR8888:
+        case SDL_PIXELFORMAT_BGR888: return {format, ChannelOrder::Rgba};
+        default: return {SDL_PIXELFORMAT_RGBA32, ChannelOrder::Rgba};
+    }
+}
+
 /// SDL's renderer, and for OpenGL the driver under it, which may draw without a graphics card too.
 std::string Describe(const SDL_RendererInfo& info) {
     std::string description = fmt::format("SDL's {} renderer", info.name);
@@ -134,12 +153,17 @@ void Painter::PaintBatch(const DrawList& list, const DrawList::Batch& batch) {
 void Painter::PaintInMemory(const DrawList& list) {
     const glm::ivec2 size = list.screenSize();
     if (!picture_ || size != pictureSize_) {
-        picture_ = Adopt(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32,
+        const PictureFormat format = PictureFormatFor(renderer_.get());
+        picture_ = Adopt(SDL_CreateTexture(renderer_.get(), format.format,
                                            SDL_TEXTUREACCESS_STREAMING, size.x, size.y),
                          "create the picture");
+        pictureOrder_ = format.order;
+        // The picture is opaque, and blending it would cost a pass over every pixel.
+        SDL_SetTextureBlendMode(picture_.get(), SDL_BLENDMODE_NONE);
         SDL_SetTextureScaleMode(picture_.get(), SDL_ScaleModeNearest);
         pictureSize_ = size;
         shown_.reset();
+        if (!threads_ || threads_->bands() != BandsFor(size)) threads_.emplace(BandsFor(size));
     }
     if (ShowsTheSame(list)) return;
 
@@ -150,12 +174,13 @@ void Painter::PaintInMemory(const DrawList& list) {
     }
     const auto area = static_cast<std::size_t>(size.x) * size.y;
     if (pitch == Pitch(size.x)) {
-        Rasterise(list, {static_cast<Pixel*>(pixels), area});
+        Rasterise(list, {static_cast<Pixel*>(pixels), area}, *threads_, pictureOrder_);
     } else {
-        const auto shot = Screenshot(list);
+        unpitched_.resize(area);
+        Rasterise(list, unpitched_, *threads_, pictureOrder_);
         for (int row = 0; row < size.y; ++row) {
             std::ranges::copy(
-                shot->pixels().subspan(static_cast<std::size_t>(row) * size.x, size.x),
+                std::span(unpitched_).subspan(static_cast<std::size_t>(row) * size.x, size.x),
                 static_cast<Pixel*>(pixels) +
                     static_cast<std::ptrdiff_t>(row) * pitch / sizeof(Pixel));
         }

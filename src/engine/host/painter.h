@@ -6,6 +6,8 @@
 
 #include "engine/host/sdl.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/painting_threads.h"
+#include "engine/render/screenshot.h"
 
 struct SDL_RendererInfo;
 
@@ -54,6 +56,11 @@ private:
     bool accelerated_ = false;
     SdlPtr<SDL_Texture> picture_;
     glm::ivec2 pictureSize_{0};
+    ChannelOrder pictureOrder_ = ChannelOrder::Rgba;
+    /// Made with the picture, so that no frame starts a thread.
+    std::optional<PaintingThreads> threads_;
+    /// Where the picture is painted first when the texture's rows have gaps between them.
+    std::vector<Pixel> unpitched_;
     /// What `picture_` shows, with the revision of each batch's texture then.
     std::optional<DrawList> shown_;
     std::vector<int> shownRevisions_;

@@ -9,6 +9,7 @@
 
 #include <SDL2/SDL.h>
 
+#include "engine/host/machine.h"
 #include "engine/host/message_box.h"
 #include "engine/host/painter.h"
 #include "engine/host/screen_size.h"
@@ -73,11 +74,16 @@ SdlPtr<SDL_Renderer> OpenRenderer(SDL_Window* window) {
     // Without a graphics card SDL would still show the painted picture through OpenGL on the
     // processor, at three times the cost; a setting in the environment still chooses.
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    const bool chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+    // Starting OpenGL only to find that it draws on the processor would hold up the first frame.
+    if (!chosen && !MayHaveGraphicsCard()) {
+        return Adopt(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE), "draw in the window");
+    }
     SDL_Renderer* synchronised = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
     auto renderer = Adopt(synchronised ? synchronised : SDL_CreateRenderer(window, -1, 0),
                           "draw in the window");
     // A renderer named in SDL_RENDER_DRIVER is kept, as asked.
-    if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) == nullptr && DrawsOnTheProcessor(renderer.get())) {
+    if (!chosen && DrawsOnTheProcessor(renderer.get())) {
         renderer.reset();
         renderer =
             Adopt(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE), "draw in the window");

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstring>
 #include <optional>
-#include <thread>
 
 namespace vorl {
 namespace {
@@ -30,6 +29,17 @@ constexpr int kPixelsPerBand = 400'000;
 constexpr int kMostBands = 4;
 /// A batch's quads take turns with a few tints at most.
 constexpr std::size_t kTintsKnown = 16;
+
+/// Every rule treats red, green and blue alike, so a picture painted with all of its colours in
+/// another order comes out the same, in that order.
+Lanes InOrder(Lanes channels, ChannelOrder order) {
+    return order == ChannelOrder::Bgra ? Lanes{channels[2], channels[1], channels[0], channels[3]}
+                                       : channels;
+}
+
+Pixel InOrder(Pixel pixel, ChannelOrder order) {
+    return order == ChannelOrder::Bgra ? Pixel{pixel.b, pixel.g, pixel.r, pixel.a} : pixel;
+}
 
 /// Between 0 and `most`, with `std::clamp`'s rounding.
 template <class T>
@@ -139,11 +149,11 @@ void Fill(std::span<Pixel> pixels, Pixel value) {
 /// an opaque one paints them all alike.
 template <class Opaque, class ColorOf, class Mix>
 void PaintTexels(std::span<Pixel> pixels, const Pixel* texels, std::span<const int> found,
-                 bool skipsClear, Opaque opaque, ColorOf colorOf, Mix mix) {
+                 ChannelOrder order, bool skipsClear, Opaque opaque, ColorOf colorOf, Mix mix) {
     for (std::size_t start = 0, end = 0; start < pixels.size(); start = end) {
         const int index = found[start];
         for (end = start + 1; end < pixels.size() && found[end] == index;) ++end;
-        const Pixel texel = texels[index];
+        const Pixel texel = InOrder(texels[index], order);
         const std::optional<Pixel> painted = texel.a == 255 ? opaque(texel) : std::nullopt;
         if (painted) {
             Fill(pixels.subspan(start, end - start), *painted);
@@ -170,12 +180,14 @@ int PixelFrom(float coordinate, float least, float most) {
 /// quicker ways are taken only where they give the same bytes.
 class Brush {
 public:
-    Brush(std::span<Pixel> picture, glm::ivec2 size, const DrawList::Batch& batch, Rect clip)
+    Brush(std::span<Pixel> picture, glm::ivec2 size, const DrawList::Batch& batch, Rect clip,
+          ChannelOrder order)
         : picture_(picture),
           size_(size),
           texture_(batch.texture),
           blend_(batch.blend),
           clip_(clip),
+          order_(order),
           // Nothing shows through a transparent texel, except where the picture is multiplied.
           skipsClear_(batch.blend != BlendMode::Multiply) {
         tints_.reserve(kTintsKnown);
@@ -192,7 +204,7 @@ public:
         evenColor_.reset();
         tint_ = nullptr;
         if (sameColor(middle) && sameColor(high)) {
-            evenColor_ = Channels(low.color);
+            evenColor_ = Ordered(low.color);
             if (texture_) tint_ = &Known(*evenColor_);
         }
         const int end = PixelFrom(high.position.y, clip_.y, clip_.max().y);
@@ -230,10 +242,10 @@ private:
         const int begin = PixelFrom(left.position.x, clip_.x, clip_.max().x);
         const int end = PixelFrom(right.position.x, clip_.x, clip_.max().x);
         if (begin >= end) return;
-        const Lanes from = evenColor_ ? *evenColor_ : Channels(left.color);
+        const Lanes from = evenColor_ ? *evenColor_ : Ordered(left.color);
         const Span span{begin, end,
                         left,  right.position.x - left.position.x,
-                        from,  evenColor_ ? Lanes{} : Channels(right.color) - from};
+                        from,  evenColor_ ? Lanes{} : Ordered(right.color) - from};
         const bool even = evenColor_ || AllOf(span.change == 0);
         if (!texture_) {
             even ? FillEvenly(row, span) : FillBlended(row, span);
@@ -242,6 +254,8 @@ private:
             even ? PaintEvenly(row, span) : PaintBlended(row, span);
         }
     }
+
+    Lanes Ordered(Color color) const { return InOrder(Channels(color), order_); }
 
     /// The general rule, from which every quicker way must not depart.
     Pixel Mix(Pixel under, Lanes color) const {
@@ -267,7 +281,7 @@ private:
     void PaintBlended(std::span<Pixel> row, const Span& span) const {
         for (int x = span.begin; x < span.end; ++x) {
             const Lanes color = span.from + span.change * span.At(x);
-            const Pixel texel = texture_->pixels()[texels_[x - span.begin]];
+            const Pixel texel = InOrder(texture_->pixels()[texels_[x - span.begin]], order_);
             row[x] = Mix(row[x], color * Channels(texture_->Straight(texel)));
         }
     }
@@ -283,15 +297,15 @@ private:
         const Pixel* texels = texture_->pixels().data();
         if (known.copies) {
             const auto copy = [](Pixel texel) { return std::optional(texel); };
-            PaintTexels(pixels, texels, texels_, skipsClear_, copy, colorOf, mix);
+            PaintTexels(pixels, texels, texels_, order_, skipsClear_, copy, colorOf, mix);
         } else if (known.opaque) {
             const auto look = [&tables = *known.opaque](Pixel texel) {
                 return Look(tables, texel);
             };
-            PaintTexels(pixels, texels, texels_, skipsClear_, look, colorOf, mix);
+            PaintTexels(pixels, texels, texels_, order_, skipsClear_, look, colorOf, mix);
         } else {
             const auto none = [](Pixel /*texel*/) { return std::optional<Pixel>(); };
-            PaintTexels(pixels, texels, texels_, skipsClear_, none, colorOf, mix);
+            PaintTexels(pixels, texels, texels_, order_, skipsClear_, none, colorOf, mix);
         }
     }
 
@@ -350,6 +364,7 @@ private:
     const Texture* texture_;
     BlendMode blend_;
     Rect clip_;
+    ChannelOrder order_;
     bool skipsClear_;
 
     std::vector<int> texels_;
@@ -368,13 +383,14 @@ bool IsFinite(const Vertex& vertex) {
 
 /// Paints the rows of the band, counted from the bottom. Pixels depend on nothing outside their
 /// row, so bands painted apart make the same picture.
-void PaintBand(const DrawList& list, std::span<Pixel> picture, int first, int end) {
+void PaintBand(const DrawList& list, std::span<Pixel> picture, ChannelOrder order, int first,
+               int end) {
     const glm::ivec2 size = list.screenSize();
     const auto rows = picture.subspan(static_cast<std::size_t>(size.y - end) * size.x,
                                       static_cast<std::size_t>(end - first) * size.x);
     // Copying the first row is quicker than filling pixel by pixel.
     const auto firstRow = rows.first(size.x);
-    Fill(firstRow, Opaque(Channels(list.background())));
+    Fill(firstRow, Opaque(InOrder(Channels(list.background()), order)));
     for (std::size_t row = size.x; row < rows.size(); row += size.x) {
         std::memcpy(&rows[row], firstRow.data(), firstRow.size_bytes());
     }
@@ -384,7 +400,7 @@ void PaintBand(const DrawList& list, std::span<Pixel> picture, int first, int en
     for (const DrawList::Batch& batch : list.batches()) {
         const Rect clip = batch.clip.value_or(band).Intersection(band);
         if (!batch.visible() || clip.width <= 0 || clip.height <= 0) continue;
-        Brush brush(picture, size, batch, clip);
+        Brush brush(picture, size, batch, clip, order);
         for (std::size_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 3) {
             const Triangle triangle{corner(i), corner(i + 1), corner(i + 2)};
             if (std::ranges::all_of(triangle, IsFinite)) brush.Fill(triangle);
@@ -394,25 +410,29 @@ void PaintBand(const DrawList& list, std::span<Pixel> picture, int first, int en
 
 }  // namespace
 
-void Rasterise(const DrawList& list, std::span<Pixel> picture) {
+int BandsFor(glm::ivec2 size) {
+    // Two threads of one core paint little more than one.
+    const int cores = std::max(1, UsableCores() / 2);
+    return std::clamp(size.x * size.y / kPixelsPerBand, 1, std::min(kMostBands, cores));
+}
+
+void Rasterise(const DrawList& list, std::span<Pixel> picture, PaintingThreads& threads,
+               ChannelOrder order) {
     const glm::ivec2 size = list.screenSize();
     if (picture.size() != static_cast<std::size_t>(size.x) * size.y) {
         throw std::invalid_argument("the picture is not the size of the screen");
     }
-    const auto cores = static_cast<int>(std::max(1U, std::thread::hardware_concurrency() / 2));
-    const int bands = std::clamp(size.x * size.y / kPixelsPerBand, 1, std::min(kMostBands, cores));
-    const auto bandEnd = [&](int band) { return size.y * band / bands; };
-    std::vector<std::jthread> helpers;
-    for (int band = 1; band < bands; ++band) {
-        helpers.emplace_back(PaintBand, std::cref(list), picture, bandEnd(band), bandEnd(band + 1));
-    }
-    PaintBand(list, picture, 0, bandEnd(1));
+    const int bands = std::min(BandsFor(size), threads.bands());
+    threads.Run(bands, [&](int band) {
+        PaintBand(list, picture, order, size.y * band / bands, size.y * (band + 1) / bands);
+    });
 }
 
 std::unique_ptr<Texture> Screenshot(const DrawList& list) {
     const glm::ivec2 size = list.screenSize();
     auto picture = std::make_unique<Texture>(size.x, size.y);
-    Rasterise(list, picture->EditPixels());
+    PaintingThreads threads(BandsFor(size));
+    Rasterise(list, picture->EditPixels(), threads);
     return picture;
 }
 

@@ -1,9 +1,12 @@
 #include <chrono>
+#include <cstdlib>
+#include <fstream>
 #include <thread>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/host/frame_pacer.h"
 #include "engine/host/machine.h"
 #include "engine/host/screen_size.h"
 #include "engine/storage/log_file.h"
@@ -51,7 +54,77 @@ TEST(Machine, TheClockTellsFractionsOfASecond) {
     EXPECT_NEAR(after, now, 0.5);
 }
 
+/// Frames begun in ten seconds at 60 Hz when each takes the next of `work`, in milliseconds, in
+/// turn.
+int FramesBegun(const std::vector<int>& work) {
+    using Clock = FramePacer::Clock;
+    const Clock::duration beat = Clock::duration(std::chrono::seconds(1)) / 61;
+    const Clock::time_point end = Clock::time_point() + std::chrono::seconds(10);
+    Clock::time_point now;
+    Clock::time_point due = now;
+    int frames = 0;
+    for (; now < end; ++frames) {
+        due = FramePacer::NextDue(due, now, beat);
+        now = std::max(now, due) + std::chrono::milliseconds(work[frames % work.size()]);
+    }
+    return frames;
+}
+
+TEST(FramePacer, MakesUpForALateFrameUnlessTheWorkFillsTheBeat) {
+    struct Case {
+        std::vector<int> work;
+        int frames;
+    };
+    for (const auto& [work, frames] : std::initializer_list<Case>{
+             {{1}, 610},
+             {{13}, 610},
+             // Late every other frame, but not on the whole.
+             {{8, 22}, 610},
+             {{4, 4, 4, 30}, 610},
+             // More than the beat: one frame after another, and none dropped for pacing.
+             {{20}, 500},
+             // A stall starts the beat anew, and the frames that it took are not rushed through.
+             {{200, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10,
+               10,  10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 10},
+              475},
+         }) {
+        EXPECT_NEAR(FramesBegun(work), frames, 1) << testing::PrintToString(work);
+    }
+}
+
 using LogFileTest = EngineTest;
+
+using GraphicsCardTest = EngineTest;
+
+TEST_F(GraphicsCardTest, IsRuledOutOnlyWithoutADeviceNodeOrWhenSoftwareIsAskedFor) {
+    struct Case {
+        std::vector<std::string> nodes;
+        const char* software;
+        bool mayHaveOne;
+    };
+    int folder = 0;
+    for (const auto& [nodes, software, mayHaveOne] : std::initializer_list<Case>{
+             {{}, nullptr, false},
+             {{"dri/"}, nullptr, false},
+             {{"null", "dri/"}, "0", false},
+             {{"dri/renderD128"}, nullptr, true},
+             {{"dri/card0"}, "", true},
+             {{"nvidiactl"}, nullptr, true},
+             {{"dri/renderD128"}, "1", false},
+         }) {
+        const std::filesystem::path devices = UseDataDir() / std::to_string(folder++);
+        std::filesystem::create_directories(devices);
+        for (const std::string& node : nodes) {
+            std::filesystem::create_directories((devices / node).parent_path());
+            if (!node.ends_with('/')) std::ofstream(devices / node).put('\0');
+        }
+        if (software) setenv("LIBGL_ALWAYS_SOFTWARE", software, 1);
+        EXPECT_EQ(MayHaveGraphicsCard(devices), mayHaveOne)
+            << testing::PrintToString(nodes)
+            << ", asked for software: " << (software ? software : "no");
+        unsetenv("LIBGL_ALWAYS_SOFTWARE");
+    }
+}
 
 TEST_F(LogFileTest, StaysWithinItsCapacityAcrossLaunches) {
     const std::filesystem::path file = UseDataDir() / "test.log";

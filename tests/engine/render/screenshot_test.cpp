@@ -1,5 +1,8 @@
 #include <functional>
+#include <map>
 #include <random>
+#include <set>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -197,6 +200,63 @@ TEST(ScreenshotTest, PaintsWhatThePlainRulesPaintByteForByte) {
                 << "the first pixel that differs is number " << differs - quick->pixels().begin();
         }
     }
+}
+
+TEST(ScreenshotTest, PaintsBlueFirstAsTheSamePictureWithRedAndBlueSwapped) {
+    const Vec2 screen(1080, 960);
+    PaintingThreads threads(3);
+    for (std::uint32_t seed = 1; seed <= 3; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        const RandomList random(seed, screen);
+        std::vector<Pixel> picture(static_cast<std::size_t>(screen.x * screen.y));
+        Rasterise(random.list(), picture, threads, ChannelOrder::Bgra);
+        const PlainPainter plain(random.list());
+        std::vector<Pixel> swapped(plain.picture().pixels().begin(),
+                                   plain.picture().pixels().end());
+        for (Pixel& pixel : swapped) std::swap(pixel.r, pixel.b);
+        const auto [differs, _] = std::ranges::mismatch(picture, swapped);
+        ASSERT_EQ(differs, picture.end())
+            << "the first pixel that differs is number " << differs - picture.begin();
+    }
+}
+
+TEST(PaintingThreadsTest, PaintsEachBandOnceOnThreadsThatLast) {
+    PaintingThreads threads(4);
+    std::map<int, std::set<std::thread::id>> painters;
+    for (const int bands : {4, 4, 2, 9, 1}) {
+        std::vector<int> painted(4);
+        std::mutex mutex;
+        threads.Run(bands, [&](int band) {
+            const std::scoped_lock lock(mutex);
+            ++painted.at(band);
+            painters[band].insert(std::this_thread::get_id());
+        });
+        const int expected = std::min(bands, 4);
+        for (int band = 0; band < 4; ++band) {
+            EXPECT_EQ(painted[band], band < expected ? 1 : 0) << bands << " bands, band " << band;
+        }
+    }
+    std::set<std::thread::id> all;
+    for (const auto& [band, ids] : painters) {
+        EXPECT_EQ(ids.size(), 1) << "band " << band << " moved between threads";
+        all.insert(ids.begin(), ids.end());
+    }
+    EXPECT_EQ(all.size(), 4);
+    EXPECT_TRUE(painters[0].contains(std::this_thread::get_id()));
+}
+
+TEST(PaintingThreadsTest, AFaultInAnyBandReachesTheCallerAndLeavesTheThreadsAtWork) {
+    PaintingThreads threads(3);
+    for (const int failing : {0, 2}) {
+        EXPECT_THROW(threads.Run(3,
+                                 [&](int band) {
+                                     if (band == failing) throw std::runtime_error("no memory");
+                                 }),
+                     std::runtime_error);
+    }
+    std::atomic<int> painted = 0;
+    threads.Run(3, [&](int /*band*/) { ++painted; });
+    EXPECT_EQ(painted, 3);
 }
 
 TEST(ScreenshotTest, ListsShowTheSameOnlyWhenNothingInThemDiffers) {
