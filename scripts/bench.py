@@ -13,6 +13,7 @@ import re
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 from pathlib import Path
 
@@ -139,51 +140,126 @@ def real_window(_):
             game.terminate()
 
 
-def scenes_script(seconds):
-    """Each scene settles, then is measured from one `stats` to the next."""
+# Arrow keys as a player presses them, quick enough that the hero soon dies and the revive prompt
+# shows over the climb.
+KEYS = "swipe left\nwait 0.35\nswipe right\nwait 0.35\n"
+SCENES = ("title", "hub", "climb", "revive prompt", "pause popup", "filled frames")
+# A frame's painting may cost at most so many fill-and-copy frames, measured in the same run.
+PAINT_AGAINST_FLOOR = 10
+
+
+def scenes_script(seconds, filled=True):
+    """Each scene settles, then is measured from one `stats` to the next. The prompt lasts less
+    than a scene may, so it is measured for no more than 4 s. A build from before `filled` was a
+    command measures no floor."""
     settle = "wait 2\nstats\n"
+    hub = "tap MainMenuController/BtnPlay\nwait 2\n"
+    prompt = min(seconds, 4)
     return (f"set vorl.ktst 13\n{settle}wait {seconds}\nstats\n"
-            f"tap MainMenuController/BtnPlay\n{settle}wait {seconds}\nstats\n"
-            f"arcade\nbot 2\nstats\nbot {seconds}\nstats\n")
+            f"{hub}stats\nwait {seconds}\nstats\n"
+            f"arcade\nbot 2\nstats\nbot {seconds}\nstats\n"
+            f"restart\n{hub}arcade\n{KEYS * 6}until SaveGameController 5\nstats\n"
+            f"{KEYS * round(prompt / 0.7)}stats\n"
+            f"restart\n{hub}stage 0\ntap BtnPause\nuntil PauseController\n{settle}wait {seconds}\nstats\n"
+            + (f"filled 1\nstats\nfilled {seconds}\nstats\n" if filled else ""))
 
 
-def window_scenes(folder, driver, size, seconds):
-    """Frames a second and share of a core on the title, the hub and a climb; and what drew them."""
+class ThreadWatch:
+    """Notes every thread of the process that it sees, polling from a thread of its own on other
+    cores than the game's, so that a thread started for a frame is caught while it works."""
+
+    def __init__(self, pid):
+        self.pid = pid
+        self.first_seen = {}
+        self.done = threading.Event()
+        self.thread = threading.Thread(target=self.watch, daemon=True)
+        self.thread.start()
+
+    def watch(self):
+        while not self.done.is_set():
+            try:
+                tasks = os.listdir(f"/proc/{self.pid}/task")
+            except OSError:
+                return
+            now = time.monotonic()
+            for task in tasks:
+                self.first_seen.setdefault(task, now)
+            time.sleep(0.0005)
+
+    def started_between(self, start, end):
+        return sum(start < seen <= end for seen in self.first_seen.values())
+
+    def stop(self):
+        self.done.set()
+        self.thread.join()
+
+
+def window_scenes(folder, driver, size, seconds, core=None, filled=True):
+    """For each scene: frames a second, share of a core, a frame's painting in milliseconds and the
+    threads started; and what drew them."""
     environment = dict(os.environ, SDL_RENDER_DRIVER=driver)
     command = [folder / "playtest", "--window", "--trace", "--size", size, "-"]
+    if core is not None:
+        command = ["taskset", "-c", str(core), *command]
     with subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                           text=True, env=environment) as game:
-        game.stdin.write(scenes_script(seconds))
+        watch = ThreadWatch(game.pid)
+        game.stdin.write(scenes_script(seconds, filled))
         game.stdin.close()
         marks = []
         for line in game.stdout:
             marks.append((time.monotonic(), cpu_seconds(game), json.loads(line)))
         log = game.stderr.read()
+        watch.stop()
         if game.wait() != 0:
             sys.exit(f"playtest failed in the window:\n{log}")
     drawer = re.search(r"Drawing with (.*)", log)
-    figures = []
-    for (start, cpu_start, _), (end, cpu_end, stats) in zip(marks[0::2], marks[1::2]):
-        figures.append((stats["frames"] / (end - start), 100 * (cpu_end - cpu_start) / (end - start)))
+    figures = {}
+    for scene, (start, cpu_start, _), (end, cpu_end, stats) in zip(SCENES, marks[0::2], marks[1::2]):
+        shown = stats["frames"] or stats.get("painted", 0)
+        figures[scene] = {"fps": shown / (end - start), "cpu": 100 * (cpu_end - cpu_start) / (end - start),
+                          "paint": stats.get("paint_ms"), "threads": watch.started_between(start, end)}
     # A build from before the renderer was logged says nothing of it.
     return figures, drawer.group(1) if drawer else f"SDL's {driver} renderer"
 
 
+def quiet_core():
+    """The core that the pinned runs take, kept from this process's own threads."""
+    cores = sorted(os.sched_getaffinity(0))
+    core = cores[-1]
+    if len(cores) > 1:
+        os.sched_setaffinity(0, cores[:-1])
+    return core
+
+
+def report_scenes(label, size, figures, checked):
+    large = size == SIZES[-1]
+    floor = figures.pop(SCENES[-1], {}).get("paint")
+    if floor:
+        report(f"  {label}fill and copy, the floor: a frame", floor, "ms")
+    for scene, figure in figures.items():
+        report(f"  {label}{scene}: frames a second", figure["fps"], "",
+               at_least=LARGE_WINDOW_FPS if checked and large else None)
+        report(f"  {label}{scene}: share of a core", figure["cpu"], "%",
+               at_most=(100 if large else SMALL_WINDOW_CPU) if checked else None)
+        if figure["paint"] and floor:
+            report(f"  {label}{scene}: a painted frame against the floor", figure["paint"] / floor, "x",
+                   at_most=PAINT_AGAINST_FLOOR if checked else None)
+        report(f"  {label}{scene}: threads started", figure["threads"], "", at_most=0 if checked else None)
+
+
 def window_drawing(arguments):
-    """The software path holds the budgets; OpenGL, which may be a driver without a card, is shown beside it."""
+    """The software path holds the budgets, on all cores and pinned to one; OpenGL, which may be a
+    driver without a card, is shown beside it."""
     builds = [("", bin_dir)] + ([("before: ", arguments.before / "bin")] if arguments.before else [])
-    for driver in ("software", "opengl"):
+    core = quiet_core()
+    for driver, cores in (("software", None), ("software", core), ("opengl", None)):
         for size in SIZES:
             for label, folder in builds:
-                figures, drawer = window_scenes(folder, driver, size, arguments.seconds)
-                print(f"{label}{size}, {drawer}:", flush=True)
-                checked = driver == "software" and not label
-                large = size == SIZES[-1]
-                for scene, (fps, cpu) in zip(("title", "hub", "climb"), figures):
-                    report(f"  {label}{scene}: frames a second", fps, "",
-                           at_least=LARGE_WINDOW_FPS if checked and large else None)
-                    report(f"  {label}{scene}: share of a core", cpu, "%",
-                           at_most=(100 if large else SMALL_WINDOW_CPU) if checked else None)
+                figures, drawer = window_scenes(folder, driver, size, arguments.seconds, cores, filled=not label)
+                pinned = "" if cores is None else f", pinned to core {cores}"
+                print(f"{label}{size}, {drawer}{pinned}:", flush=True)
+                report_scenes(label, size, figures, driver == "software" and not label)
 
 
 MEASURES = {

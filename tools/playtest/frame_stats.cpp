@@ -26,12 +26,25 @@ double ResidentMegabytes() {
     return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
+double Milliseconds(clockid_t clock) {
+    timespec used{};
+    clock_gettime(clock, &used);
+    return static_cast<double>(used.tv_sec) * 1e3 + static_cast<double>(used.tv_nsec) / 1e6;
+}
+
 }  // namespace
 
 double FrameStats::CpuMilliseconds() {
-    timespec used{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
-    return static_cast<double>(used.tv_sec) * 1e3 + static_cast<double>(used.tv_nsec) / 1e6;
+    return Milliseconds(CLOCK_THREAD_CPUTIME_ID);
+}
+
+double FrameStats::ProcessCpuMilliseconds() {
+    return Milliseconds(CLOCK_PROCESS_CPUTIME_ID);
+}
+
+void FrameStats::AddPainting(double milliseconds) {
+    ++painted_;
+    paintMilliseconds_ += milliseconds;
 }
 
 void FrameStats::Add(double milliseconds, int drawCalls) {
@@ -42,11 +55,15 @@ void FrameStats::Add(double milliseconds, int drawCalls) {
 std::string FrameStats::TakeReport() {
     std::vector<float> times = std::exchange(milliseconds_, {});
     std::ranges::sort(times);
+    const int painted = std::exchange(painted_, 0);
+    const double painting = std::exchange(paintMilliseconds_, 0);
     return fmt::format(
         R"({{"frames": {}, "cpu_ms_p50": {:.3f}, "cpu_ms_p99": {:.3f}, "cpu_ms_max": {:.3f}, )"
-        R"("draw_calls_max": {}, "objects": {}, "rss_mb": {:.1f}}})",
+        R"("draw_calls_max": {}, "objects": {}, "rss_mb": {:.1f}, "painted": {}, )"
+        R"("paint_ms": {:.3f}}})",
         times.size(), Percentile(times, 0.5), Percentile(times, 0.99), Percentile(times, 1),
-        std::exchange(mostDrawCalls_, 0), World::current().objectCount(), ResidentMegabytes());
+        std::exchange(mostDrawCalls_, 0), World::current().objectCount(), ResidentMegabytes(),
+        painted, painted > 0 ? painting / painted : 0.0);
 }
 
 }  // namespace vorl

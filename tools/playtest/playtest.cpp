@@ -57,17 +57,32 @@ void Playtest::RunFrames(int count) {
         const double start = FrameStats::CpuMilliseconds();
         engine().RunFrame(frameTime());
         stats_.Add(FrameStats::CpuMilliseconds() - start, engine().drawList().drawCalls());
-        if (window_) Show();
+        if (window_) Show(engine().drawList());
         ThrowOnFaults();
     }
 }
 
-void Playtest::Show() {
-    window_->Show(engine().drawList());
+void Playtest::Show(const DrawList& list) {
+    const double start = FrameStats::ProcessCpuMilliseconds();
+    if (window_->Paint(list)) {
+        stats_.AddPainting(FrameStats::ProcessCpuMilliseconds() - start);
+        window_->Present();
+    }
     // The window's events go unread, but must not pile up.
     SDL_PumpEvents();
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     pacer_.NextFrame(options_.fps);
+}
+
+void Playtest::ShowFilledFrames(double seconds) {
+    if (!window_) throw PlaytestError("there is no window; it needs --window");
+    Begin();
+    for (auto frame = std::lround(seconds * options_.fps); frame > 0; --frame) {
+        DrawList list;
+        // Another colour each frame, or the painter would paint nothing.
+        list.Clear(options_.screenSize, frame % 2 == 0 ? kBlack : kWhite);
+        Show(list);
+    }
 }
 
 void Playtest::Wait(double seconds) {

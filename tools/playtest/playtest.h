@@ -61,6 +61,9 @@ public:
     bool WaitUntil(const std::function<bool()>& condition, double seconds = kPatience);
     /// Runs the very first frame, unless it has run.
     void Begin();
+    /// Shows frames that are only filled, with no game frame between them, for so long: the least
+    /// that a frame in the window can cost. Throws without a window.
+    void ShowFilledFrames(double seconds);
 
     /// Touches a screen pixel, counted from the lower left corner, and lets go.
     void Tap(Vec2 point);
@@ -90,7 +93,7 @@ public:
 private:
     void Launch();
     /// Shows the frame in the window, and waits for the time of the next.
-    void Show();
+    void Show(const DrawList& list);
     void RemoveTemporaryData() const;
 
     PlaytestOptions options_;

@@ -26,6 +26,10 @@ void Gone(Playtest& game, const Arguments& arguments) {
     AwaitPresence(game, arguments, false);
 }
 
+void Filled(Playtest& game, const Arguments& arguments) {
+    game.ShowFilledFrames(arguments.Seconds(0));
+}
+
 void SkipClock(Playtest& game, const Arguments& arguments) {
     game.SkipClock(arguments.Number(0));
 }
@@ -45,6 +49,7 @@ Commands TimeCommands() {
         {"wait S", "Let S seconds pass", PassTime},
         {"until NAME [S]", "Wait for the object, 30 s at most by default", Until},
         {"gone NAME [S]", "Wait until there is no such object", Gone},
+        {"filled S", "Show S seconds of frames that are only filled, in the window", Filled},
         {"skip-clock S", "Move the device's clock, without running a frame", SkipClock},
         {"minimise S", "Send the game to the background for S seconds", Minimise},
         {"restart", "Quit, and start again on the same data", Restart},

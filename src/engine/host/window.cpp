@@ -155,7 +155,18 @@ void Window::ShowWarning(const std::string& text) {
 }
 
 void Window::Show(const DrawList& list) {
-    if (painter_.Paint(list, picture().min())) SDL_RenderPresent(&painter_.renderer());
+    if (Paint(list)) Present();
+}
+
+bool Window::Paint(const DrawList& list) {
+    if (!painter_.Paint(list, picture().min())) return false;
+    // SDL keeps the copy into the window for the present, which then would cost what it does.
+    SDL_RenderFlush(&painter_.renderer());
+    return true;
+}
+
+void Window::Present() {
+    SDL_RenderPresent(&painter_.renderer());
 }
 
 }  // namespace vorl

@@ -33,6 +33,10 @@ public:
 
     /// Without a graphics card, shows nothing new while the picture stays the same.
     void Show(const DrawList& list);
+    /// The two halves of `Show`. `Paint` is false when it painted nothing, for the picture was the
+    /// same, and then there is nothing to present.
+    bool Paint(const DrawList& list);
+    void Present();
     /// Waits until the player has read it, or the game is told to terminate.
     void ShowWarning(const std::string& text);
     void ForgetTextures() { painter_.ForgetTextures(); }

@@ -4,14 +4,13 @@
 #include <cstring>
 #include <optional>
 
+#include "engine/render/span_blend.h"
+
 namespace vorl {
 namespace {
 
 using Vec4 = glm::vec4;
 using Triangle = std::array<Vertex, 3>;
-/// Compilers turn arithmetic on these into one instruction for all four.
-using Lanes = float __attribute__((vector_size(16)));
-using IntLanes = int __attribute__((vector_size(16)));
 constexpr int kLanes = 4;
 /// One table for each colour channel, from a byte to what it becomes.
 using ChannelTables = std::array<std::array<std::uint8_t, 256>, 3>;
@@ -20,7 +19,6 @@ using OpaqueTables = std::array<std::array<std::int16_t, 256>, 3>;
 
 /// Keeps rounding from choosing between two texels when a pixel's centre lies on their border.
 constexpr float kTexelNudge = 1.0f / 256;
-constexpr float kByte = 1.0f / 255;
 /// Rounding within a pixel's blend moves its value by less than this share of a byte, so a value
 /// that lies further from where the byte changes gives the same byte whatever lies under it.
 constexpr float kRoundingMargin = 1.0f / 4096;
@@ -29,6 +27,10 @@ constexpr int kPixelsPerBand = 400'000;
 constexpr int kMostBands = 4;
 /// A batch's quads take turns with a few tints at most.
 constexpr std::size_t kTintsKnown = 16;
+/// Runs of a texel at least this long are found from where they end, not pixel by pixel.
+constexpr float kLongTexel = 24;
+/// A run of one translucent texel at least this long is blended as a whole.
+constexpr std::size_t kLongRun = 4;
 
 /// Every rule treats red, green and blue alike, so a picture painted with all of its colours in
 /// another order comes out the same, in that order.
@@ -48,10 +50,6 @@ T Clamp(T value, float most) {
     return most < least ? most : least;
 }
 
-IntLanes Truncate(Lanes lanes) {
-    return __builtin_convertvector(lanes, IntLanes);
-}
-
 bool AllOf(IntLanes test) {
     return test[0] && test[1] && test[2] && test[3];
 }
@@ -60,32 +58,6 @@ bool AllOf(IntLanes test) {
 Lanes Channels(Color color) {
     const Vec4 clamped = glm::clamp(Vec4(color.r, color.g, color.b, color.a), 0.0f, 1.0f);
     return Lanes{clamped.r, clamped.g, clamped.b, clamped.a};
-}
-
-Lanes Channels(Pixel pixel) {
-    return Lanes{static_cast<float>(pixel.r), static_cast<float>(pixel.g),
-                 static_cast<float>(pixel.b), static_cast<float>(pixel.a)} *
-           kByte;
-}
-
-/// The byte nearest to the channel, the rules of which the tables below keep.
-template <class T>
-T ByteValue(T channel) {
-    return (1 < channel ? 1 : channel) * 255.0f + 0.5f;
-}
-
-Pixel Opaque(Lanes channels) {
-    const IntLanes bytes = Truncate(ByteValue(channels));
-    return {static_cast<std::uint8_t>(bytes[0]), static_cast<std::uint8_t>(bytes[1]),
-            static_cast<std::uint8_t>(bytes[2]), 255};
-}
-
-Lanes Blend(Lanes under, Lanes over, BlendMode blend) {
-    switch (blend) {
-        case BlendMode::Additive: return under + over * over[3];
-        case BlendMode::Multiply: return under * over;
-        default: return under + (over - under) * over[3];
-    }
 }
 
 /// What one colour makes of each byte that it is painted over.
@@ -125,15 +97,15 @@ bool LeavesAlone(const OpaqueTables& tables) {
     return true;
 }
 
+Pixel Look(const ChannelTables& tables, Pixel pixel) {
+    return {tables[0][pixel.r], tables[1][pixel.g], tables[2][pixel.b], 255};
+}
+
 std::optional<Pixel> Look(const OpaqueTables& tables, Pixel texel) {
     const std::array bytes{tables[0][texel.r], tables[1][texel.g], tables[2][texel.b]};
     if ((bytes[0] | bytes[1] | bytes[2]) < 0) return std::nullopt;
     return Pixel{static_cast<std::uint8_t>(bytes[0]), static_cast<std::uint8_t>(bytes[1]),
                  static_cast<std::uint8_t>(bytes[2]), 255};
-}
-
-Pixel Look(const ChannelTables& tables, Pixel pixel) {
-    return {tables[0][pixel.r], tables[1][pixel.g], tables[2][pixel.b], 255};
 }
 
 /// Whole words, which compilers otherwise may write a byte at a time.
@@ -143,24 +115,31 @@ void Fill(std::span<Pixel> pixels, Pixel value) {
     for (Pixel& pixel : pixels) std::memcpy(static_cast<void*>(&pixel), &word, sizeof(word));
 }
 
-/// Paints a span of pixels, given the index of each one's texel. `opaque` paints a fully opaque
-/// texel where what lies under it does not count; any other is tinted by `colorOf`, and blended
-/// by `mix` with what lies under it. Neighbours mostly share a texel, and
-/// an opaque one paints them all alike.
+/// Pixels up to `end`, counted from a span's first, from where the last run ended, that share
+/// the texel at `index`.
+struct TexelRun {
+    int end;
+    int index;
+};
+
+/// Paints a span of pixels, given the runs of them that share a texel. `opaque` paints a fully
+/// opaque texel where what lies under it does not count; any other is tinted by `colorOf`, and
+/// blended by `mix` with what lies under the run. Neighbours mostly share a texel, and an opaque
+/// one paints them all alike.
 template <class Opaque, class ColorOf, class Mix>
-void PaintTexels(std::span<Pixel> pixels, const Pixel* texels, std::span<const int> found,
+void PaintTexels(std::span<Pixel> pixels, const Pixel* texels, std::span<const TexelRun> runs,
                  ChannelOrder order, bool skipsClear, Opaque opaque, ColorOf colorOf, Mix mix) {
-    for (std::size_t start = 0, end = 0; start < pixels.size(); start = end) {
-        const int index = found[start];
-        for (end = start + 1; end < pixels.size() && found[end] == index;) ++end;
+    std::size_t start = 0;
+    for (const auto& [runEnd, index] : runs) {
+        const auto end = static_cast<std::size_t>(runEnd);
         const Pixel texel = InOrder(texels[index], order);
         const std::optional<Pixel> painted = texel.a == 255 ? opaque(texel) : std::nullopt;
         if (painted) {
             Fill(pixels.subspan(start, end - start), *painted);
         } else if (texel.a != 0 || !skipsClear) {
-            const Lanes over = colorOf(texel);
-            for (std::size_t i = start; i < end; ++i) pixels[i] = mix(pixels[i], over);
+            mix(pixels.subspan(start, end - start), colorOf(texel));
         }
+        start = end;
     }
 }
 
@@ -196,6 +175,10 @@ public:
     void Fill(Triangle triangle) {
         std::ranges::sort(triangle, {}, [](const Vertex& vertex) { return vertex.position.y; });
         const auto& [low, middle, high] = triangle;
+        const int begin = PixelFrom(low.position.y, clip_.y, clip_.max().y);
+        const int end = PixelFrom(high.position.y, clip_.y, clip_.max().y);
+        // Most triangles of a batch lie in another band, or outside the clip.
+        if (begin >= end) return;
         // A colour that all three corners share is the same at every pixel.
         const Color& lowColor = low.color;
         const auto sameColor = [&](const Vertex& vertex) {
@@ -207,8 +190,7 @@ public:
             evenColor_ = Ordered(low.color);
             if (texture_) tint_ = &Known(*evenColor_);
         }
-        const int end = PixelFrom(high.position.y, clip_.y, clip_.max().y);
-        for (int row = PixelFrom(low.position.y, clip_.y, clip_.max().y); row < end; ++row) {
+        for (int row = begin; row < end; ++row) {
             const float y = static_cast<float>(row) + 0.5f;
             Vertex left = Crossing(low, high, y);
             Vertex right =
@@ -250,7 +232,7 @@ private:
         if (!texture_) {
             even ? FillEvenly(row, span) : FillBlended(row, span);
         } else {
-            FindTexels(span, right);
+            FindTexels(span, right, even);
             even ? PaintEvenly(row, span) : PaintBlended(row, span);
         }
     }
@@ -258,9 +240,7 @@ private:
     Lanes Ordered(Color color) const { return InOrder(Channels(color), order_); }
 
     /// The general rule, from which every quicker way must not depart.
-    Pixel Mix(Pixel under, Lanes color) const {
-        return Opaque(Blend(Channels(under), color, blend_));
-    }
+    Pixel Mix(Pixel under, Lanes color) const { return vorl::Mix(under, color, blend_); }
 
     void FillBlended(std::span<Pixel> row, const Span& span) const {
         for (int x = span.begin; x < span.end; ++x) {
@@ -269,13 +249,25 @@ private:
     }
 
     void FillEvenly(std::span<Pixel> row, const Span& span) {
-        if (!flat_ || !AllOf(flatColor_ == span.from)) {
-            flat_ = Over(span.from, blend_);
-            flatColor_ = span.from;
+        const std::span<Pixel> pixels = row.subspan(span.begin, span.end - span.begin);
+        if constexpr (SpanBlend::kFourAtATime) {
+            SpanBlend(span.from, blend_).Paint(pixels);
+        } else {
+            if (!flat_ || !AllOf(flatColor_ == span.from)) {
+                flat_ = Over(span.from, blend_);
+                flatColor_ = span.from;
+            }
+            for (Pixel& pixel : pixels) pixel = Look(*flat_, pixel);
         }
-        for (Pixel& pixel : row.subspan(span.begin, span.end - span.begin)) {
-            pixel = Look(*flat_, pixel);
+    }
+
+    /// Blends one colour over a run of pixels.
+    void MixRun(std::span<Pixel> run, Lanes color) const {
+        if (SpanBlend::kFourAtATime && run.size() >= kLongRun) {
+            SpanBlend(color, blend_).Paint(run);
+            return;
         }
+        for (Pixel& pixel : run) pixel = Mix(pixel, color);
     }
 
     void PaintBlended(std::span<Pixel> row, const Span& span) const {
@@ -293,19 +285,19 @@ private:
         const auto colorOf = [this, tint](Pixel texel) {
             return tint * Channels(texture_->Straight(texel));
         };
-        const auto mix = [this](Pixel under, Lanes over) { return Mix(under, over); };
+        const auto mix = [this](std::span<Pixel> run, Lanes over) { MixRun(run, over); };
         const Pixel* texels = texture_->pixels().data();
         if (known.copies) {
             const auto copy = [](Pixel texel) { return std::optional(texel); };
-            PaintTexels(pixels, texels, texels_, order_, skipsClear_, copy, colorOf, mix);
+            PaintTexels(pixels, texels, runs_, order_, skipsClear_, copy, colorOf, mix);
         } else if (known.opaque) {
             const auto look = [&tables = *known.opaque](Pixel texel) {
                 return Look(tables, texel);
             };
-            PaintTexels(pixels, texels, texels_, order_, skipsClear_, look, colorOf, mix);
+            PaintTexels(pixels, texels, runs_, order_, skipsClear_, look, colorOf, mix);
         } else {
             const auto none = [](Pixel /*texel*/) { return std::optional<Pixel>(); };
-            PaintTexels(pixels, texels, texels_, order_, skipsClear_, none, colorOf, mix);
+            PaintTexels(pixels, texels, runs_, order_, skipsClear_, none, colorOf, mix);
         }
     }
 
@@ -320,9 +312,10 @@ private:
         return known;
     }
 
-    /// The nearest texel to each pixel's centre, as an index into the texture's pixels. Four pixels
-    /// at a time, by the same steps as one at a time.
-    void FindTexels(const Span& span, const Vertex& right) {
+    /// The nearest texel to each pixel's centre, as an index into the texture's pixels: four
+    /// pixels at a time, by the same steps as one at a time. With `runs`, as runs of pixels that
+    /// share one, and those that stretch a texel far are found from where they end.
+    void FindTexels(const Span& span, const Vertex& right, bool runs) {
         const Vec2 size(texture_->width(), texture_->height());
         const Vec2 low = span.left.uv;
         const Vec2 change = right.uv - low;
@@ -334,28 +327,83 @@ private:
         const auto t = [&](std::size_t i) {
             return (from + static_cast<float>(i) - span.left.position.x) / span.width;
         };
-        texels_.resize((span.end - span.begin + kLanes - 1) / kLanes * kLanes);
+        const auto texel = [&](auto t) {
+            return Truncate(Clamp(row(t), size.y - 1)) * texture_->width() +
+                   Truncate(Clamp(column(t), size.x - 1));
+        };
+        const int count = span.end - span.begin;
+        runs_.clear();
 
         // Every step keeps the order of its inputs, so what lies between the span's ends lies
-        // between their texels. Mostly those lie on the texture, and upright quads keep to a row
-        // of texels along a row of pixels.
+        // between their texels. A quad that stretches one texel, such as a veil over the screen,
+        // has the same at both ends. Mostly the ends lie on the texture, and upright quads keep
+        // to a row of texels along a row of pixels.
+        if (const int first = texel(span.At(span.begin));
+            runs && first == texel(span.At(span.end - 1))) {
+            runs_.push_back({count, first});
+            return;
+        }
         const auto onTexture = [&](float at) {
             const Vec2 texel(column(at), row(at));
             return glm::all(glm::greaterThanEqual(texel, Vec2(0))) &&
                    glm::all(glm::lessThanEqual(texel, size - 1.0f));
         };
+        texels_.resize((count + kLanes - 1) / kLanes * kLanes);
         if (change.y == 0 && onTexture(span.At(span.begin)) && onTexture(span.At(span.end - 1))) {
             const int first = static_cast<int>(row(0.0f)) * texture_->width();
+            if (runs && span.width >= kLongTexel * std::abs(change.x * size.x)) {
+                FindLongRuns(span, first, [&](int x) { return Truncate(column(span.At(x))); });
+                return;
+            }
             for (std::size_t i = 0; i < texels_.size(); i += kLanes) {
                 const IntLanes texels = first + Truncate(column(t(i)));
                 std::memcpy(&texels_[i], &texels, sizeof(texels));
             }
-            return;
+        } else {
+            for (std::size_t i = 0; i < texels_.size(); i += kLanes) {
+                const IntLanes texels = texel(t(i));
+                std::memcpy(&texels_[i], &texels, sizeof(texels));
+            }
         }
-        for (std::size_t i = 0; i < texels_.size(); i += kLanes) {
-            const IntLanes texels = Truncate(Clamp(row(t(i)), size.y - 1)) * texture_->width() +
-                                    Truncate(Clamp(column(t(i)), size.x - 1));
-            std::memcpy(&texels_[i], &texels, sizeof(texels));
+        if (runs) RunsOfTexels(count);
+    }
+
+    /// The runs of an upright span whose columns of texels, `column(x)` at pixel x, change at
+    /// most once in so many pixels: a guess at where each run ends, then the column read on
+    /// either side of it, as it never goes back.
+    template <class Column>
+    void FindLongRuns(const Span& span, int first, Column column) {
+        const double across = span.end - span.begin;
+        const double firstColumn = column(span.begin);
+        const double perPixel = (column(span.end - 1) - firstColumn) / std::max(1.0, across - 1);
+        for (int x = span.begin, here = column(x); x < span.end;) {
+            const double edge = here + (perPixel > 0 ? 1 : 0);
+            const double guess =
+                perPixel != 0 ? span.begin + (edge - firstColumn) / perPixel : across;
+            int next = std::clamp(static_cast<int>(std::ceil(guess)), x + 1, span.end);
+            while (next - 1 > x && column(next - 1) != here) --next;
+            int after = next < span.end ? column(next) : here;
+            while (next < span.end && after == here) {
+                ++next;
+                after = next < span.end ? column(next) : here;
+            }
+            runs_.push_back({next - span.begin, first + here});
+            x = next;
+            here = after;
+        }
+    }
+
+    /// The runs of pixels that share a texel in `texels_`, four at a time where they are long.
+    void RunsOfTexels(int count) {
+        for (int start = 0, end = 0; start < count; start = end) {
+            const int index = texels_[start];
+            for (end = start + 1; end + kLanes <= count; end += kLanes) {
+                IntLanes four;
+                std::memcpy(&four, &texels_[end], sizeof(four));
+                if (!AllOf(four == index)) break;
+            }
+            while (end < count && texels_[end] == index) ++end;
+            runs_.push_back({end, index});
         }
     }
 
@@ -368,6 +416,7 @@ private:
     bool skipsClear_;
 
     std::vector<int> texels_;
+    std::vector<TexelRun> runs_;
     std::optional<ChannelTables> flat_;
     Lanes flatColor_ = Lanes{} - 1;
     /// Those of the triangle being filled.

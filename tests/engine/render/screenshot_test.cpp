@@ -122,6 +122,20 @@ public:
 
         list_.Clear(screen, {Channel(), Channel(), Channel(), 1});
         for (int shape = 0; shape < kShapes; ++shape) Add(screen);
+        // A few texels stretched far, as a panel's middle or a button's, upright or mirrored.
+        list_.setBlend(BlendMode::Alpha);
+        for (const float mirror : {1.0f, -1.0f}) {
+            const Pose panel{.position = Vec2(Number(0, 1), Number(0, 1)) * screen,
+                             .scale = {mirror * Number(100, 500), Number(20, 60)}};
+            list_.AddQuad(&straight_, panel, {-0.5f, -0.5f, 1, 1},
+                          {Number(0, 0.5f), Number(0, 0.5f), Number(0.1f, 0.5f), 0.1f}, Tint());
+        }
+        // A veil over the whole screen from one texel, as behind popups.
+        list_.setBlend(seed % 2 == 0 ? BlendMode::Alpha : BlendMode::Additive);
+        list_.setClip(std::nullopt);
+        const Pose pose{.position = screen / 2.0f, .scale = screen * Number(1, 1.5f)};
+        list_.AddQuad(&straight_, pose, {-0.5f, -0.5f, 1, 1}, {0.45f, 0.45f, 0.02f, 0.02f},
+                      {Channel(), Channel(), Channel(), Number(0, 1)});
     }
 
     const DrawList& list() const { return list_; }

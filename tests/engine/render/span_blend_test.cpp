@@ -1,0 +1,52 @@
+#include <random>
+
+#include <gtest/gtest.h>
+
+#include "engine/render/span_blend.h"
+
+namespace vorl {
+namespace {
+
+/// Every byte in every channel, and then some pixels as they come.
+std::vector<Pixel> Under() {
+    std::mt19937 random(3);
+    std::vector<Pixel> under(256 + 61);
+    for (int byte = 0; byte < 256; ++byte) {
+        const auto value = static_cast<std::uint8_t>(byte);
+        under[byte] = {value, static_cast<std::uint8_t>(255 - byte), value, 7};
+    }
+    const auto byte = [&] { return static_cast<std::uint8_t>(random()); };
+    for (std::size_t i = 256; i < under.size(); ++i) under[i] = {byte(), byte(), byte(), byte()};
+    return under;
+}
+
+TEST(SpanBlendTest, PaintsWhatThePixelRulePaintsByteForByte) {
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> unit(0, 1);
+    const std::vector<Pixel> under = Under();
+    for (const BlendMode blend : {BlendMode::Alpha, BlendMode::Additive, BlendMode::Multiply}) {
+        // The dim behind popups first, whose blends lie exactly halfway between two bytes for
+        // many a byte under them; then colours of the game's sort: black or white, halves, thirds.
+        std::vector<Lanes> colors{Lanes{0, 0, 0, 0.75f}, Lanes{0, 0, 0, 0.7f}, Lanes{0, 0, 0, 0.6f},
+                                  Lanes{1, 1, 1, 0}, Lanes{0.5f, 0.5f, 0.5f, 1}};
+        for (int color = 0; color < 200; ++color) {
+            const std::array<float, 5> usual{0, 1, 0.5f, 1.0f / 3, unit(random)};
+            const auto pick = [&] { return usual.at(random() % usual.size()); };
+            colors.push_back(Lanes{pick(), pick(), unit(random), pick()});
+        }
+        for (const Lanes color : colors) {
+            std::vector<Pixel> painted = under;
+            // An odd start and length, so that the last few are painted one at a time.
+            SpanBlend(color, blend).Paint(std::span(painted).subspan(1));
+            ASSERT_EQ(painted[0], under[0]);
+            for (std::size_t i = 1; i < painted.size(); ++i) {
+                ASSERT_EQ(painted[i], Mix(under[i], color, blend))
+                    << "pixel " << i << " under " << color[0] << ", " << color[1] << ", "
+                    << color[2] << " at " << color[3] << ", blend " << static_cast<int>(blend);
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vorl
