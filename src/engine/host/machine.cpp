@@ -100,7 +100,7 @@ bool IsWebAddress(std::string_view url) {
 
 bool MayHaveGraphicsCard(const fs::path& devices) {
     if (const char* software = std::getenv("LIBGL_ALWAYS_SOFTWARE")) {
-        if (std::string_view(software) != "" && std::string_view(software) != "0") return false;
+        if (!std::string_view(software).empty() && std::string_view(software) != "0") return false;
     }
     // Mesa's drivers reach a card through the nodes in dri/, the other vendor's through its own.
     // A folder that cannot be read may hold a card.

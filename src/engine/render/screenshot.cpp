@@ -4,6 +4,10 @@
 #include <cstring>
 #include <optional>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "engine/render/span_blend.h"
 
 namespace vorl {
@@ -108,11 +112,21 @@ std::optional<Pixel> Look(const OpaqueTables& tables, Pixel texel) {
                  static_cast<std::uint8_t>(bytes[2]), 255};
 }
 
-/// Whole words, which compilers otherwise may write a byte at a time.
+/// Whole words, which compilers otherwise may write a byte at a time; four at once where the
+/// processor can.
 void Fill(std::span<Pixel> pixels, Pixel value) {
     std::uint32_t word = 0;
     std::memcpy(&word, &value, sizeof(word));
-    for (Pixel& pixel : pixels) std::memcpy(static_cast<void*>(&pixel), &word, sizeof(word));
+    std::size_t done = 0;
+#ifdef __SSE2__
+    const __m128i four = _mm_set1_epi32(static_cast<int>(word));
+    for (; done + kLanes <= pixels.size(); done += kLanes) {
+        _mm_storeu_si128(static_cast<__m128i*>(static_cast<void*>(&pixels[done])), four);
+    }
+#endif
+    for (Pixel& pixel : pixels.subspan(done)) {
+        std::memcpy(static_cast<void*>(&pixel), &word, sizeof(word));
+    }
 }
 
 /// Pixels up to `end`, counted from a span's first, from where the last run ended, that share
@@ -352,7 +366,7 @@ private:
         if (change.y == 0 && onTexture(span.At(span.begin)) && onTexture(span.At(span.end - 1))) {
             const int first = static_cast<int>(row(0.0f)) * texture_->width();
             if (runs && span.width >= kLongTexel * std::abs(change.x * size.x)) {
-                FindLongRuns(span, first, [&](int x) { return Truncate(column(span.At(x))); });
+                FindLongRuns(span, first, [&](int x) { return column(span.At(x)); });
                 return;
             }
             for (std::size_t i = 0; i < texels_.size(); i += kLanes) {
@@ -368,25 +382,24 @@ private:
         if (runs) RunsOfTexels(count);
     }
 
-    /// The runs of an upright span whose columns of texels, `column(x)` at pixel x, change at
-    /// most once in so many pixels: a guess at where each run ends, then the column read on
-    /// either side of it, as it never goes back.
+    /// The runs of an upright span whose column of texels changes at most once in so many pixels:
+    /// `column(x)` is where pixel x lies among the columns, and its whole part the column. From a
+    /// guess at where each run ends, the column is read on either side, as it never goes back.
     template <class Column>
     void FindLongRuns(const Span& span, int first, Column column) {
-        const double across = span.end - span.begin;
-        const double firstColumn = column(span.begin);
-        const double perPixel = (column(span.end - 1) - firstColumn) / std::max(1.0, across - 1);
-        for (int x = span.begin, here = column(x); x < span.end;) {
-            const double edge = here + (perPixel > 0 ? 1 : 0);
-            const double guess =
-                perPixel != 0 ? span.begin + (edge - firstColumn) / perPixel : across;
-            int next = std::clamp(static_cast<int>(std::ceil(guess)), x + 1, span.end);
-            while (next - 1 > x && column(next - 1) != here) --next;
-            int after = next < span.end ? column(next) : here;
-            while (next < span.end && after == here) {
-                ++next;
-                after = next < span.end ? column(next) : here;
-            }
+        const float from = column(span.begin);
+        const float perPixel =
+            (column(span.end - 1) - from) / std::max(1, span.end - 1 - span.begin);
+        const auto whole = [&](int x) { return Truncate(column(x)); };
+        for (int x = span.begin, here = whole(x); x < span.end;) {
+            const float edge = static_cast<float>(here + (perPixel > 0 ? 1 : 0));
+            const float guess =
+                std::ceil(static_cast<float>(span.begin) + (edge - from) / perPixel);
+            auto next = static_cast<int>(
+                std::clamp(guess, static_cast<float>(x + 1), static_cast<float>(span.end)));
+            while (next - 1 > x && whole(next - 1) != here) --next;
+            int after = here;
+            while (next < span.end && (after = whole(next)) == here) ++next;
             runs_.push_back({next - span.begin, first + here});
             x = next;
             here = after;

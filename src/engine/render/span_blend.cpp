@@ -21,7 +21,7 @@ __m128 Load(Lanes lanes) {
 
 /// The same steps as `Mix`, in the same order, for four pixels' sixteen channels: so the same
 /// bytes. Each pixel's alpha comes out as 255.
-template <BlendMode kBlend>
+template <BlendMode Rule>
 void PaintFours(std::span<Pixel> pixels, Lanes color) {
     const __m128 over = Load(color);
     const __m128 alpha = _mm_set1_ps(color[3]);
@@ -35,15 +35,18 @@ void PaintFours(std::span<Pixel> pixels, Lanes color) {
     const auto blend = [&](__m128i ints) {
         const __m128 under = _mm_mul_ps(_mm_cvtepi32_ps(ints), byte);
         __m128 mixed;
-        if constexpr (kBlend == BlendMode::Additive) {
+        if constexpr (Rule == BlendMode::Additive) {
             mixed = _mm_add_ps(under, added);
-        } else if constexpr (kBlend == BlendMode::Multiply) {
+        } else if constexpr (Rule == BlendMode::Multiply) {
             mixed = _mm_mul_ps(under, over);
         } else {
             mixed = _mm_add_ps(under, _mm_mul_ps(_mm_sub_ps(over, under), alpha));
         }
-        // `ByteValue`: 1 when 1 is less, so a value that is not a number comes out alike.
-        return _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(_mm_min_ps(one, mixed), most), half));
+        // `ByteValue`: 1 when 1 is less, so a value that is not a number comes out alike. Blending
+        // and multiplying channels between 0 and 1 reach beyond 1 by rounding alone, and a byte of
+        // 255 either way.
+        if constexpr (Rule == BlendMode::Additive) mixed = _mm_min_ps(one, mixed);
+        return _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(mixed, most), half));
     };
     const auto two = [&](__m128i words) {
         return _mm_packs_epi32(blend(_mm_unpacklo_epi16(words, zero)),

@@ -17,6 +17,7 @@ public:
     static constexpr bool kFourAtATime = false;
 #endif
 
+    /// The colour's channels lie between 0 and 1.
     SpanBlend(Lanes color, BlendMode blend) : color_(color), blend_(blend) {}
 
     /// Leaves every pixel opaque.
