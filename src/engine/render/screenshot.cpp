@@ -16,8 +16,6 @@ namespace {
 using Vec4 = glm::vec4;
 using Triangle = std::array<Vertex, 3>;
 constexpr int kLanes = 4;
-/// One table for each colour channel, from a byte to what it becomes.
-using ChannelTables = std::array<std::array<std::uint8_t, 256>, 3>;
 /// The same with -1 for a byte that cannot be told.
 using OpaqueTables = std::array<std::array<std::int16_t, 256>, 3>;
 
@@ -33,8 +31,11 @@ constexpr int kMostBands = 4;
 constexpr std::size_t kTintsKnown = 16;
 /// Runs of a texel at least this long are found from where they end, not pixel by pixel.
 constexpr float kLongTexel = 24;
-/// A run of one translucent texel at least this long is blended as a whole.
+/// A run of one translucent texel at least this long is blended as a whole, and one at least
+/// `kLearnedRun` long by what was learned of its colour, of which the last few are kept.
 constexpr std::size_t kLongRun = 4;
+constexpr std::size_t kLearnedRun = 256;
+constexpr std::size_t kLearnedKnown = 8;
 
 /// Every rule treats red, green and blue alike, so a picture painted with all of its colours in
 /// another order comes out the same, in that order.
@@ -62,19 +63,6 @@ bool AllOf(IntLanes test) {
 Lanes Channels(Color color) {
     const Vec4 clamped = glm::clamp(Vec4(color.r, color.g, color.b, color.a), 0.0f, 1.0f);
     return Lanes{clamped.r, clamped.g, clamped.b, clamped.a};
-}
-
-/// What one colour makes of each byte that it is painted over.
-ChannelTables Over(Lanes color, BlendMode blend) {
-    ChannelTables tables{};
-    for (int under = 0; under < 256; ++under) {
-        const Pixel mixed =
-            Opaque(Blend(Lanes{} + static_cast<float>(under) * kByte, color, blend));
-        tables[0][under] = mixed.r;
-        tables[1][under] = mixed.g;
-        tables[2][under] = mixed.b;
-    }
-    return tables;
 }
 
 /// What a tint makes of each byte of an opaque texel painted with it, fully opaque itself. Such a
@@ -265,10 +253,10 @@ private:
     void FillEvenly(std::span<Pixel> row, const Span& span) {
         const std::span<Pixel> pixels = row.subspan(span.begin, span.end - span.begin);
         if constexpr (SpanBlend::kFourAtATime) {
-            SpanBlend(span.from, blend_).Paint(pixels);
+            MixRun(pixels, span.from);
         } else {
             if (!flat_ || !AllOf(flatColor_ == span.from)) {
-                flat_ = Over(span.from, blend_);
+                flat_ = SpanBlend(span.from, blend_).Tables();
                 flatColor_ = span.from;
             }
             for (Pixel& pixel : pixels) pixel = Look(*flat_, pixel);
@@ -276,12 +264,23 @@ private:
     }
 
     /// Blends one colour over a run of pixels.
-    void MixRun(std::span<Pixel> run, Lanes color) const {
-        if (SpanBlend::kFourAtATime && run.size() >= kLongRun) {
+    void MixRun(std::span<Pixel> run, Lanes color) {
+        if (SpanBlend::kFourAtATime && run.size() >= kLearnedRun) {
+            Learned(color).Paint(run);
+        } else if (SpanBlend::kFourAtATime && run.size() >= kLongRun) {
             SpanBlend(color, blend_).Paint(run);
-            return;
+        } else {
+            for (Pixel& pixel : run) pixel = Mix(pixel, color);
         }
-        for (Pixel& pixel : run) pixel = Mix(pixel, color);
+    }
+
+    const SpanBlend& Learned(Lanes color) {
+        for (const SpanBlend& known : learned_) {
+            if (AllOf(known.color() == color)) return known;
+        }
+        if (learned_.size() == kLearnedKnown) learned_.clear();
+        learned_.emplace_back(color, blend_).Learn();
+        return learned_.back();
     }
 
     void PaintBlended(std::span<Pixel> row, const Span& span) const {
@@ -430,6 +429,7 @@ private:
 
     std::vector<int> texels_;
     std::vector<TexelRun> runs_;
+    std::vector<SpanBlend> learned_;
     std::optional<ChannelTables> flat_;
     Lanes flatColor_ = Lanes{} - 1;
     /// Those of the triangle being filled.

@@ -1,5 +1,7 @@
 #include "engine/render/span_blend.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #ifdef __SSE2__
@@ -9,9 +11,19 @@
 namespace vorl {
 namespace {
 
+constexpr int kBytes = 256;
+constexpr int kFraction = 22;
+constexpr std::int64_t kOne = std::int64_t{1} << kFraction;
+/// Rounding in the rule may bend a table off the slope that it was given by a little.
+constexpr int kScalesTried = 8;
+constexpr int kMostScale = (1 << kFraction) - 1;
+
 #ifdef __SSE2__
 
 constexpr int kFour = 4;
+/// The vector unit multiplies 16-bit halves: the scale's upper bits with the byte times this, its
+/// lower bits with the byte.
+constexpr int kLowBits = 7;
 
 __m128 Load(Lanes lanes) {
     __m128 loaded;
@@ -61,17 +73,102 @@ void PaintFours(std::span<Pixel> pixels, Lanes color) {
     }
 }
 
+/// Exactly `Line::At` for four pixels' sixteen channels; alpha comes out as 255.
+void PaintLines(std::span<Pixel> pixels, const std::array<SpanBlend::Line, 3>& lines) {
+    const auto high = [&](std::size_t channel) {
+        return static_cast<short>(lines.at(channel).scale >> kLowBits);
+    };
+    const auto low = [&](std::size_t channel) {
+        return static_cast<short>(lines.at(channel).scale & ((1 << kLowBits) - 1));
+    };
+    const __m128i scales = _mm_setr_epi16(high(0), low(0), high(1), low(1), high(2), low(2), 0, 0);
+    const __m128i offsets = _mm_setr_epi32(lines[0].offset, lines[1].offset, lines[2].offset,
+                                           static_cast<int>(255 * kOne));
+    const __m128i zero = _mm_setzero_si128();
+    // One pixel's channels, each as the byte times 128 beside the byte.
+    const auto channels = [&](__m128i pairs) {
+        return _mm_srai_epi32(_mm_add_epi32(_mm_madd_epi16(pairs, scales), offsets), kFraction);
+    };
+    const auto two = [&](__m128i words) {
+        const __m128i shifted = _mm_slli_epi16(words, kLowBits);
+        return _mm_packs_epi32(channels(_mm_unpacklo_epi16(shifted, words)),
+                               channels(_mm_unpackhi_epi16(shifted, words)));
+    };
+    for (std::size_t done = 0; done + kFour <= pixels.size(); done += kFour) {
+        void* at = &pixels[done];
+        const __m128i under = _mm_loadu_si128(static_cast<const __m128i*>(at));
+        _mm_storeu_si128(static_cast<__m128i*>(at),
+                         _mm_packus_epi16(two(_mm_unpacklo_epi8(under, zero)),
+                                          two(_mm_unpackhi_epi8(under, zero))));
+    }
+}
+
 #endif
 
 }  // namespace
 
+std::uint8_t SpanBlend::Line::At(int byte) const {
+    return static_cast<std::uint8_t>(std::clamp((byte * scale + offset) >> kFraction, 0, 255));
+}
+
+bool SpanBlend::Fit(const std::array<std::uint8_t, 256>& table, float slope, Line& line) {
+    if (!std::isfinite(slope)) return false;
+    const auto around = static_cast<int>(std::lround(static_cast<double>(slope) * kOne));
+    for (int step = 0; step <= 2 * kScalesTried; ++step) {
+        // Out from the middle: 0, 1, -1, 2, -2...
+        const int scale = around + (step % 2 == 1 ? 1 : -1) * ((step + 1) / 2);
+        if (scale < 0 || scale > kMostScale) continue;
+        // Each byte bounds the offset from below and above; a byte of 0 or 255 only on one side,
+        // as the sum is held between them.
+        std::int64_t least = -kBytes * kOne;
+        std::int64_t most = kBytes * kOne;
+        for (int byte = 0; byte < kBytes; ++byte) {
+            const std::int64_t product = std::int64_t{byte} * scale;
+            const int wanted = table.at(byte);
+            if (wanted > 0) least = std::max(least, wanted * kOne - product);
+            if (wanted < kBytes - 1) most = std::min(most, (wanted + 1) * kOne - 1 - product);
+        }
+        if (least <= most) {
+            line = {scale, static_cast<int>(least)};
+            return true;
+        }
+    }
+    return false;
+}
+
+ChannelTables SpanBlend::Tables() const {
+    ChannelTables tables{};
+    for (int under = 0; under < kBytes; ++under) {
+        const Pixel mixed =
+            Opaque(Blend(Lanes{} + static_cast<float>(under) * kByte, color_, blend_));
+        tables[0].at(under) = mixed.r;
+        tables[1].at(under) = mixed.g;
+        tables[2].at(under) = mixed.b;
+    }
+    return tables;
+}
+
+void SpanBlend::Learn() {
+    if (!kFourAtATime) return;
+    const ChannelTables tables = Tables();
+    const Lanes slopes = Blend(Lanes{} + 1, color_, blend_) - Blend(Lanes{}, color_, blend_);
+    exact_ = true;
+    for (std::size_t channel = 0; channel < tables.size(); ++channel) {
+        exact_ = exact_ && Fit(tables.at(channel), slopes[channel], lines_.at(channel));
+    }
+}
+
 void SpanBlend::Paint(std::span<Pixel> pixels) const {
     std::size_t done = 0;
 #ifdef __SSE2__
-    switch (blend_) {
-        case BlendMode::Additive: PaintFours<BlendMode::Additive>(pixels, color_); break;
-        case BlendMode::Multiply: PaintFours<BlendMode::Multiply>(pixels, color_); break;
-        default: PaintFours<BlendMode::Alpha>(pixels, color_); break;
+    if (exact_) {
+        PaintLines(pixels, lines_);
+    } else {
+        switch (blend_) {
+            case BlendMode::Additive: PaintFours<BlendMode::Additive>(pixels, color_); break;
+            case BlendMode::Multiply: PaintFours<BlendMode::Multiply>(pixels, color_); break;
+            default: PaintFours<BlendMode::Alpha>(pixels, color_); break;
+        }
     }
     done = pixels.size() / kFour * kFour;
 #endif

@@ -1,14 +1,20 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <span>
 
 #include "engine/render/pixel_rule.h"
 
 namespace vorl {
 
+/// One table for each colour channel, from a byte to what it becomes.
+using ChannelTables = std::array<std::array<std::uint8_t, 256>, 3>;
+
 /// Blends one colour over a run of pixels by the painter's rule, byte for byte as `Mix` does: with
 /// the processor's vector unit four pixels at a time where there is one (always on x86-64), else
-/// one at a time.
+/// one at a time. One that has been told to `Learn` the colour first paints quicker still, with a
+/// multiply and an add in whole numbers, for each channel whose bytes they give exactly.
 class SpanBlend {
 public:
 #ifdef __SSE2__
@@ -20,12 +26,40 @@ public:
     /// The colour's channels lie between 0 and 1.
     SpanBlend(Lanes color, BlendMode blend) : color_(color), blend_(blend) {}
 
+    Lanes color() const {
+        return color_;
+    }
+
+    /// What the colour makes of each byte of each channel.
+    ChannelTables Tables() const;
+
+    /// Costs about as much as blending a few hundred pixels, so it pays for long runs.
+    void Learn();
+    /// Whether `Learn` found whole numbers that give the same bytes as the rule.
+    bool exact() const {
+        return exact_;
+    }
+
     /// Leaves every pixel opaque.
     void Paint(std::span<Pixel> pixels) const;
+
+    /// `(byte * scale + offset) >> 22`, held between 0 and 255. The scale has 22 bits of fraction,
+    /// as a slope of one byte for a byte needs them all to land on the rule's bytes.
+    struct Line {
+        int scale = 0;
+        int offset = 0;
+
+        std::uint8_t At(int byte) const;
+    };
+
+    /// The line that gives the table's bytes, if one lies near the slope.
+    static bool Fit(const std::array<std::uint8_t, 256>& table, float slope, Line& line);
 
 private:
     Lanes color_;
     BlendMode blend_;
+    std::array<Line, 3> lines_{};
+    bool exact_ = false;
 };
 
 }  // namespace vorl

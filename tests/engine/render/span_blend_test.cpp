@@ -34,17 +34,36 @@ TEST(SpanBlendTest, PaintsWhatThePixelRulePaintsByteForByte) {
             const auto pick = [&] { return usual.at(random() % usual.size()); };
             colors.push_back(Lanes{pick(), pick(), unit(random), pick()});
         }
+        std::size_t exact = 0;
         for (const Lanes color : colors) {
-            std::vector<Pixel> painted = under;
-            // An odd start and length, so that the last few are painted one at a time.
-            SpanBlend(color, blend).Paint(std::span(painted).subspan(1));
-            ASSERT_EQ(painted[0], under[0]);
-            for (std::size_t i = 1; i < painted.size(); ++i) {
-                ASSERT_EQ(painted[i], Mix(under[i], color, blend))
-                    << "pixel " << i << " under " << color[0] << ", " << color[1] << ", "
-                    << color[2] << " at " << color[3] << ", blend " << static_cast<int>(blend);
+            SpanBlend learned(color, blend);
+            learned.Learn();
+            exact += learned.exact() ? 1 : 0;
+            for (const SpanBlend& painter : {SpanBlend(color, blend), learned}) {
+                std::vector<Pixel> painted = under;
+                // An odd start and length, so that the last few are painted one at a time.
+                painter.Paint(std::span(painted).subspan(1));
+                ASSERT_EQ(painted[0], under[0]);
+                for (std::size_t i = 1; i < painted.size(); ++i) {
+                    ASSERT_EQ(painted[i], Mix(under[i], color, blend))
+                        << "pixel " << i << " under " << color[0] << ", " << color[1] << ", "
+                        << color[2] << " at " << color[3] << ", blend " << static_cast<int>(blend)
+                        << (painter.exact() ? ", in whole numbers" : "");
+                }
             }
         }
+        // Most colours have a line in whole numbers, so that learning them is worth it.
+        if (SpanBlend::kFourAtATime) {
+            EXPECT_GT(exact, colors.size() * 4 / 5) << static_cast<int>(blend);
+        }
+    }
+}
+
+TEST(SpanBlendTest, LearnsTheDimBehindPopupsInWholeNumbers) {
+    for (const float alpha : {0.6f, 0.8f}) {
+        SpanBlend dim(Lanes{0, 0, 0, alpha}, BlendMode::Alpha);
+        dim.Learn();
+        EXPECT_EQ(dim.exact(), SpanBlend::kFourAtATime) << alpha;
     }
 }
 
