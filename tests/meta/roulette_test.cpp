@@ -137,11 +137,9 @@ TEST_P(DoubledPrizeTest, AVideoPaysItOnceMore) {
 
 INSTANTIATE_TEST_SUITE_P(
     Prizes, DoubledPrizeTest,
-    testing::Values(DoubledPrize{"Coins", "0:10",
-                                 [] { return DataManager::Instance()->coinsCount(); }, 250,
+    testing::Values(DoubledPrize{"Coins", "0:10", [] { return dm().coinsCount(); }, 250,
                                  "250 COINS", "500 COINS"},
-                    DoubledPrize{"Shields", "3:2",
-                                 [] { return DataManager::Instance()->pwShieldsCount(); }, 2,
+                    DoubledPrize{"Shields", "3:2", [] { return dm().pwShieldsCount(); }, 2,
                                  "2 SHIELDS", "4 SHIELDS"}),
     [](const testing::TestParamInfo<DoubledPrize>& info) { return info.param.name; });
 
