@@ -44,13 +44,15 @@ protected:
 };
 
 TEST_F(SaveGameTest, ThePromptCountsTheCoinsOnceInTheHudsPlaceAndLeavesTheScoreClear) {
+    // Unlike the chest's price, which the popup must not show.
+    Play("remote ReviveCost 150");
     Climb(7125);
-    Play("until SaveGameController 90\nwait 1");
+    Play("until SaveGameController 90\nwait 1\nexpect-text BtnSaveCoins @ 150");
     ExpectOneCountInTheHudsPlace(7125, {"SaveGameController"});
 
     Play("tap BtnSaveCoins\ngone SaveGameController\nwait 0.1");
     EXPECT_EQ(FindByPath("BlockCoins").size(), 1);
-    Play("expect-text GameHudController/BlockCoins 6925");
+    Play("expect-text GameHudController/BlockCoins 6975");
 }
 
 /// Short of coins, the player is offered more over the prompt, which counts them in the same place.
