@@ -112,6 +112,13 @@ TEST_F(HubScreenTest, TheNextStageWaitsUntilTheDailyRewardIsClaimed) {
     Play("until GameHudController\ntap BtnPause\nuntil PauseController");
 }
 
+TEST_F(HubScreenTest, AStageStartsWithTheOnlyEnergyThatTheTunablesAllow) {
+    Play("remote EnergyMax 1");
+    ReachHub();
+    Play("tap BtnStage1\nuntil StageInfoController");
+    EXPECT_EQ(Find("EnergyRefillController"), nullptr);
+}
+
 TEST_F(HubScreenTest, ShieldsGainedElsewhereCountTowardsTheLimit) {
     Play("set vorl.kcc 1000");
     ReachHub();
