@@ -59,6 +59,15 @@ TEST_F(HubScreenTest, EachLevelGainedIsAnnouncedOnceEvenWhenOneFrameCrossesSever
     EXPECT_EQ(Find("NewLevelController"), nullptr);
 }
 
+TEST_F(HubScreenTest, AnArcadeRunThatEqualsTheBestIsNotGreetedAsANewOne) {
+    ReachTitle();
+    BookScore(50);
+    dm().setPrevBestScore(50);
+    EnterHub();
+    Play("wait 3\nexpect-text ScreenArcade/Score 50");
+    EXPECT_EQ(Find("NewBest"), nullptr);
+}
+
 TEST_F(HubScreenTest, LeavingClosesTheGateAndEndsTheCountAndItsSound) {
     Play("remote LevelsTargets \"0 10 100000\"");
     ReachTitle();
