@@ -6,8 +6,8 @@ PLAY_PACKAGES=(
     g++ cmake ninja-build python3
     libsdl2-dev libsdl2-image-dev libopenal-dev libbox2d-dev libsqlite3-dev libmbedtls-dev
     libglm-dev libpugixml-dev libfreetype-dev libutf8proc-dev libfmt-dev libcli11-dev
-    # Pixel fonts for Chinese, Japanese and Korean, at several sizes.
-    xfonts-wqy xfonts-baekmuk
+    # Pixel fonts for Chinese, Japanese and Korean, at several sizes, and an outline font for larger.
+    xfonts-wqy xfonts-baekmuk fonts-noto-cjk
     # The window's message boxes, which tell of a save that failed, draw with these.
     xfonts-base
 )

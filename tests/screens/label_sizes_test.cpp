@@ -1,7 +1,10 @@
 // Labels of every size preset, in each script the game writes, on the narrowest, the usual and the
-// widest screen, and on a tall one. VORL_SPECIMEN=FOLDER saves the pictures there.
+// widest screen, on a tall one, and on a phone's and a 4K display's. VORL_SPECIMEN=FOLDER saves the
+// pictures there.
 
+#include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <set>
 
 #include <fmt/format.h>
@@ -23,10 +26,22 @@ namespace {
 /// One word in Latin, Cyrillic, Chinese, Japanese and Korean letters; the ideographs are dense.
 constexpr const char* kWord = "str.char.name.1";
 constexpr std::array kLanguages{"en", "ru", "zh-CHT", "ja", "ko"};
-constexpr std::array kScreens{"366x854", "480x854", "640x854", "432x1008"};
+constexpr std::size_t kLatin = 0;
+/// From the fewest screen pixels to the canvas unit to the most.
+constexpr std::array kScreens{"366x854", "432x1008",  "480x854",
+                              "640x854", "1080x1920", "1215x2160"};
 /// Left column first, from the top.
 constexpr std::array kPresets{TextFontSize::Big, TextFontSize::Small, TextFontSize::Medium,
                               TextFontSize::SuperSmall};
+/// Syllables of the texts that differ only in the short bar of ㅏ or ㅓ beside the stem.
+constexpr std::array<std::pair<const char*, const char*>, 8> kTickedPairs{{{"아", "이"},
+                                                                           {"사", "시"},
+                                                                           {"가", "기"},
+                                                                           {"마", "미"},
+                                                                           {"바", "비"},
+                                                                           {"방", "빙"},
+                                                                           {"아", "어"},
+                                                                           {"상", "성"}}};
 constexpr Pixel kInk{255, 255, 255, 255};
 constexpr Pixel kBackground{0, 0, 0, 255};
 
@@ -35,112 +50,147 @@ constexpr Pixel kBackground{0, 0, 0, 255};
 constexpr float kLeastLetterEm = 8;
 constexpr float kLeastIdeographEm = 10;
 constexpr char32_t kFirstDetailedGlyph = 0x3040;
+constexpr char32_t kFirstIdeograph = 0x4e00;
+constexpr char32_t kLastIdeograph = 0x9fff;
+/// The strokes of Chinese, Japanese and Korean are at least this share of the alphabets' beside
+/// them, so that a line that mixes them does not look patched.
+constexpr float kLeastWeightBesideLetters = 0.75f;
+/// The 480x854 window's.
+constexpr float kUsualPixelsPerUnit = 854 / 284.44f;
 
-struct Specimen {
-    Handle<TextFieldNew> label;
-    bool detailed;
-};
-
-std::vector<std::string> Words() {
-    std::vector<std::string> words;
-    for (const char* language : kLanguages) {
-        Localisation::SetLanguage(language);
-        words.push_back(Localisation::GetText(kWord));
-    }
-    Localisation::SetLanguage("en");
-    return words;
+bool IsIdeographic(const std::string& text) {
+    return std::ranges::any_of(DecodeUtf8(text), [](char32_t code) {
+        return code >= kFirstIdeograph && code <= kLastIdeograph;
+    });
 }
 
-/// Each preset is a block of lines, one for each language, in one of two columns.
-std::vector<Specimen> Lay(SceneObject& sheet) {
-    const std::vector<std::string> words = Words();
-    std::vector<Specimen> specimens;
-    float top[2] = {0, 0};
-    for (std::size_t block = 0; block < kPresets.size(); ++block) {
-        const int column = static_cast<int>(block / 2);
-        for (const std::string& word : words) {
-            TextFieldNew& label = AddLabel(
-                sheet, "Specimen", {.text = word, .size = kPresets[block], .color = kWhite});
-            const float height = label.textComponent->fontSize() * Resources::font().lineHeight;
-            label.object().rect().setAnchoredPosition(
-                {column == 0 ? -40 : 40, top[column] - height / 2});
-            top[column] -= height;
-            const auto codes = DecodeUtf8(word);
-            specimens.push_back({label, std::ranges::any_of(codes, [](char32_t code) {
-                                     return code >= kFirstDetailedGlyph;
-                                 })});
-        }
-        top[column] -= 8;
-    }
-    return specimens;
+Vec2 ScreenSize(const char* screen) {
+    char* rest = nullptr;
+    const float width = std::strtof(screen, &rest);
+    return {width, std::strtof(rest + 1, nullptr)};
 }
 
-/// How many rows of the picture hold ink within a rectangle of canvas space.
-int InkedRows(const Texture& picture, const Rect& area) {
-    const Vec2 low = Canvas::ToScreen(area.min());
-    const Vec2 high = Canvas::ToScreen(area.max());
-    int rows = 0;
-    for (int y = std::max(0, static_cast<int>(low.y)); y < std::min<int>(picture.height(), high.y);
-         ++y) {
-        for (int x = std::max(0, static_cast<int>(low.x));
-             x < std::min<int>(picture.width(), high.x); ++x) {
-            if (picture.pixel(x, picture.height() - 1 - y) == kInk) {
-                ++rows;
-                break;
-            }
-        }
-    }
-    return rows;
-}
-
-/// The lengths of the runs of ink along each row and down each column within a rectangle of
-/// canvas space, and how many of its pixels are neither ink nor the black behind it.
-struct Strokes {
-    std::vector<int> runs;
+/// Ink within a rectangle of canvas space, top row first.
+struct InkPatch {
+    int width = 0;
+    int height = 0;
+    std::vector<bool> inked;
+    /// How many pixels are neither ink nor the black behind it.
     int halfLit = 0;
-};
 
-Strokes MeasureStrokes(const Texture& picture, const Rect& area) {
-    const Vec2 low = glm::max(Canvas::ToScreen(area.min()), Vec2(0));
-    const Vec2 high =
-        glm::min(Canvas::ToScreen(area.max()), Vec2(picture.width(), picture.height()));
-    const int left = static_cast<int>(low.x);
-    const int right = static_cast<int>(high.x);
-    const int bottom = static_cast<int>(low.y);
-    const int top = static_cast<int>(high.y);
-    const auto inked = [&](int x, int y) {
-        return picture.pixel(x, picture.height() - 1 - y) == kInk;
-    };
-    Strokes strokes;
-    const auto walk = [&](int lines, int length, auto at) {
-        for (int line = 0; line < lines; ++line) {
-            int run = 0;
-            for (int i = 0; i <= length; ++i) {
-                if (i < length && at(line, i)) {
-                    ++run;
-                } else if (run > 0) {
-                    strokes.runs.push_back(std::exchange(run, 0));
+    bool at(int x, int y) const { return inked[y * width + x]; }
+    int InkedRows() const {
+        int rows = 0;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                if (at(x, y)) {
+                    ++rows;
+                    break;
                 }
             }
         }
-    };
-    walk(top - bottom, right - left, [&](int row, int i) { return inked(left + i, bottom + row); });
-    walk(right - left, top - bottom,
-         [&](int column, int i) { return inked(left + column, bottom + i); });
-    for (int y = bottom; y < top; ++y) {
-        for (int x = left; x < right; ++x) {
+        return rows;
+    }
+    /// The columns and rows from the first ink to the last.
+    Vec2 Extent() const {
+        int left = width;
+        int right = -1;
+        int top = height;
+        int bottom = -1;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                if (!at(x, y)) continue;
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+        return right < 0 ? Vec2(0) : Vec2(right - left + 1, bottom - top + 1);
+    }
+    /// The lengths of the runs of ink along each row and down each column.
+    std::vector<int> Runs() const {
+        std::vector<int> runs;
+        const auto walk = [&](int lines, int length, auto inked) {
+            for (int line = 0; line < lines; ++line) {
+                int run = 0;
+                for (int i = 0; i <= length; ++i) {
+                    if (i < length && inked(line, i)) {
+                        ++run;
+                    } else if (run > 0) {
+                        runs.push_back(std::exchange(run, 0));
+                    }
+                }
+            }
+        };
+        walk(height, width, [&](int y, int x) { return at(x, y); });
+        walk(width, height, [&](int x, int y) { return at(x, y); });
+        return runs;
+    }
+    /// How wide strokes are on average, in pixels: as a long stroke has an edge on each side, twice
+    /// the ink over the length of its edges.
+    float StrokeWeight() const {
+        int area = 0;
+        int edges = 0;
+        const auto clear = [&](int x, int y) {
+            return x < 0 || y < 0 || x >= width || y >= height || !at(x, y);
+        };
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                if (!at(x, y)) continue;
+                ++area;
+                edges += clear(x - 1, y) + clear(x + 1, y) + clear(x, y - 1) + clear(x, y + 1);
+            }
+        }
+        return edges > 0 ? 2.0f * static_cast<float>(area) / static_cast<float>(edges) : 0;
+    }
+};
+
+InkPatch Patch(const Texture& picture, const Rect& area) {
+    const Vec2 low = glm::max(Canvas::ToScreen(area.min()), Vec2(0));
+    const Vec2 high =
+        glm::min(Canvas::ToScreen(area.max()), Vec2(picture.width(), picture.height()));
+    InkPatch patch;
+    const int left = static_cast<int>(low.x);
+    const int bottom = static_cast<int>(low.y);
+    patch.width = std::max(0, static_cast<int>(high.x) - left);
+    patch.height = std::max(0, static_cast<int>(high.y) - bottom);
+    for (int row = 0; row < patch.height; ++row) {
+        // From the top.
+        const int y = bottom + patch.height - 1 - row;
+        for (int x = left; x < left + patch.width; ++x) {
             const Pixel pixel = picture.pixel(x, picture.height() - 1 - y);
-            if (pixel != kInk && pixel != kBackground) ++strokes.halfLit;
+            patch.inked.push_back(pixel == kInk);
+            if (pixel != kInk && pixel != kBackground) ++patch.halfLit;
         }
     }
-    return strokes;
+    return patch;
 }
 
-class LabelSizesTest : public testing::TestWithParam<const char*> {};
+struct Specimen {
+    std::size_t preset;
+    /// Of `kLanguages`, or of the syllables of `kTickedPairs`: first, then second.
+    std::size_t word;
+    std::string text;
+    bool detailed = false;
+    float em = 0;
+    /// Around the label, by a quarter em.
+    InkPatch ink;
+    /// Within the label's lines, and a quarter em to either side.
+    InkPatch own;
+};
 
-TEST_P(LabelSizesTest, EveryPresetKeepsEachStrokeOfEachScript) {
-    char* rest = nullptr;
-    const Vec2 screen{std::strtof(GetParam(), &rest), std::strtof(rest + 1, nullptr)};
+struct Sheet {
+    float pixelsPerUnit = 0;
+    std::vector<Specimen> specimens;
+};
+
+enum class Content { Words, Pairs };
+
+/// For words, each preset is a block of lines, one for each language, in one of two columns. For
+/// pairs, each preset has two rows of syllables, a pair beside each other.
+Sheet DrawSheet(const char* screenName, Content content) {
+    const Vec2 screen = ScreenSize(screenName);
     Playtest game({.scenes = GameScenes, .screenSize = screen});
     RunCommands(game, "set vorl.ktst 13\nuntil MainMenuController");
 
@@ -149,43 +199,151 @@ TEST_P(LabelSizesTest, EveryPresetKeepsEachStrokeOfEachScript) {
     AddVeil(sheet, "Veil", kBlack);
     SceneObject& top = sheet.AddChild("Top");
     top.rect().setAnchoredPosition({0, Canvas::viewSize().y / 2 - 6});
-    const std::vector<Specimen> specimens = Lay(top);
+
+    std::vector<std::pair<Specimen, Handle<TextFieldNew>>> laid;
+    // Returns the line's height.
+    const auto add = [&](std::size_t block, std::size_t word, const std::string& text, Vec2 at) {
+        TextFieldNew& label =
+            AddLabel(top, "Specimen", {.text = text, .size = kPresets[block], .color = kWhite});
+        const float height = label.textComponent->fontSize() * Resources::font().lineHeight;
+        label.object().rect().setAnchoredPosition({at.x, at.y - height / 2});
+        const auto codes = DecodeUtf8(text);
+        laid.push_back({{block, word, text,
+                         std::ranges::any_of(
+                             codes, [](char32_t code) { return code >= kFirstDetailedGlyph; })},
+                        label});
+        return height;
+    };
+    if (content == Content::Words) {
+        std::vector<std::string> words;
+        for (const char* language : kLanguages) {
+            Localisation::SetLanguage(language);
+            words.push_back(Localisation::GetText(kWord));
+        }
+        Localisation::SetLanguage("en");
+        std::array<float, 2> lineTop{};
+        for (std::size_t block = 0; block < kPresets.size(); ++block) {
+            const std::size_t column = block / 2;
+            for (std::size_t word = 0; word < words.size(); ++word) {
+                lineTop[column] -=
+                    add(block, word, words[word], {column == 0 ? -40 : 40, lineTop[column]});
+            }
+            lineTop[column] -= 8;
+        }
+    } else {
+        constexpr std::size_t kPerRow = kTickedPairs.size() / 2;
+        float lineTop = 0;
+        for (std::size_t block = 0; block < kPresets.size(); ++block) {
+            const float step = Canvas::viewSize().x / (2 * kPerRow + 1);
+            for (std::size_t pair = 0; pair < kTickedPairs.size(); ++pair) {
+                const float x = step * (static_cast<float>(2 * (pair % kPerRow)) - kPerRow + 0.5f);
+                const auto [first, second] = kTickedPairs[pair];
+                add(block, 2 * pair, first, {x, lineTop});
+                const float height = add(block, 2 * pair + 1, second, {x + step, lineTop});
+                if (pair % kPerRow == kPerRow - 1) lineTop -= height;
+            }
+        }
+    }
     game.RunFrames();
     const auto picture = Screenshot(game.engine().drawList());
     if (const char* folder = std::getenv("VORL_SPECIMEN")) {
         std::filesystem::create_directories(folder);
-        WriteBytes(fmt::format("{}/labels-{}.png", folder, GetParam()), picture->EncodePng());
+        WriteBytes(fmt::format("{}/{}-{}.png", folder,
+                               content == Content::Words ? "labels" : "pairs", screenName),
+                   picture->EncodePng());
     }
 
-    const float pixelsPerUnit = screen.y / Canvas::viewSize().y;
-    for (const Specimen& specimen : specimens) {
-        const Text& text = *specimen.label->textComponent;
-        SCOPED_TRACE(fmt::format("\"{}\" at {}", text.text(), text.fontSize()));
-        const float em =
-            text.fontSize() * std::abs(text.object().worldPose().scale.y) * pixelsPerUnit;
-        EXPECT_GE(em, specimen.detailed ? kLeastIdeographEm : kLeastLetterEm);
-        // The capitals, or the ideographs, stand about one em high.
+    Sheet drawn{screen.y / Canvas::viewSize().y};
+    for (auto& [specimen, label] : laid) {
+        const Text& text = *label->textComponent;
+        specimen.em =
+            text.fontSize() * std::abs(text.object().worldPose().scale.y) * drawn.pixelsPerUnit;
         const Rect bounds = text.object().findRect()->worldBounds();
-        EXPECT_NEAR(InkedRows(*picture, bounds), em * 0.9f, em * 0.25f);
+        const Vec2 margin(specimen.em / 4 / drawn.pixelsPerUnit);
+        specimen.ink =
+            Patch(*picture, Rect::FromCorners(bounds.min() - margin, bounds.max() + margin));
+        specimen.own = Patch(*picture, Rect::FromCorners(bounds.min() - Vec2(margin.x, 0),
+                                                         bounds.max() + Vec2(margin.x, 0)));
+        drawn.specimens.push_back(std::move(specimen));
+    }
+    return drawn;
+}
+
+class LabelSizesTest : public testing::TestWithParam<const char*> {};
+
+TEST_P(LabelSizesTest, EveryPresetKeepsEachStrokeOfEachScript) {
+    const Sheet sheet = DrawSheet(GetParam(), Content::Words);
+    // Where the screen has more pixels to the canvas unit than the usual window, strokes are
+    // large enough to weigh.
+    const bool large = sheet.pixelsPerUnit > kUsualPixelsPerUnit;
+    std::map<std::size_t, float> latinWeight;
+    for (const Specimen& specimen : sheet.specimens) {
+        if (specimen.word == kLatin) {
+            latinWeight[specimen.preset] = specimen.ink.StrokeWeight();
+        }
+    }
+    for (const Specimen& specimen : sheet.specimens) {
+        SCOPED_TRACE(fmt::format("\"{}\" at {} pixels to the em", specimen.text, specimen.em));
+        EXPECT_GE(specimen.em, specimen.detailed ? kLeastIdeographEm : kLeastLetterEm);
+        // The capitals, or the ideographs, stand about one em high.
+        EXPECT_NEAR(specimen.ink.InkedRows(), specimen.em * 0.9f, specimen.em * 0.25f);
+        EXPECT_EQ(specimen.ink.halfLit, 0);
 
         // Drawn evenly, every stroke that is one texel wide is as wide as the thinnest, and the
-        // next wider one is twice as wide; no edge is half lit. A word is in one script.
-        const Vec2 margin(em / 4 / pixelsPerUnit);
-        const Strokes strokes = MeasureStrokes(
-            *picture, Rect::FromCorners(bounds.min() - margin, bounds.max() + margin));
-        ASSERT_FALSE(strokes.runs.empty());
-        const int thinnest = std::ranges::min(strokes.runs);
-        std::set<int> uneven;
-        for (const int run : strokes.runs) {
-            if (run != thinnest && run < 2 * thinnest) uneven.insert(run);
+        // next wider one is twice as wide. A word is in one script. Glyphs drawn from outlines at
+        // their own size, as on large screens, have strokes of any width.
+        const std::vector<int> runs = specimen.ink.Runs();
+        ASSERT_FALSE(runs.empty());
+        if (!specimen.detailed || !large) {
+            const int thinnest = std::ranges::min(runs);
+            std::set<int> uneven;
+            for (const int run : runs) {
+                if (run != thinnest && run < 2 * thinnest) uneven.insert(run);
+            }
+            EXPECT_THAT(uneven, testing::IsEmpty()) << "the thinnest stroke is " << thinnest;
         }
-        EXPECT_THAT(uneven, testing::IsEmpty()) << "the thinnest stroke is " << thinnest;
-        EXPECT_EQ(strokes.halfLit, 0);
+        // Ideographs are left out: their dense strokes close up well before they are as heavy.
+        if (specimen.detailed && large && !IsIdeographic(specimen.text)) {
+            EXPECT_GE(specimen.ink.StrokeWeight(),
+                      kLeastWeightBesideLetters * latinWeight.at(specimen.preset))
+                << "beside Latin's " << latinWeight.at(specimen.preset);
+        }
+    }
+}
+
+TEST_P(LabelSizesTest, NoSyllableLosesTheBarThatTellsItFromAnother) {
+    const Sheet sheet = DrawSheet(GetParam(), Content::Pairs);
+    for (std::size_t i = 0; i + 1 < sheet.specimens.size(); i += 2) {
+        const Specimen& first = sheet.specimens[i];
+        const Specimen& second = sheet.specimens[i + 1];
+        EXPECT_NE(first.ink.inked, second.ink.inked)
+            << first.text << " and " << second.text << " look the same at " << first.em
+            << " pixels to the em";
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LabelSizesTest, testing::ValuesIn(kScreens),
                          [](const auto& screen) { return std::string(screen.param); });
+
+TEST(LabelSizesOrderTest, NoLabelIsDrawnSmallerWhereTheScreenGivesItMorePixels) {
+    std::vector<Sheet> sheets;
+    for (const char* screen : kScreens) sheets.push_back(DrawSheet(screen, Content::Words));
+    std::ranges::stable_sort(sheets, {}, &Sheet::pixelsPerUnit);
+    for (std::size_t i = 1; i < sheets.size(); ++i) {
+        const Sheet& fewer = sheets[i - 1];
+        const Sheet& more = sheets[i];
+        if (more.pixelsPerUnit <= fewer.pixelsPerUnit) continue;
+        for (std::size_t j = 0; j < more.specimens.size(); ++j) {
+            // The area that its ink spans.
+            const Vec2 before = fewer.specimens[j].own.Extent();
+            const Vec2 after = more.specimens[j].own.Extent();
+            EXPECT_GE(after.x * after.y, before.x * before.y)
+                << "\"" << more.specimens[j].text << "\" is " << before.x << "x" << before.y
+                << " at " << fewer.specimens[j].em << " pixels to the em, but " << after.x << "x"
+                << after.y << " at " << more.specimens[j].em;
+        }
+    }
+}
 
 }  // namespace
 }  // namespace vorl

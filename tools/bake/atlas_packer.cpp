@@ -46,6 +46,21 @@ void Paint(Picture& sheet, const Picture& picture, const AtlasRegion& region) {
     }
 }
 
+void AddOutline(BakedAtlas& atlas, char32_t code, const GlyphOutline& outline) {
+    constexpr auto kUnits = static_cast<float>(BakedAtlas::kOutlineUnitsPerEm);
+    atlas.outlines.push_back({code, static_cast<std::uint32_t>(outline.contourEnds.size())});
+    std::uint32_t first = 0;
+    for (const std::uint32_t end : outline.contourEnds) {
+        atlas.outlineContours.push_back(end - first);
+        first = end;
+    }
+    const auto unit = [&](float ems) {
+        return static_cast<std::int16_t>(std::clamp(std::lround(ems * kUnits), -32768L, 32767L));
+    };
+    for (const Vec2 point : outline.points)
+        atlas.outlinePoints.push_back({unit(point.x), unit(point.y)});
+}
+
 }  // namespace
 
 BakedAtlas PackAtlas(std::span<const SpriteArt> sprites, const GlyphSet& glyphs) {
@@ -78,6 +93,7 @@ BakedAtlas PackAtlas(std::span<const SpriteArt> sprites, const GlyphSet& glyphs)
     for (const auto& [code, art] : glyphs) {
         addGlyph(code, art);
         for (const GlyphArt& design : art.designs) addGlyph(code, design);
+        for (const GlyphOutline& outline : art.outlines) AddOutline(atlas, code, outline);
     }
 
     atlas.width = kWidth;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bake/picture.h"
+#include "engine/resources/glyph_outline.h"
 
 namespace vorl {
 
@@ -13,6 +14,8 @@ struct GlyphArt {
     int pixelsPerEm = 8;
     /// The same character drawn at other sizes, from the smallest up.
     std::vector<GlyphArt> designs;
+    /// For sizes on screen that outgrow the designs, the face's own first, then bolder.
+    std::vector<GlyphOutline> outlines;
 };
 
 using GlyphSet = std::map<char32_t, GlyphArt>;

@@ -12,6 +12,7 @@
 #include <iconv.h>
 #include FT_FREETYPE_H
 
+#include "bake/outline_font.h"
 #include "bake/widen.h"
 
 namespace vorl {
@@ -37,11 +38,6 @@ const Family kHangul{VORL_HANGUL_FONTS,
                      {"gulim10.pcf.gz", "gulim12.pcf.gz", "gulim14.pcf.gz", "gulim16.pcf.gz",
                       "gulim18.pcf.gz", "gulim20.pcf.gz", "gulim24.pcf.gz"},
                      true};
-
-bool IsHangul(char32_t code) {
-    return (code >= 0x1100 && code < 0x1200) || (code >= 0x3130 && code < 0x3190) ||
-           (code >= 0xa960 && code < 0xa980) || (code >= 0xac00 && code < 0xd800);
-}
 
 /// The code of a character in Korean's national set, as its fonts for X number them; 0 if it has
 /// none.
@@ -113,6 +109,11 @@ private:
 
 }  // namespace
 
+bool IsHangul(char32_t code) {
+    return (code >= 0x1100 && code < 0x1200) || (code >= 0x3130 && code < 0x3190) ||
+           (code >= 0xa960 && code < 0xa980) || (code >= 0xac00 && code < 0xd800);
+}
+
 struct PixelFonts::Faces {
     std::unique_ptr<FT_LibraryRec_, decltype(&FT_Done_FreeType)> library{nullptr, FT_Done_FreeType};
     std::vector<Face> ideographs;
@@ -142,6 +143,7 @@ std::vector<PixelFontDesign> PixelFonts::Draw(char32_t code) const {
 void AddPixelFontGlyphs(GlyphSet& glyphs, std::u32string_view text) {
     if (text.empty()) return;
     const PixelFonts fonts;
+    const OutlineFont outlines;
     for (const char32_t code : text) {
         if (glyphs.contains(code)) continue;
         std::vector<PixelFontDesign> designs = fonts.Draw(code);
@@ -152,6 +154,11 @@ void AddPixelFontGlyphs(GlyphSet& glyphs, std::u32string_view text) {
         GlyphArt first = std::move(designs.front().glyph);
         for (auto design = designs.begin() + 1; design != designs.end(); ++design) {
             first.designs.push_back(std::move(design->glyph));
+        }
+        first.outlines = outlines.Draw(code);
+        if (first.outlines.empty()) {
+            throw std::runtime_error(
+                fmt::format("the outline font lacks U+{:04X}", static_cast<std::uint32_t>(code)));
         }
         glyphs.emplace(code, std::move(first));
     }

@@ -4,11 +4,8 @@
 
 namespace vorl {
 
-/// The strokes of a pixel font's glyph, one pixel thin, made one pixel wider, as the alphabets'
-/// upright strokes are two; from `kLeastForBoldLevelStrokes` pixels to the em up, level strokes
-/// also one pixel higher. Strokes grow right and down within `room` columns, so that the gap to the
-/// next glyph stays open, and wherever growing would join two strokes, close a gap, or swallow a
-/// tip that stands out of a stroke (the short bar of ㅏ), they grow the other way or not at all.
+/// The strokes of a pixel font's glyph, one pixel thin, widened within `room` columns as
+/// `WidenStrokes` does; from `kLeastForBoldLevelStrokes` pixels to the em up, level ones too.
 Picture Widen(const Picture& thin, int pixelsPerEm, int room);
 
 inline constexpr int kLeastForBoldLevelStrokes = 16;

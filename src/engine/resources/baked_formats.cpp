@@ -31,6 +31,9 @@ Bytes BakedAtlas::Encode() const {
     writer.WriteList(pixels);
     WriteEntries(writer, sprites);
     writer.WriteList(glyphs);
+    writer.WriteList(outlines);
+    writer.WriteList(outlineContours);
+    writer.WriteList(outlinePoints);
     return std::move(writer.bytes);
 }
 
@@ -45,6 +48,16 @@ BakedAtlas BakedAtlas::Decode(std::span<const std::uint8_t> bytes) {
     }
     atlas.sprites = ReadEntries<decltype(sprites)>(reader);
     atlas.glyphs = reader.ReadList<decltype(glyphs)>();
+    atlas.outlines = reader.ReadList<decltype(outlines)>();
+    atlas.outlineContours = reader.ReadList<decltype(outlineContours)>();
+    atlas.outlinePoints = reader.ReadList<decltype(outlinePoints)>();
+    std::uint64_t contours = 0;
+    for (const BakedOutline& outline : atlas.outlines) contours += outline.contours;
+    std::uint64_t points = 0;
+    for (const std::uint32_t count : atlas.outlineContours) points += count;
+    if (contours != atlas.outlineContours.size() || points != atlas.outlinePoints.size()) {
+        throw std::runtime_error("the outlines do not add up");
+    }
     return atlas;
 }
 

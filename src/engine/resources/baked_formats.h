@@ -35,6 +35,20 @@ struct BakedGlyph {
     int pixelsPerEm = 1;
 };
 
+/// A point of a glyph's outline, in `BakedAtlas::kOutlineUnitsPerEm` from the pen on the baseline.
+struct BakedPoint {
+    std::int16_t x = 0;
+    std::int16_t y = 0;
+};
+
+/// A glyph's outline takes the next `contours` counts of `BakedAtlas::outlineContours`, and each
+/// count takes that many of `BakedAtlas::outlinePoints`. A character may have several, from the
+/// thinnest up.
+struct BakedOutline {
+    char32_t code = 0;
+    std::uint32_t contours = 0;
+};
+
 /// Every sprite and glyph of the game, on one picture.
 struct BakedAtlas {
     static constexpr std::string_view kFile = "atlas.bin";
@@ -47,6 +61,10 @@ struct BakedAtlas {
     std::map<std::string, std::vector<BakedFrame>> sprites;
     /// A character may have several, each drawn for other sizes; its first lays out the text.
     std::vector<BakedGlyph> glyphs;
+    static constexpr int kOutlineUnitsPerEm = 2048;
+    std::vector<BakedOutline> outlines;
+    std::vector<std::uint32_t> outlineContours;
+    std::vector<BakedPoint> outlinePoints;
 
     Bytes Encode() const;
     static BakedAtlas Decode(std::span<const std::uint8_t> bytes);

@@ -3,6 +3,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/resources/glyph_outline.h"
 #include "engine/resources/sprite.h"
 
 namespace vorl {
@@ -25,6 +26,9 @@ struct Glyph {
     float texelsPerEm = 8;
     /// The same character drawn for other sizes on screen, each on its own pixel grid.
     std::vector<Glyph> designs;
+    /// For sizes on screen that outgrow its designs, the face's own first, then bolder; none for
+    /// the drawn alphabets.
+    std::vector<GlyphOutline> outlines;
 
     /// The design, and the whole number of screen pixels to its texel, whose em comes nearest to
     /// `pixelsPerEm`. Whole pixels keep every stroke as wide as its design says.

@@ -42,7 +42,27 @@ struct Atlas {
             const auto [found, first] = font.glyphs.try_emplace(glyph.code, MakeGlyph(glyph));
             if (!first) found->second.designs.push_back(MakeGlyph(glyph));
         }
+        AddOutlines(baked);
         white = &sprites.at(std::string(BakedAtlas::kWhiteSprite)).at(0);
+    }
+
+    void AddOutlines(const BakedAtlas& baked) {
+        std::size_t contour = 0;
+        std::uint32_t point = 0;
+        for (const BakedOutline& outline : baked.outlines) {
+            GlyphOutline made;
+            for (std::uint32_t i = 0; i < outline.contours; ++i, ++contour) {
+                for (std::uint32_t end = point + baked.outlineContours[contour]; point < end;
+                     ++point) {
+                    const BakedPoint& at = baked.outlinePoints[point];
+                    made.points.push_back(Vec2(at.x, at.y) / float{BakedAtlas::kOutlineUnitsPerEm});
+                }
+                made.contourEnds.push_back(static_cast<std::uint32_t>(made.points.size()));
+            }
+            if (const auto glyph = font.glyphs.find(outline.code); glyph != font.glyphs.end()) {
+                glyph->second.outlines.push_back(std::move(made));
+            }
+        }
     }
 
     Rect ToUv(const AtlasRegion& region) const {

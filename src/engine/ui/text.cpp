@@ -7,6 +7,7 @@
 #include "engine/core/utf8.h"
 #include "engine/render/draw_list.h"
 #include "engine/resources/font.h"
+#include "engine/resources/outline_glyphs.h"
 #include "engine/resources/resources.h"
 
 namespace vorl {
@@ -20,6 +21,11 @@ constexpr std::u32string_view kNeverStartsALine = U"ー々っゃゅょッャュ�
 constexpr float kFullEmLineStep = 1.125f;
 /// In radians: a label turned less than this is drawn on the pixel grid.
 constexpr float kUprightAngle = 1e-4f;
+/// Up to the 480x854 window's screen pixels to the canvas unit, Chinese, Japanese and Korean are
+/// drawn from the pixel fonts, which were measured better there; above it from their outlines, at
+/// the size that they take on screen, as their strokes would be too thin and their dense
+/// ideographs too blocky in a small design drawn large.
+constexpr float kMostPixelsPerUnitForPixelFonts = 3.01f;
 
 using Line = std::u32string_view;
 
@@ -55,6 +61,51 @@ std::vector<Line> BreakLines(const Font& font, Line text, float limit) {
         const bool atSeparator = text[length] == U' ' || text[length] == U'\n';
         text.remove_prefix(length + (atSeparator ? 1 : 0));
     }
+}
+
+/// A glyph as it is drawn on the pixel grid, in screen pixels from the pen on a pixel's corner.
+struct Piece {
+    /// Null for a blank.
+    const Texture* texture = nullptr;
+    Rect uv;
+    Rect pixels;
+    /// To the next pen.
+    int step = 0;
+};
+
+/// From its outline, or from the design that comes nearest to the em; a bitmap glyph keeps the
+/// middle of the capitals where the em has it.
+Piece DrawnPiece(const Font& font, const Glyph& glyph, float pixelsPerEm, bool outlines) {
+    if (outlines && !glyph.outlines.empty()) {
+        const int size = std::max(1, static_cast<int>(std::lround(pixelsPerEm)));
+        const OutlineGlyphs::Drawn& drawn = OutlineGlyphs::Get(glyph, size);
+        return {drawn.blank() ? nullptr : drawn.texture, drawn.uv,
+                Rect{static_cast<float>(drawn.left), static_cast<float>(drawn.bottom),
+                     static_cast<float>(drawn.width), static_cast<float>(drawn.height)},
+                static_cast<int>(std::lround(glyph.advance * static_cast<float>(size)))};
+    }
+    const Glyph::Drawn drawn = glyph.DrawnAt(pixelsPerEm);
+    const Glyph& design = *drawn.design;
+    const auto texels = [&](float ems) { return std::round(ems * design.texelsPerEm); };
+    const auto scale = static_cast<float>(drawn.scale);
+    const float middle = font.capHeight / 2;
+    const float bottom = (middle + (design.bounds.y - middle) * drawn.ratio) * pixelsPerEm;
+    return {design.bounds.width > 0 ? font.texture : nullptr, design.uv,
+            Rect{texels(design.bounds.x) * scale, std::round(bottom),
+                 texels(design.bounds.width) * scale, texels(design.bounds.height) * scale},
+            static_cast<int>(texels(design.advance) * scale)};
+}
+
+/// Where a glyph that is turned or mirrored is drawn, in the text's space: it keeps the middle of
+/// its place on the line, drawn larger or smaller.
+Rect TurnedBounds(const Font& font, Vec2 pen, const Glyph& glyph, const Glyph::Drawn& drawn,
+                  float em) {
+    const Glyph& design = *drawn.design;
+    const Vec2 middle = pen + Vec2(glyph.advance, font.capHeight) * (em / 2);
+    const Vec2 ownMiddle = Vec2(design.advance, font.capHeight) / 2.0f;
+    const float drawnEm = em * drawn.ratio;
+    return Rect::FromCorners(middle + (design.bounds.min() - ownMiddle) * drawnEm,
+                             middle + (design.bounds.max() - ownMiddle) * drawnEm);
 }
 
 }  // namespace
@@ -102,11 +153,12 @@ void Text::LayOutNow() {
 
     glyphs_.clear();
     Vec2 pen{0, (firstToLast - font.capHeight) / 2};
-    for (const Line line : lines) {
+    for (std::size_t number = 0; number < lines.size(); ++number) {
+        const Line line = lines[number];
         pen.x = (width - WidthInEms(font, line)) * shareOfSlack - width / 2;
         for (const char32_t code : line) {
             const Glyph& glyph = font.GetGlyph(code);
-            if (glyph.bounds.width > 0) glyphs_.push_back({pen * em, &glyph});
+            glyphs_.push_back({pen * em, &glyph, static_cast<int>(number)});
             pen.x += glyph.advance;
         }
         pen.y -= step;
@@ -120,27 +172,47 @@ void Text::Draw(DrawList& list) const {
     const Font& font = Resources::font();
     const float em = style_.fontSize;
     const float pixelsPerUnit = list.pixelsPerUnit();
+    const float pixelsPerEm = em * std::abs(pose.scale.y) * pixelsPerUnit;
     const bool upright =
         std::abs(pose.angle) < kUprightAngle && pose.scale.x > 0 && pose.scale.y > 0;
-    for (const PlacedGlyph& placed : glyphs_) {
-        const Glyph::Drawn drawn =
-            placed.glyph->DrawnAt(em * std::abs(pose.scale.y) * pixelsPerUnit);
-        const Glyph& design = *drawn.design;
-        // A glyph that is drawn larger or smaller keeps the middle of its place on the line.
-        const Vec2 middle = placed.pen + Vec2(placed.glyph->advance, font.capHeight) * (em / 2);
-        const Vec2 ownMiddle = Vec2(design.advance, font.capHeight) / 2.0f;
-        const float drawnEm = em * drawn.ratio;
-        const Rect bounds = Rect::FromCorners(middle + (design.bounds.min() - ownMiddle) * drawnEm,
-                                              middle + (design.bounds.max() - ownMiddle) * drawnEm);
-        if (!upright) {
-            list.AddQuad(font.texture, pose, bounds, design.uv, color);
-            continue;
+    if (!upright) {
+        for (const PlacedGlyph& placed : glyphs_) {
+            const Glyph::Drawn drawn = placed.glyph->DrawnAt(pixelsPerEm);
+            if (drawn.design->bounds.width == 0) continue;
+            list.AddQuad(font.texture, pose,
+                         TurnedBounds(font, placed.pen, *placed.glyph, drawn, em), drawn.design->uv,
+                         color);
         }
-        // On the screen's pixel grid, the texels of an upright glyph are whole pixels.
-        const Vec2 texels = glm::round(design.bounds.size() * design.texelsPerEm);
-        const Vec2 corner = list.NearestPixelCorner(pose.ToOuter(bounds.min()));
-        const Vec2 size = texels * static_cast<float>(drawn.scale) / pixelsPerUnit;
-        list.AddQuad(font.texture, {}, {corner.x, corner.y, size.x, size.y}, design.uv, color);
+        return;
+    }
+
+    // On the screen's pixel grid, each line steps from glyph to glyph by whole pixels, so that the
+    // gaps between letters are as even as their strokes, and stands in the middle of its place.
+    const bool outlines = pixelsPerUnit > kMostPixelsPerUnitForPixelFonts;
+    std::vector<Piece> pieces;
+    for (std::size_t first = 0; first < glyphs_.size();) {
+        std::size_t end = first;
+        pieces.clear();
+        float width = 0;
+        for (; end < glyphs_.size() && glyphs_[end].line == glyphs_[first].line; ++end) {
+            pieces.push_back(DrawnPiece(font, *glyphs_[end].glyph, pixelsPerEm, outlines));
+            width += static_cast<float>(pieces.back().step);
+        }
+        const PlacedGlyph& last = glyphs_[end - 1];
+        const Vec2 middle((glyphs_[first].pen.x + last.pen.x + last.glyph->advance * em) / 2,
+                          glyphs_[first].pen.y);
+        Vec2 pen =
+            list.NearestPixelCorner(pose.ToOuter(middle) - Vec2(width / 2 / pixelsPerUnit, 0));
+        for (const Piece& piece : pieces) {
+            if (piece.texture) {
+                const Vec2 corner = pen + Vec2(piece.pixels.x, piece.pixels.y) / pixelsPerUnit;
+                const Vec2 size = Vec2(piece.pixels.width, piece.pixels.height) / pixelsPerUnit;
+                list.AddQuad(piece.texture, {}, {corner.x, corner.y, size.x, size.y}, piece.uv,
+                             color);
+            }
+            pen.x += static_cast<float>(piece.step) / pixelsPerUnit;
+        }
+        first = end;
     }
 }
 

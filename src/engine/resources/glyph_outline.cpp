@@ -1,0 +1,81 @@
+#include "engine/resources/glyph_outline.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vorl {
+namespace {
+
+/// A part of ink or of the clear between counts from the area of a square of this share of the em,
+/// as smaller gaps and specks cannot be told at that size.
+constexpr int kEmsPerSeenPart = 20;
+
+struct Crossing {
+    float x;
+    int winding;
+};
+
+}  // namespace
+
+GlyphOutlineMask DrawOutline(const GlyphOutline& outline, int pixelsPerEm) {
+    if (outline.empty() || pixelsPerEm <= 0) return {};
+    const auto scale = static_cast<float>(pixelsPerEm);
+    Vec2 low = outline.points.front() * scale;
+    Vec2 high = low;
+    for (const Vec2 point : outline.points) {
+        low = glm::min(low, point * scale);
+        high = glm::max(high, point * scale);
+    }
+    GlyphOutlineMask mask{static_cast<int>(std::floor(low.x)), static_cast<int>(std::floor(low.y)),
+                          InkGrid(static_cast<int>(std::ceil(high.x) - std::floor(low.x)),
+                                  static_cast<int>(std::ceil(high.y) - std::floor(low.y)))};
+    const int width = mask.ink.width();
+    std::vector<Crossing> crossings;
+    for (int row = 0; row < mask.ink.height(); ++row) {
+        // Along the middle of the row, from the bottom.
+        const float y = static_cast<float>(mask.bottom + row) + 0.5f;
+        crossings.clear();
+        std::uint32_t first = 0;
+        for (const std::uint32_t end : outline.contourEnds) {
+            for (std::uint32_t i = first; i < end; ++i) {
+                const Vec2 from = outline.points[i] * scale;
+                const Vec2 to = outline.points[i + 1 < end ? i + 1 : first] * scale;
+                if ((from.y <= y) == (to.y <= y)) continue;
+                const float x = from.x + (y - from.y) * (to.x - from.x) / (to.y - from.y);
+                crossings.push_back({x, to.y > from.y ? 1 : -1});
+            }
+            first = end;
+        }
+        std::ranges::sort(crossings, {}, &Crossing::x);
+        const int top = mask.ink.height() - 1 - row;
+        const auto column = [&](float x) {
+            return std::clamp(static_cast<int>(std::ceil(x - 0.5f)) - mask.left, 0, width);
+        };
+        int winding = 0;
+        for (std::size_t i = 0; i + 1 < crossings.size(); ++i) {
+            winding += crossings[i].winding;
+            if (winding == 0) continue;
+            for (int x = column(crossings[i].x); x < column(crossings[i + 1].x); ++x) {
+                mask.ink.Set(x, top);
+            }
+        }
+    }
+    return mask;
+}
+
+GlyphOutlineMask DrawBoldest(std::span<const GlyphOutline> weights, int pixelsPerEm) {
+    if (weights.empty()) return {};
+    GlyphOutlineMask own = DrawOutline(weights.front(), pixelsPerEm);
+    if (weights.size() == 1) return own;
+    const int least = std::max(1, pixelsPerEm * pixelsPerEm / (kEmsPerSeenPart * kEmsPerSeenPart));
+    // Strokes that touch where the face's own nearly do are still told apart; a closed gap is not.
+    const int gaps = CountParts(own.ink, least).second;
+    for (auto bolder = weights.rbegin(); bolder + 1 != weights.rend(); ++bolder) {
+        GlyphOutlineMask bold = DrawOutline(*bolder, pixelsPerEm);
+        if (CountParts(bold.ink, least).second == gaps) return bold;
+    }
+    own.ink = WidenStrokes(own.ink, own.ink.width() + 1, false);
+    return own;
+}
+
+}  // namespace vorl

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/resources/stroke_widening.h"
+
+namespace vorl {
+
+/// A glyph's shape as closed contours of straight edges, in ems from the pen on the baseline. Where
+/// contours wind round a point, it is ink.
+struct GlyphOutline {
+    std::vector<Vec2> points;
+    /// For each contour, the index just past its last point.
+    std::vector<std::uint32_t> contourEnds;
+
+    bool empty() const { return contourEnds.empty(); }
+};
+
+/// An outline drawn in two colours on a grid of whole pixels, with the pen at a pixel's corner.
+struct GlyphOutlineMask {
+    /// Pixels from the pen to the left and bottom edges.
+    int left = 0;
+    int bottom = 0;
+    /// A pixel is ink when its centre lies inside the outline.
+    InkGrid ink{0, 0};
+};
+
+GlyphOutlineMask DrawOutline(const GlyphOutline& outline, int pixelsPerEm);
+
+/// Of the same glyph at several weights, from the face's own up, the boldest that closes no gap
+/// that the face's own shows at this size. Where every bolder one would, the face's own is widened
+/// by a pixel where that joins no strokes and closes no gap.
+GlyphOutlineMask DrawBoldest(std::span<const GlyphOutline> weights, int pixelsPerEm);
+
+}  // namespace vorl

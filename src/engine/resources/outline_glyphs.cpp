@@ -1,0 +1,96 @@
+#include "engine/resources/outline_glyphs.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/core/per_game.h"
+#include "engine/resources/font.h"
+#include "engine/resources/texture.h"
+
+namespace vorl {
+namespace {
+
+constexpr int kPageSize = 1024;
+/// Enough for every label of the largest screens; past it, the pages are begun again.
+constexpr int kMostPages = 6;
+/// Clear pixels round each glyph, so that a sample at its edge takes nothing of a neighbour.
+constexpr int kMargin = 1;
+constexpr Pixel kInk{255, 255, 255, 255};
+
+struct Pages {
+    std::vector<std::unique_ptr<Texture>> textures;
+    /// Pages that were begun again stay until the next time, as this frame's list may draw them.
+    std::vector<std::unique_ptr<Texture>> retired;
+    std::map<std::pair<const Glyph*, int>, OutlineGlyphs::Drawn> drawn;
+    // Where the next glyph goes on the last page: shelves from the top down.
+    int x = 0;
+    int y = 0;
+    int shelfHeight = 0;
+
+    /// The top left corner of a free place of that size, or nothing when it outgrows a page.
+    Texture* Place(int width, int height, int& atX, int& atY) {
+        const int w = width + 2 * kMargin;
+        const int h = height + 2 * kMargin;
+        if (w > kPageSize || h > kPageSize) return nullptr;
+        if (!textures.empty() && x + w > kPageSize) {
+            x = 0;
+            y += shelfHeight;
+            shelfHeight = 0;
+        }
+        if (textures.empty() || y + h > kPageSize) {
+            if (std::ssize(textures) == kMostPages) BeginAgain();
+            textures.push_back(std::make_unique<Texture>(kPageSize, kPageSize));
+            textures.back()->name = "outline glyphs";
+            textures.back()->wrap = Texture::Wrap::Clamp;
+            x = y = shelfHeight = 0;
+        }
+        atX = x + kMargin;
+        atY = y + kMargin;
+        x += w;
+        shelfHeight = std::max(shelfHeight, h);
+        return textures.back().get();
+    }
+
+    void BeginAgain() {
+        retired = std::move(textures);
+        textures.clear();
+        drawn.clear();
+    }
+};
+
+}  // namespace
+
+const OutlineGlyphs::Drawn& OutlineGlyphs::Get(const Glyph& glyph, int pixelsPerEm) {
+    Pages& pages = PerGame<Pages>();
+    if (const auto found = pages.drawn.find({&glyph, pixelsPerEm}); found != pages.drawn.end()) {
+        return found->second;
+    }
+    const GlyphOutlineMask mask = DrawBoldest(glyph.outlines, pixelsPerEm);
+    const int width = mask.ink.width();
+    const int height = mask.ink.height();
+    Drawn drawn{.left = mask.left, .bottom = mask.bottom, .width = width, .height = height};
+    int atX = 0;
+    int atY = 0;
+    Texture* page = drawn.blank() ? nullptr : pages.Place(width, height, atX, atY);
+    if (page) {
+        const std::span<Pixel> pixels = page->EditPixels();
+        for (int row = 0; row < height; ++row) {
+            for (int column = 0; column < width; ++column) {
+                if (mask.ink(column, row)) {
+                    pixels[(atY + row) * kPageSize + atX + column] = kInk;
+                }
+            }
+        }
+        const auto size = static_cast<float>(kPageSize);
+        drawn.texture = page;
+        drawn.uv = {static_cast<float>(atX) / size,
+                    static_cast<float>(kPageSize - atY - height) / size,
+                    static_cast<float>(width) / size, static_cast<float>(height) / size};
+    } else {
+        drawn.width = drawn.height = 0;
+    }
+    return pages.drawn.emplace(std::pair(&glyph, pixelsPerEm), drawn).first->second;
+}
+
+}  // namespace vorl

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/math.h"
+
+namespace vorl {
+
+class Texture;
+struct Glyph;
+
+/// Glyphs drawn from their outlines at the size that they take on screen, kept on pages of
+/// texture for as long as they are used. When the pages fill up they are all begun again.
+class OutlineGlyphs {
+public:
+    /// In screen pixels from the pen, which stands on a pixel's corner.
+    struct Drawn {
+        const Texture* texture = nullptr;
+        Rect uv;
+        int left = 0;
+        int bottom = 0;
+        int width = 0;
+        int height = 0;
+        /// Empty, as a blank is.
+        bool blank() const { return width == 0 || height == 0; }
+    };
+
+    /// `glyph` must have an outline and outlive the game.
+    static const Drawn& Get(const Glyph& glyph, int pixelsPerEm);
+};
+
+}  // namespace vorl
