@@ -20,6 +20,10 @@ struct GlyphArt {
 
 using GlyphSet = std::map<char32_t, GlyphArt>;
 
+/// Where the capitals of the drawn alphabets have their middle, in ems: other scripts' glyphs are
+/// centred on it.
+inline constexpr double kCapitalsMiddle = 0.4375;
+
 /// The glyphs that .font files draw, and every accented letter that can be put together from them.
 /// Those of `text` that belong to none of the drawn alphabets come from pixel fonts.
 GlyphSet ReadFont(std::span<const Source> sources, std::u32string text);

@@ -18,8 +18,6 @@ namespace {
 /// The faces of the collection, by script; their ideographs follow traditional Chinese.
 constexpr FT_Long kIdeographFace = 3;
 constexpr FT_Long kHangulFace = 1;
-/// Where the capitals of the drawn alphabets have their middle, in ems.
-constexpr double kCapitalsMiddle = 0.4375;
 /// How much bolder the strokes are made, in ems, to stand beside the alphabets' strokes, which are
 /// a quarter of an em upright and an eighth level: kana and Hangul are open enough for more than
 /// ideographs, whose dense strokes would close up.

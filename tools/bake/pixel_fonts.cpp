@@ -19,8 +19,6 @@ namespace vorl {
 namespace {
 
 constexpr int kSubpixels = 64;
-/// Where the capitals of the drawn alphabets have their middle, in ems.
-constexpr double kCapitalsMiddle = 0.4375;
 
 /// One font drawn at several sizes, one file a size, from the smallest.
 struct Family {
