@@ -52,9 +52,10 @@ constexpr float kLeastIdeographEm = 10;
 constexpr char32_t kFirstDetailedGlyph = 0x3040;
 constexpr char32_t kFirstIdeograph = 0x4e00;
 constexpr char32_t kLastIdeograph = 0x9fff;
-/// The strokes of Chinese, Japanese and Korean are at least this share of the alphabets' beside
-/// them, so that a line that mixes them does not look patched.
-constexpr float kLeastWeightBesideLetters = 0.75f;
+/// The strokes of kana and Hangul are at least this share of the alphabets' beside them, so that a
+/// line that mixes them does not look patched. Three quarters is reached but where a bolder weight
+/// would join two strokes, as ㅇ and the stem of ㅓ in 엉 at 38 pixels to the em.
+constexpr float kLeastWeightBesideLetters = 0.7f;
 /// The 480x854 window's.
 constexpr float kUsualPixelsPerUnit = 854 / 284.44f;
 

@@ -6,14 +6,29 @@
 namespace vorl {
 namespace {
 
-/// A part of ink or of the clear between counts from the area of a square of this share of the em,
-/// as smaller gaps and specks cannot be told at that size.
+/// Gaps narrower than this share of the em, and specks and holes smaller than its square, cannot
+/// be told at that size.
 constexpr int kEmsPerSeenPart = 20;
 
 struct Crossing {
     float x;
     int winding;
 };
+
+/// Every pixel within `by` pixels across and down of ink is ink, in a frame that grows to hold it.
+InkGrid Thickened(const InkGrid& ink, int by) {
+    if (by <= 0) return ink;
+    InkGrid thick(ink.width() + 2 * by, ink.height() + 2 * by);
+    for (int y = 0; y < ink.height(); ++y) {
+        for (int x = 0; x < ink.width(); ++x) {
+            if (!ink(x, y)) continue;
+            for (int dy = 0; dy <= 2 * by; ++dy) {
+                for (int dx = 0; dx <= 2 * by; ++dx) thick.Set(x + dx, y + dy);
+            }
+        }
+    }
+    return thick;
+}
 
 }  // namespace
 
@@ -67,12 +82,15 @@ GlyphOutlineMask DrawBoldest(std::span<const GlyphOutline> weights, int pixelsPe
     if (weights.empty()) return {};
     GlyphOutlineMask own = DrawOutline(weights.front(), pixelsPerEm);
     if (weights.size() == 1) return own;
-    const int least = std::max(1, pixelsPerEm * pixelsPerEm / (kEmsPerSeenPart * kEmsPerSeenPart));
-    // Strokes that touch where the face's own nearly do are still told apart; a closed gap is not.
+    const int seen = pixelsPerEm / kEmsPerSeenPart;
+    const int least = std::max(1, seen * seen);
     const int gaps = CountParts(own.ink, least).second;
+    // Strokes closer than can be seen at this size may touch.
+    const int strokes = CountParts(Thickened(own.ink, seen / 2), least).first;
     for (auto bolder = weights.rbegin(); bolder + 1 != weights.rend(); ++bolder) {
         GlyphOutlineMask bold = DrawOutline(*bolder, pixelsPerEm);
-        if (CountParts(bold.ink, least).second == gaps) return bold;
+        const auto [boldStrokes, boldGaps] = CountParts(bold.ink, least);
+        if (boldGaps == gaps && boldStrokes >= strokes) return bold;
     }
     own.ink = WidenStrokes(own.ink, own.ink.width() + 1, false);
     return own;
