@@ -9,6 +9,8 @@ namespace {
 /// Gaps narrower than this share of the em, and specks and holes smaller than its square, cannot
 /// be told at that size.
 constexpr int kEmsPerSeenPart = 20;
+/// Above this many pixels to the em, as while a label zooms, the weight is judged at this size.
+constexpr int kLargestJudgedEm = 128;
 
 struct Crossing {
     float x;
@@ -18,13 +20,22 @@ struct Crossing {
 /// Every pixel within `by` pixels across and down of ink is ink, in a frame that grows to hold it.
 InkGrid Thickened(const InkGrid& ink, int by) {
     if (by <= 0) return ink;
-    InkGrid thick(ink.width() + 2 * by, ink.height() + 2 * by);
+    // Across, then down: each pixel is ink where the run of `2 * by + 1` before it holds some.
+    const int reach = 2 * by + 1;
+    InkGrid across(ink.width() + 2 * by, ink.height());
     for (int y = 0; y < ink.height(); ++y) {
-        for (int x = 0; x < ink.width(); ++x) {
-            if (!ink(x, y)) continue;
-            for (int dy = 0; dy <= 2 * by; ++dy) {
-                for (int dx = 0; dx <= 2 * by; ++dx) thick.Set(x + dx, y + dy);
-            }
+        int lastInk = -reach;
+        for (int x = 0; x < across.width(); ++x) {
+            if (ink(x, y)) lastInk = x;
+            if (x - lastInk < reach) across.Set(x, y);
+        }
+    }
+    InkGrid thick(across.width(), ink.height() + 2 * by);
+    for (int x = 0; x < across.width(); ++x) {
+        int lastInk = -reach;
+        for (int y = 0; y < thick.height(); ++y) {
+            if (across(x, y)) lastInk = y;
+            if (y - lastInk < reach) thick.Set(x, y);
         }
     }
     return thick;
@@ -79,19 +90,23 @@ GlyphOutlineMask DrawOutline(const GlyphOutline& outline, int pixelsPerEm) {
 }
 
 GlyphOutlineMask DrawBoldest(std::span<const GlyphOutline> weights, int pixelsPerEm) {
-    if (weights.empty()) return {};
-    GlyphOutlineMask own = DrawOutline(weights.front(), pixelsPerEm);
-    if (weights.size() == 1) return own;
-    const int seen = pixelsPerEm / kEmsPerSeenPart;
+    if (weights.empty() || pixelsPerEm <= 0) return {};
+    if (weights.size() == 1) return DrawOutline(weights.front(), pixelsPerEm);
+    // Gaps grow with the em, so a weight that keeps them at one size keeps them larger too.
+    const int judgedAt = std::min(pixelsPerEm, kLargestJudgedEm);
+    GlyphOutlineMask own = DrawOutline(weights.front(), judgedAt);
+    const int seen = judgedAt / kEmsPerSeenPart;
     const int least = std::max(1, seen * seen);
     const int gaps = CountParts(own.ink, least).second;
     // Strokes closer than can be seen at this size may touch.
     const int strokes = CountParts(Thickened(own.ink, seen / 2), least).first;
     for (auto bolder = weights.rbegin(); bolder + 1 != weights.rend(); ++bolder) {
-        GlyphOutlineMask bold = DrawOutline(*bolder, pixelsPerEm);
+        GlyphOutlineMask bold = DrawOutline(*bolder, judgedAt);
         const auto [boldStrokes, boldGaps] = CountParts(bold.ink, least);
-        if (boldGaps == gaps && boldStrokes >= strokes) return bold;
+        if (boldGaps != gaps || boldStrokes < strokes) continue;
+        return judgedAt == pixelsPerEm ? bold : DrawOutline(*bolder, pixelsPerEm);
     }
+    if (judgedAt != pixelsPerEm) return DrawOutline(weights.front(), pixelsPerEm);
     own.ink = WidenStrokes(own.ink, own.ink.width() + 1, false);
     return own;
 }

@@ -26,6 +26,9 @@ constexpr float kUprightAngle = 1e-4f;
 /// the size that they take on screen, as their strokes would be too thin and their dense
 /// ideographs too blocky in a small design drawn large.
 constexpr float kMostPixelsPerUnitForPixelFonts = 3.01f;
+/// Larger glyphs, as a label zooms, are drawn from their largest design: no label is drawn so large
+/// at rest, and they would outgrow the pages of outline glyphs.
+constexpr float kLargestOutlineEm = 256;
 
 using Line = std::u32string_view;
 
@@ -76,7 +79,7 @@ struct Piece {
 /// From its outline, or from the design that comes nearest to the em; a bitmap glyph keeps the
 /// middle of the capitals where the em has it.
 Piece DrawnPiece(const Font& font, const Glyph& glyph, float pixelsPerEm, bool outlines) {
-    if (outlines && !glyph.outlines.empty()) {
+    if (outlines && !glyph.outlines.empty() && pixelsPerEm <= kLargestOutlineEm) {
         const int size = std::max(1, static_cast<int>(std::lround(pixelsPerEm)));
         const OutlineGlyphs::Drawn& drawn = OutlineGlyphs::Get(glyph, size);
         return {drawn.blank() ? nullptr : drawn.texture, drawn.uv,
@@ -187,7 +190,7 @@ void Text::Draw(DrawList& list) const {
     }
 
     // On the screen's pixel grid, each line steps from glyph to glyph by whole pixels, so that the
-    // gaps between letters are as even as their strokes, and stands in the middle of its place.
+    // gaps between letters are as even as their strokes.
     const bool outlines = pixelsPerUnit > kMostPixelsPerUnitForPixelFonts;
     std::vector<Piece> pieces;
     for (std::size_t first = 0; first < glyphs_.size();) {
@@ -198,11 +201,14 @@ void Text::Draw(DrawList& list) const {
             pieces.push_back(DrawnPiece(font, *glyphs_[end].glyph, pixelsPerEm, outlines));
             width += static_cast<float>(pieces.back().step);
         }
+        // A line keeps the side of its place that it is aligned to, or its middle.
         const PlacedGlyph& last = glyphs_[end - 1];
-        const Vec2 middle((glyphs_[first].pen.x + last.pen.x + last.glyph->advance * em) / 2,
-                          glyphs_[first].pen.y);
+        const float share = static_cast<float>(style_.alignment) / 2;
+        const float left = glyphs_[first].pen.x;
+        const float right = last.pen.x + last.glyph->advance * em;
+        const Vec2 anchor(left + (right - left) * share, glyphs_[first].pen.y);
         Vec2 pen =
-            list.NearestPixelCorner(pose.ToOuter(middle) - Vec2(width / 2 / pixelsPerUnit, 0));
+            list.NearestPixelCorner(pose.ToOuter(anchor) - Vec2(width * share / pixelsPerUnit, 0));
         for (const Piece& piece : pieces) {
             if (piece.texture) {
                 const Vec2 corner = pen + Vec2(piece.pixels.x, piece.pixels.y) / pixelsPerUnit;

@@ -12,7 +12,7 @@ struct Glyph;
 /// Lines of text in the game's font. In the late layout pass it gives its rectangle the size of its
 /// content, which the object's components hear of through `OnRectResized`. Each texel of a glyph
 /// is drawn as whole screen pixels, so a glyph may be drawn a little larger or smaller than its em,
-/// and a line a little wider or narrower than its place, whose middle it keeps.
+/// and a line a little wider or narrower than its place, whose aligned side or middle it keeps.
 class Text : public Graphic {
 public:
     /// How the lines stand to each other.
