@@ -7,6 +7,9 @@
 
 #include <fmt/format.h>
 
+#include "bake/glyphs.h"
+#include "bake/scores.h"
+#include "bake/synth.h"
 #include "data/data_manager.h"
 #include "data/maps/map_document.h"
 #include "data/maps/map_grid.h"
@@ -15,8 +18,11 @@
 #include "data/saved_check.h"
 #include "data/secure_player_prefs.h"
 #include "data/time_manager.h"
+#include "engine/audio/wav.h"
 #include "engine/host/engine.h"
 #include "engine/host/machine.h"
+#include "engine/host/screen_size.h"
+#include "engine/resources/baked_formats.h"
 #include "engine/resources/files.h"
 #include "engine/storage/preferences_file.h"
 #include "framework/json/json.h"
@@ -216,6 +222,80 @@ void FuzzPreferencesFile(std::string_view input) {
     Promise(Console::TakeWarnings().empty(), "the file made of a damaged one is damaged");
 }
 
+std::span<const std::uint8_t> AsBytes(std::string_view input) {
+    return {reinterpret_cast<const std::uint8_t*>(input.data()), input.size()};
+}
+
+/// What an encoder writes again from a decoded file is that file, or the part of it that was read.
+void RequireRewritten(std::string_view input, const Bytes& again) {
+    Promise(input.starts_with(
+                std::string_view(reinterpret_cast<const char*>(again.data()), again.size())),
+            "what was read writes back as something else");
+}
+
+void FuzzWav(std::string_view input) {
+    if (const auto clip = DecodeWav(AsBytes(input))) {
+        Promise(clip->sampleRate > 0, "a clip without a rate");
+        RequireRewritten(input, EncodeWav(*clip));
+    }
+}
+
+void FuzzAtlas(std::string_view input) {
+    Allowing<std::runtime_error>([&] {
+        const BakedAtlas atlas = BakedAtlas::Decode(AsBytes(input));
+        Promise(std::ssize(atlas.pixels) == std::int64_t{atlas.width} * atlas.height,
+                "the picture lacks pixels");
+        RequireRewritten(input, atlas.Encode());
+    });
+}
+
+void FuzzTextTable(std::string_view input) {
+    Allowing<std::runtime_error>(
+        [&] { RequireRewritten(input, EncodeTextTable(DecodeTextTable(AsBytes(input)))); });
+}
+
+void FuzzTexture(std::string_view input) {
+    const auto texture = Texture::Decode(AsBytes(input));
+    if (!texture) return;
+    Promise(texture->width() > 0 && texture->height() > 0, "a picture without pixels");
+    Promise(std::ssize(texture->pixels()) == std::int64_t{texture->width()} * texture->height(),
+            "the picture lacks pixels");
+    const auto again = Texture::Decode(texture->EncodePng());
+    Promise(again && std::ranges::equal(again->pixels(), texture->pixels()),
+            "the picture does not survive a PNG file");
+}
+
+/// The text of a source that the baker reads, as a file of that extension.
+std::vector<Source> AsSource(std::string_view input, std::string_view extension) {
+    return {{.path = fmt::format("input{}", extension), .text = std::string(input)}};
+}
+
+void FuzzFont(std::string_view input) {
+    Allowing<std::runtime_error>([&] {
+        for (const auto& [code, glyph] : ReadFont(AsSource(input, ".font"), U"")) {
+            const Picture& picture = glyph.picture;
+            Promise(std::ssize(picture.pixels) == std::int64_t{picture.width} * picture.height,
+                    "a glyph lacks pixels");
+        }
+    });
+}
+
+void FuzzSound(std::string_view input) {
+    Allowing<std::runtime_error>([&] {
+        for (const Score& score : ReadScores(AsSource(input, ".sound"))) {
+            const AudioClip clip = Synthesise(score);
+            Promise(DecodeWav(EncodeWav(clip)).has_value(), "a clip that cannot be read back");
+        }
+    });
+}
+
+void FuzzScreenSize(std::string_view input) {
+    Allowing<std::invalid_argument>([&] {
+        const Vec2 size = ParseScreenSize(input);
+        Promise(size.x > 0 && size.x < size.y, "a size that is not a portrait");
+    });
+}
+
 }  // namespace
 
 FuzzedReader FindReader(std::string_view name) {
@@ -227,7 +307,14 @@ FuzzedReader FindReader(std::string_view name) {
         {"csv", FuzzCsv},
         {"settings", FuzzSettings},
         {"save", FuzzSave},
-        {"preferences_file", FuzzPreferencesFile}};
+        {"preferences_file", FuzzPreferencesFile},
+        {"wav", FuzzWav},
+        {"atlas", FuzzAtlas},
+        {"text_table", FuzzTextTable},
+        {"texture", FuzzTexture},
+        {"font", FuzzFont},
+        {"sound", FuzzSound},
+        {"screen_size", FuzzScreenSize}};
     if (!readers.contains(name))
         throw std::invalid_argument(fmt::format("there is no reader '{}'", name));
     return readers.at(name);
