@@ -36,6 +36,8 @@ public:
     static std::string Takes(Key key);
     /// Whether a key takes a list or records rather than a single value.
     static bool IsList(Key key);
+    /// Whether a key takes true or false, which the service keeps as 1 or 0.
+    static bool IsFlag(Key key);
     /// Values at the low and the high edge of a key's range; none for a text.
     static std::vector<std::string> Edges(Key key);
     /// Every key that has a default, in alphabetical order.

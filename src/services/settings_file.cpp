@@ -5,6 +5,8 @@
 #include "engine/core/console.h"
 #include "engine/resources/files.h"
 #include "framework/json/json_parser.h"
+#include "framework/json/json_serializer.h"
+#include "framework/json/json_strict.h"
 
 namespace vorl {
 namespace {
@@ -17,10 +19,15 @@ JsonValue ReadJson(const std::filesystem::path& file) {
     if (!bytes) throw JsonError("it cannot be read");
     std::string text(bytes->begin(), bytes->end());
     if (text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
+    CheckStrictJson(text);
     return JSONParser::Parse(text);
 }
 
 }  // namespace
+
+std::string QuotedKey(std::string_view key) {
+    return JSONSerializer::Serialize({std::string(key)});
+}
 
 bool ReadSettingsFile(
     const std::filesystem::path& dataDir, std::string_view fileName,
@@ -33,7 +40,7 @@ bool ReadSettingsFile(
         if (!members) throw JsonError("it is not a JSON object");
         for (const auto& [key, value] : *members) {
             if (!accept(key, value))
-                throw JsonError('"' + key + "\" is unknown or has a bad value");
+                throw JsonError(QuotedKey(key) + " is unknown or has a bad value");
         }
         return true;
     } catch (const JsonError& error) {

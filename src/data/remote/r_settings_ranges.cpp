@@ -78,6 +78,7 @@ struct Rule {
     std::string takes;
     bool list = false;
     std::vector<std::string> edges;
+    bool flag = false;
 };
 
 /// `count` copies of an entry, between blanks.
@@ -102,6 +103,7 @@ Rule Whole(std::int64_t low, std::int64_t high) {
 Rule Flag() {
     Rule rule = Whole(0, 1);
     rule.takes = "true or false";
+    rule.flag = true;
     return rule;
 }
 
@@ -421,6 +423,11 @@ std::string RSettings::Takes(Key key) {
 bool RSettings::IsList(Key key) {
     const Rule* rule = RuleOf(key);
     return rule && rule->list;
+}
+
+bool RSettings::IsFlag(Key key) {
+    const Rule* rule = RuleOf(key);
+    return rule && rule->flag;
 }
 
 std::vector<std::string> RSettings::Edges(Key key) {

@@ -18,11 +18,23 @@ constexpr int kUnknownKeysNamed = 20;
 /// Of a long value, an alert quotes the start.
 constexpr std::size_t kValueQuoted = 40;
 
-std::optional<std::string> AsText(const JsonValue& value) {
-    if (const auto* text = value.As<std::string>()) return *text;
-    if (const auto* flag = value.As<bool>()) return *flag ? "1" : "0";
-    const auto* number = value.As<JsonNumber>();
-    if (number && ParseNumber<double>(number->word)) return number->word;
+/// What remote.json holds for one key, as the service keeps it.
+struct Written {
+    std::string text;
+    /// A JSON value of a kind that the key never takes, such as null, or true for a number.
+    bool mistyped = false;
+};
+
+/// Nothing for an array or an object, which no key takes. A number keeps its word, so that one
+/// beyond any range is that key's range error rather than the file's.
+std::optional<Written> AsWritten(const std::string& key, const JsonValue& value) {
+    if (const auto* text = value.As<std::string>()) return Written{*text};
+    if (const auto* number = value.As<JsonNumber>()) return Written{number->word};
+    if (const auto* flag = value.As<bool>()) {
+        if (RSettings::IsFlag(key)) return Written{*flag ? "1" : "0"};
+        return Written{*flag ? "true" : "false", true};
+    }
+    if (value.isNull()) return Written{"null", true};
     return std::nullopt;
 }
 
@@ -32,21 +44,25 @@ std::string Quoted(std::string_view value) {
 }
 
 /// Drops each value that the game has no use for, or that would spoil it, and names its key.
-RemoteValues Fitting(RemoteValues values) {
+RemoteValues Fitting(std::map<std::string, Written, std::less<>> written) {
     using R = RSettings;
+    RemoteValues values;
     int unknown = 0;
-    std::erase_if(values, [&unknown](const auto& entry) {
-        const auto& [key, value] = entry;
-        const R::Fit fit = R::Check(key, value);
+    for (auto& [key, value] : written) {
+        R::Fit fit = R::Check(key, value.text);
+        if (fit == R::Fit::Fits && value.mistyped) fit = R::Fit::Unfit;
         if (fit == R::Fit::Unknown && ++unknown <= kUnknownKeysNamed) {
-            Console::Alert(fmt::format("{}: \"{}\" is unknown. Ignoring it.", kFileName, key));
+            Console::Alert(
+                fmt::format("{}: {} is unknown. Ignoring it.", kFileName, QuotedKey(key)));
         } else if (fit == R::Fit::Unfit) {
-            Console::Alert(fmt::format(
-                "{}: \"{}\" is not a fitting {} for \"{}\", which takes {}. Using the default.",
-                kFileName, Quoted(value), R::IsList(key) ? "list" : "number", key, R::Takes(key)));
+            Console::Alert(
+                fmt::format("{}: {} is not a fitting {} for {}, which takes {}. Using the default.",
+                            kFileName, value.mistyped ? value.text : '"' + Quoted(value.text) + '"',
+                            R::IsList(key) ? "list" : "number", QuotedKey(key), R::Takes(key)));
+        } else if (fit == R::Fit::Fits) {
+            values.emplace(key, std::move(value.text));
         }
-        return fit != R::Fit::Fits;
-    });
+    }
     if (unknown > kUnknownKeysNamed) {
         Console::Alert(fmt::format("{}: {} more keys are unknown. Ignoring them.", kFileName,
                                    unknown - kUnknownKeysNamed));
@@ -57,11 +73,11 @@ RemoteValues Fitting(RemoteValues values) {
 }  // namespace
 
 RemoteValues LoadRemoteValues(const std::filesystem::path& dataDir) {
-    RemoteValues values;
+    std::map<std::string, Written, std::less<>> values;
     const auto accept = [&values](const std::string& key, const JsonValue& value) {
-        const auto text = AsText(value);
-        if (text) values[key] = *text;
-        return text.has_value();
+        auto written = AsWritten(key, value);
+        if (written) values[key] = std::move(*written);
+        return written.has_value();
     };
     return ReadSettingsFile(dataDir, kFileName, accept) ? Fitting(std::move(values))
                                                         : RemoteValues{};
@@ -76,8 +92,8 @@ Number LocalRemoteSettings::GetNumber(std::string_view key, Number fallback) {
 
     if (reported_.emplace(key).second) {
         Console::Alert(
-            fmt::format("{}: \"{}\" is not a fitting number for \"{}\". Using the default.",
-                        kFileName, entry->second, key));
+            fmt::format("{}: \"{}\" is not a fitting number for {}. Using the default.",
+                        kFileName, entry->second, QuotedKey(key)));
     }
     return fallback;
 }

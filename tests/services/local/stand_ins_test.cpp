@@ -170,6 +170,73 @@ TEST_F(StandIns, RemoteValuesOutOfRangeAndUnknownKeysAreNamedOnceAtStartAndDropp
     EXPECT_EQ(log.size(), 6) << "a lookup names nothing again";
 }
 
+TEST_F(StandIns, FilesThatAreNotStrictlyJsonAreNamedWithTheLineAndColumnAndIgnoredWhole) {
+    const struct {
+        const char* file;
+        std::string_view text;
+        std::string_view where;
+    } cases[] = {
+        {"remote.json", R"({"ShieldCost": 5} xyz)", "line 1, column 19"},
+        {"remote.json", R"({"ShieldCost": 5}{"ShieldCost": 7})", "line 1, column 18"},
+        {"remote.json", R"({"ShieldCost": 5,})", "line 1, column 18"},
+        {"remote.json", R"({"ShieldCost": 05})", "line 1, column 17"},
+        {"remote.json", R"({"ShieldCost": "\q5"})", "line 1, column 17"},
+        {"remote.json", R"({"ShieldCost": "\x35"})", "line 1, column 17"},
+        {"remote.json", "{\"ShieldCost\": 5,\n\"ChestCost\": 6,,}", "line 2, column 16"},
+        {"settings.json", R"({"ads": "none"} xyz)", "line 1, column 17"},
+        {"settings.json", R"({"ads": "none"}{"ads": "none"})", "line 1, column 16"},
+        {"settings.json", R"({"ads": "none",})", "line 1, column 16"},
+        {"settings.json", R"({"ads": "n\x6fne"})", "line 1, column 11"},
+    };
+    for (const auto& [file, text, where] : cases) {
+        StartWithFile(file, text);
+        EXPECT_EQ(Services::current().remoteSettings->GetInt("ShieldCost", 9), 9) << text;
+        EXPECT_EQ(settings().ads, AdsMode::Quiet) << text;
+        EXPECT_THAT(log, ElementsAre(HasSubstr(fmt::format("{} is malformed: {}: ", file, where))))
+            << text;
+        std::filesystem::remove(UseDataDir() / file);
+    }
+}
+
+TEST_F(StandIns, NumbersBeyondAnyRangeAndValuesOfTheWrongKindAreTheirKeysErrors) {
+    StartWithFile("remote.json", R"({"ShieldCost": 1e400, "PlayerSpeed": 1e-320, "ChestCost": true,
+        "ReviveCost": null, "UpgradeForAds": true, "AllDotsReward": 7, "RateUsUrl": null})");
+    EXPECT_THAT(log, UnorderedElementsAre(
+                         HasSubstr(R"("1e400" is not a fitting number for "ShieldCost", which )"),
+                         HasSubstr(R"("1e-320" is not a fitting number for "PlayerSpeed")"),
+                         HasSubstr(R"(true is not a fitting number for "ChestCost", which takes a )"
+                                   R"(whole number from 0 to 1000000. Using the default.)"),
+                         HasSubstr(R"(null is not a fitting number for "ReviveCost")"),
+                         HasSubstr(R"(null is not a fitting number for "RateUsUrl")")));
+    RemoteSettings& remote = *Services::current().remoteSettings;
+    for (const char* key : {"ShieldCost", "PlayerSpeed", "ChestCost", "ReviveCost", "RateUsUrl"}) {
+        EXPECT_EQ(remote.GetString(key, "default"), "default") << key;
+    }
+    EXPECT_EQ(remote.GetInt("UpgradeForAds", 0), 1);
+    EXPECT_EQ(remote.GetInt("AllDotsReward", 0), 7);
+}
+
+TEST_F(StandIns, MessagesSayWhatIsReallyWrong) {
+    const struct {
+        const char* file;
+        std::string text;
+        std::string_view message;
+    } cases[] = {
+        {"settings.json", R"({"ads\u0000": "none"})",
+         R"(settings.json is malformed: "ads\u0000" is unknown or has a bad value.)"},
+        {"remote.json", R"({"ShieldCost\u0000x": 5})",
+         R"(remote.json: "ShieldCost\u0000x" is unknown. Ignoring it.)"},
+        {"settings.json", std::string(1'000'000, '['),
+         "settings.json is malformed: line 1, column 101: it nests deeper than 100 levels."},
+        {"remote.json", R"({"a":)" + std::string(1'000'000, '['),
+         "remote.json is malformed: line 1, column 105: it nests deeper than 100 levels."},
+    };
+    for (const auto& [file, text, message] : cases) {
+        StartWithFile(file, text);
+        EXPECT_THAT(log, ElementsAre(HasSubstr(message))) << file;
+    }
+}
+
 TEST_F(StandIns, EventNamesGoToTheLogInTheDataFolderOnceTheFrameIsSaved) {
     const auto file = UseDataDir() / "analytics.log";
     PluginManager::Instance();
