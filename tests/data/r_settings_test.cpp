@@ -88,6 +88,43 @@ TEST_F(RSettingsTest, EachTunableTakesOnlyWhatKeepsTheGamePlayable) {
                             "3:1000 3:1000 3:1000 3:1000 3:1000 3:1000 3:1000 3:1000"));
 }
 
+/// `count` entries that each fit the key, as its list writes them.
+std::string ListOf(std::string_view key, std::size_t count) {
+    const bool targets = key.starts_with(RSettings::MissionsInfo);
+    const std::string entry = Split(RSettings::Edges(key).front(), targets ? ':' : ' ').front();
+    std::string list;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i > 0) list += targets ? ':' : ' ';
+        // Level targets rise.
+        list += key == RSettings::LevelsTargets ? std::to_string(i) : entry;
+    }
+    return list;
+}
+
+TEST_F(RSettingsTest, EveryListIsAsLongAsWhatItIsForAndNoLonger) {
+    using Fit = RSettings::Fit;
+    const std::vector<std::pair<std::string_view, std::size_t>> most{
+        {"MaskFeatures3", 3},      {"UpgradeMagnetCost", 10},
+        {"FreezeDuration", 10},    {"MaskUnlockCost", 16},
+        {"LevelsTargets", 1000},   {"RateUsMap", 1000},
+        {"RateUsLevels", 1000},    {"SnakesCountMin", 100},
+        {"MonkeyCooldown", 100},   {"ZoneSectionChances", 100},
+        {"MissionsInfo0", 100},    {"LocalOfferCoins", 100},
+        {"MissionsToRepeat", 100}, {"NotificationFreeSpinsRepetitions", 100},
+    };
+    for (const auto& [key, length] : most) {
+        EXPECT_EQ(RSettings::Check(key, ListOf(key, length)), Fit::Fits) << key;
+        EXPECT_EQ(RSettings::Check(key, ListOf(key, length + 1)), Fit::Unfit) << key;
+        EXPECT_THAT(RSettings::Takes(key), testing::HasSubstr(fmt::format("up to {} ", length)))
+            << key;
+    }
+    for (const std::string& key : RSettings::Tunables()) {
+        if (RSettings::IsList(key)) {
+            EXPECT_EQ(RSettings::Check(key, ListOf(key, 10'000)), Fit::Unfit) << key;
+        }
+    }
+}
+
 TEST_F(RSettingsTest, ZoneTablesHoldTheirLastEntryForLaterZones) {
     EXPECT_THAT(dm().zoneSectionChances(1), ElementsAre(0, 0, 1, 2));
     EXPECT_EQ(dm().zoneSectionChances(40).size(), 100);

@@ -1,3 +1,5 @@
+#include <chrono>
+#include <ranges>
 #include <vector>
 
 #include <fmt/format.h>
@@ -7,6 +9,8 @@
 #include "meta/shop/block_mask_controller.h"
 #include "meta/shop/shop_masks_controller.h"
 #include "playtest/objects.h"
+#include "services/local/local_remote.h"
+#include "services/services.h"
 #include "support/game_fixture.h"
 
 namespace vorl {
@@ -63,6 +67,16 @@ protected:
         EXPECT_LE(nearest->max().x, view.max().x + kNearEnough) << "the card is cut on the right";
         return static_cast<int>(nearest - cards.begin());
     }
+
+    /// The cards of the open masks tab.
+    static std::vector<BlockMaskController*> Cards() {
+        std::vector<BlockMaskController*> cards;
+        for (SceneObject* child :
+             Find("ScrollMasks")->Get<ShopMasksController>().contentTransform->children()) {
+            if (auto* card = child->Find<BlockMaskController>()) cards.push_back(card);
+        }
+        return cards;
+    }
 };
 
 TEST_F(ShopTest, MasksFollowTheirShopPositionsUnlessThoseAreUnsound) {
@@ -77,6 +91,36 @@ TEST_F(ShopTest, MasksFollowTheirShopPositionsUnlessThoseAreUnsound) {
         dm().maskInfos[1].indexInShop = unsound;
         EXPECT_THAT(MasksOnShow(), ElementsAre(0, 1, 2)) << unsound;
     }
+}
+
+TEST_F(ShopTest, AMaskCardKeepsItsFeaturesApartAboveItsButtonAndLaysOutOnceHoweverMany) {
+    ReachHub();
+    screens().ShowShop();
+    Play("until ShopController/ScrollMasks\nwait 0.5");
+    for (BlockMaskController* card : Cards()) {
+        const Rect button = card->button->object().rect().worldBounds();
+        float below = button.max().y;
+        int lines = 0;
+        // The lines come from the top down.
+        for (SceneObject* line : std::ranges::reverse_view(card->object().children())) {
+            if (line->name() != "Feature") continue;
+            const Rect bounds = line->rect().worldBounds();
+            EXPECT_GE(bounds.y, below) << "mask " << card->maskIndex() << " line " << lines;
+            below = bounds.max().y;
+            ++lines;
+        }
+        EXPECT_GT(lines, 0) << card->maskIndex();
+    }
+
+    // A list that no range let through still takes time in step with its length.
+    std::string features = "1:20";
+    for (int i = 1; i < 10'000; ++i) features += " 1:20";
+    Services::current().remoteSettings =
+        std::make_unique<LocalRemoteSettings>(RemoteValues{{"MaskFeatures0", features}});
+    const auto start = std::chrono::steady_clock::now();
+    Cards().front()->setMaskIndex(0);
+    Play("wait 0.1");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
 }
 
 TEST_F(ShopTest, AwayFromTheHubAShortageTurnsTheShopPopupToItsCoinsOrOpensTheCoinsPopup) {

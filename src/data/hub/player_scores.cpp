@@ -29,9 +29,9 @@ const std::vector<std::int64_t>& PlayerScores::levelTargets() const {
 }
 
 int PlayerScores::CalculateLevelWithAllScore(std::int64_t aScore) const {
-    int level = playerMaxLevel();
-    while (level > 1 && levelTargets()[level - 1] > aScore) --level;
-    return level;
+    // The targets rise, so the level is how many of them the score has reached.
+    const auto reached = std::ranges::upper_bound(levelTargets(), aScore) - levelTargets().begin();
+    return std::max(1, static_cast<int>(reached));
 }
 
 float PlayerScores::NextLevelProgressOnLevel(int level, std::int64_t aScore) const {

@@ -6,6 +6,7 @@
 
 #include "data/data_manager.h"
 #include "data/hub/lists.h"
+#include "engine/core/console.h"
 
 namespace vorl {
 namespace {
@@ -88,6 +89,23 @@ void StoryProgress::SetStageSpinGained(int stageIndex) {
 
 void StoryProgress::setActiveStage(int stageIndex) {
     activeStage_ = std::min(stageIndex, HubOf(*this).stagesCount() - 1);
+}
+
+void StoryProgress::KeepStoryToMap() {
+    const int stages = HubOf(*this).stagesCount();
+    if (stages == 0) return;
+    const std::string text = Saved::kStoryStages.Get();
+    const auto kept = static_cast<std::size_t>(stages) + 1;
+    std::size_t end = 0;
+    for (std::size_t entries = 0; entries < kept && end != std::string::npos; ++entries) {
+        end = text.find(' ', end + (entries > 0 ? 1 : 0));
+    }
+    if (end == std::string::npos) return;
+    Console::Alert(
+        fmt::format("The saved story holds {} stages, more than the map's {} and the "
+                    "one after them. Keeping the first {}.",
+                    std::ranges::count(text, ' ') + 1, kept - 1, kept));
+    setStoryStages(std::string_view(text).substr(0, end));
 }
 
 void StoryProgress::OpenStages(int count) {

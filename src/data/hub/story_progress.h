@@ -32,6 +32,11 @@ public:
     /// The kind of the active stage's all-dots prize.
     int prizeIndex() const { return activeStage_ % 3 == 2 ? kShieldPrize : kCoinsPrize; }
 
+    /// Once the map is loaded: a save of more stages than it holds keeps those of the map and the
+    /// one after its last, and says so, since every lookup reads the whole story. Without a map
+    /// the save is left as it is.
+    void KeepStoryToMap();
+
     /// The stage of the next or current run; negative for the arcade. Not saved.
     int activeStage() const { return activeStage_; }
     /// Never past the last stage.

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "data/hub/powerup_upgrades.h"
 #include "data/r_settings.h"
 #include "framework/core/string_ext.h"
 
@@ -37,6 +38,21 @@ constexpr std::size_t kSectionKinds = 6;
 constexpr int kMostMissionTypes = 100;
 constexpr std::int64_t kMostTarget = 1'000'000'000;
 constexpr std::int64_t kLevelScore = 1'000'000'000'000'000;
+
+// How long each kind of list may be: as long as what it is for, so that no list can slow the game
+// down. A list is read entry by entry, and a longer one is refused with its key.
+/// A mask's card shows three features above its button, each on two lines.
+constexpr std::size_t kMaskFeaturesShown = 3;
+constexpr std::size_t kUpgradeLevels = PowerupUpgrades::kMaxPowerupLevel;
+constexpr std::size_t kMasks = R::kMaskCount;
+/// More than any map holds; the level tests keep the map below it.
+constexpr std::size_t kMostStages = 1000;
+/// Levels are named with four digits.
+constexpr std::size_t kMostPlayerLevels = 1000;
+/// A run climbs through a few dozen zones at most; later ones repeat the last entry.
+constexpr std::size_t kMostZones = 100;
+/// Offers, mission steps, prompts, notifications and roulette plays, each counted by the player.
+constexpr std::size_t kMostSteps = 100;
 
 /// One number of a value, between its bounds.
 struct Bounds {
@@ -119,7 +135,8 @@ Rule Text() {
     return {[](std::string_view) { return true; }, "any text"};
 }
 
-/// At least one entry between single blanks, each with `fields` numbers between colons.
+/// At least one entry between single blanks, and at most `mostEntries`, each with `fields` numbers
+/// between colons.
 Rule Records(std::vector<Bounds> fields, std::size_t leastFields, std::size_t mostEntries,
              std::string takes) {
     const auto fits = [fields, leastFields, mostEntries](std::string_view text) {
@@ -146,21 +163,24 @@ Rule Records(std::vector<Bounds> fields, std::size_t leastFields, std::size_t mo
             {fmt::format("{}", fmt::join(lows, ":")), fmt::format("{}", fmt::join(highs, ":"))}};
 }
 
-Rule WholeList(std::int64_t low, std::int64_t high) {
-    const Bounds bounds{static_cast<double>(low), static_cast<double>(high)};
-    return Records({bounds}, 1, std::numeric_limits<std::size_t>::max(),
-                   bounds.Words() + " between blanks");
+/// In words, a list of at most that many entries.
+std::string UpTo(std::size_t mostEntries, std::string_view entries) {
+    return fmt::format("up to {} {}", mostEntries, entries);
 }
 
-Rule DecimalList(double low, double high) {
+Rule WholeList(std::int64_t low, std::int64_t high, std::size_t mostEntries) {
+    const Bounds bounds{static_cast<double>(low), static_cast<double>(high)};
+    return Records({bounds}, 1, mostEntries, UpTo(mostEntries, bounds.Words() + " between blanks"));
+}
+
+Rule DecimalList(double low, double high, std::size_t mostEntries) {
     const Bounds bounds{low, high, false};
-    return Records({bounds}, 1, std::numeric_limits<std::size_t>::max(),
-                   bounds.Words() + " between blanks");
+    return Records({bounds}, 1, mostEntries, UpTo(mostEntries, bounds.Words() + " between blanks"));
 }
 
 /// A schedule may also be empty: then nothing repeats.
 Rule Schedule() {
-    Rule rule = WholeList(1, kYear);
+    Rule rule = WholeList(1, kYear, kMostSteps);
     rule.fits = [whole = rule.fits](std::string_view text) { return text.empty() || whole(text); };
     rule.takes = "nothing, or " + rule.takes;
     rule.edges.emplace_back();
@@ -172,10 +192,14 @@ Rule Targets() {
     const Bounds bounds{1, kMostTarget};
     const auto fits = [bounds](std::string_view text) {
         const auto targets = Split(text, ':');
-        return std::ranges::all_of(targets,
+        return targets.size() <= kMostSteps &&
+               std::ranges::all_of(targets,
                                    [&](const auto& target) { return bounds.Hold(target); });
     };
-    return {fits, bounds.Words() + " between colons", true, {bounds.Low(), bounds.High()}};
+    return {fits,
+            UpTo(kMostSteps, bounds.Words() + " between colons"),
+            true,
+            {bounds.Low(), bounds.High()}};
 }
 
 /// Level 1 begins at 0, and each further level needs more.
@@ -183,7 +207,7 @@ Rule LevelTargets() {
     const Bounds bounds{0, static_cast<double>(kLevelScore)};
     const auto fits = [bounds](std::string_view text) {
         const auto entries = Split(text, ' ');
-        if (entries.front() != "0") return false;
+        if (entries.size() > kMostPlayerLevels || entries.front() != "0") return false;
         std::int64_t last = -1;
         return std::ranges::all_of(entries, [&](const std::string& entry) {
             if (!bounds.Hold(entry)) return false;
@@ -194,7 +218,8 @@ Rule LevelTargets() {
         });
     };
     return {fits,
-            fmt::format("rising whole numbers from 0 to {} between blanks", kLevelScore),
+            UpTo(kMostPlayerLevels,
+                 fmt::format("rising whole numbers from 0 to {} between blanks", kLevelScore)),
             true,
             {"0", fmt::format("0 {}", kLevelScore)}};
 }
@@ -212,18 +237,18 @@ Rule RouletteSectors() {
 }
 
 Rule MaskFeatures() {
-    return Records({{0, kLastMaskFeature}, {0, kMostMaskShare}}, 1,
-                   std::numeric_limits<std::size_t>::max(),
-                   fmt::format("entries type or type:percent, the type from 0 to {} and the "
-                               "percent from 0 to {}",
-                               kLastMaskFeature, kMostMaskShare));
+    return Records({{0, kLastMaskFeature}, {0, kMostMaskShare}}, 1, kMaskFeaturesShown,
+                   UpTo(kMaskFeaturesShown,
+                        fmt::format("entries type or type:percent, the type from 0 to {} and the "
+                                    "percent from 0 to {}",
+                                    kLastMaskFeature, kMostMaskShare)));
 }
 
 Rule SectionChances() {
     const Bounds weight{0, kWeight};
-    return Records(
-        std::vector(kSectionKinds, weight), kSectionKinds, std::numeric_limits<std::size_t>::max(),
-        fmt::format("entries of {} weights from 0 to {} between colons", kSectionKinds, kWeight));
+    return Records(std::vector(kSectionKinds, weight), kSectionKinds, kMostZones,
+                   UpTo(kMostZones, fmt::format("entries of {} weights from 0 to {} between colons",
+                                                kSectionKinds, kWeight)));
 }
 
 struct Rules {
@@ -260,9 +285,10 @@ void AddEconomyRules(Rules& rules) {
         rules[key] = Whole(1, kCoins);
     }
     for (const R::Key key : {R::UpgradeCoinAddictCost, R::UpgradeMagnetCost, R::UpgradeFreezeCost,
-                             R::UpgradeScoreBoosterCost, R::MaskUnlockCost}) {
-        rules[key] = WholeList(0, kCoins);
+                             R::UpgradeScoreBoosterCost}) {
+        rules[key] = WholeList(0, kCoins, kUpgradeLevels);
     }
+    rules[R::MaskUnlockCost] = WholeList(0, kCoins, kMasks);
     rules[R::EnergyMax] = Whole(1, kChests);
     rules[R::EnergyCooldown] = Whole(1, kYear);
     rules[R::ChestMax] = Whole(0, kChests);
@@ -272,7 +298,7 @@ void AddEconomyRules(Rules& rules) {
 
 void AddRouletteRules(Rules& rules) {
     rules[R::RouletteContent] = RouletteSectors();
-    rules[R::RouletteWinChances] = WholeList(0, 100);
+    rules[R::RouletteWinChances] = WholeList(0, 100, kMostSteps);
     rules[R::RouletteMoneyBaseValue] = Whole(0, kCoins / kRouletteUnits);
     rules[R::RouletteMoneyBoxMin] = Whole(0, kRouletteUnits);
     rules[R::RouletteMoneyBoxMax] = Whole(0, kRouletteUnits);
@@ -286,9 +312,9 @@ void AddPowerupRules(Rules& rules) {
     rules[R::ShieldsCountMax] = Whole(0, kWeight);
     rules[R::ShieldDuration] = Decimal(1, kRunSeconds);
     rules[R::ShieldCooldown] = Decimal(0, kRunSeconds);
-    rules[R::CoinAddictEffect] = WholeList(0, 100);
+    rules[R::CoinAddictEffect] = WholeList(0, 100, kUpgradeLevels);
     for (const R::Key key : {R::FreezeDuration, R::MagnetDuration, R::ScoreBoosterDuration}) {
-        rules[key] = WholeList(1, static_cast<std::int64_t>(kRunSeconds));
+        rules[key] = WholeList(1, static_cast<std::int64_t>(kRunSeconds), kUpgradeLevels);
     }
     rules[R::PowerupCooldown] = Decimal(0, kRunSeconds);
     rules[R::PowerupCooldownVar] = Decimal(0, kRunSeconds);
@@ -320,21 +346,21 @@ void AddZoneRules(Rules& rules) {
     // A zone of no sections would end as soon as it began.
     rules[R::ZoneSectionsCountInit] = Whole(1, kSections);
     rules[R::ZoneSectionsCountStep] = Whole(0, kSections);
-    rules[R::ZoneBonusesSectionsCount] = WholeList(0, kSections);
+    rules[R::ZoneBonusesSectionsCount] = WholeList(0, kSections, kMostZones);
     rules[R::ZoneBonusCooldown] = Decimal(1, kRunSeconds);
     rules[R::ZoneBonusCooldownVar] = Decimal(0, kRunSeconds);
     rules[R::ZoneSectionChances] = SectionChances();
     for (const R::Key key : {R::SnakesCountMin, R::SnakesCountMax, R::SnakeCyclesMin,
                              R::SnakeCyclesMax, R::MonkeysCountMin, R::MonkeysCountMax}) {
-        rules[key] = WholeList(0, kHazards);
+        rules[key] = WholeList(0, kHazards, kMostZones);
     }
-    rules[R::SnakeOffsetMin] = WholeList(1, kHazards);
-    rules[R::SnakeOffsetMax] = WholeList(1, kHazards);
+    rules[R::SnakeOffsetMin] = WholeList(1, kHazards, kMostZones);
+    rules[R::SnakeOffsetMax] = WholeList(1, kHazards, kMostZones);
     for (const R::Key key :
          {R::SnakeCooldown, R::SnakeCooldownVar, R::MonkeyCooldown, R::MonkeyCooldownVar,
           R::PlatformsCooldown, R::PlatformsCooldownVar, R::TramplinsCooldown,
           R::TramplinsCooldownVar, R::PortalsCooldown, R::PortalsCooldownVar}) {
-        rules[key] = DecimalList(0, kRunSeconds);
+        rules[key] = DecimalList(0, kRunSeconds, kMostZones);
     }
 }
 
@@ -344,17 +370,18 @@ void AddProgressRules(Rules& rules) {
     rules[R::SpecialOfferTimeLimit] = Whole(0, kYear);
     rules[R::SpecialOfferCoins] = Whole(0, kCoins);
     rules[R::SpecialOfferSpins] = Whole(0, kChests);
-    rules[R::LocalOfferTimeOffsets] = WholeList(0, kYear);
-    rules[R::LocalOfferTimeLimits] = WholeList(1, kYear);
-    rules[R::LocalOfferCoins] = WholeList(0, kCoins);
-    rules[R::LocalOfferSpins] = WholeList(0, kChests);
+    rules[R::LocalOfferTimeOffsets] = WholeList(0, kYear, kMostSteps);
+    rules[R::LocalOfferTimeLimits] = WholeList(1, kYear, kMostSteps);
+    rules[R::LocalOfferCoins] = WholeList(0, kCoins, kMostSteps);
+    rules[R::LocalOfferSpins] = WholeList(0, kChests, kMostSteps);
 
     rules[R::MissionsTypesCount] = Whole(1, kMostMissionTypes);
     for (int type = 0; type < R::kMissionTypes; ++type) {
         rules[R::Numbered(R::MissionsInfo, type)] = Targets();
     }
-    rules[R::MissionsToRepeat] = WholeList(0, kMostMissionTypes - 1);
-    rules[R::MissionsRewards] = WholeList(0, kCoins);
+    rules[R::MissionsToRepeat] =
+        WholeList(0, kMostMissionTypes - 1, static_cast<std::size_t>(kMostMissionTypes));
+    rules[R::MissionsRewards] = WholeList(0, kCoins, kMostSteps);
 }
 
 void AddLinkAndPromptRules(Rules& rules) {
@@ -364,9 +391,9 @@ void AddLinkAndPromptRules(Rules& rules) {
           R::RateUsUrlAndroid, R::PushApplicationId, R::NotificationsWindows}) {
         rules[key] = Text();
     }
-    rules[R::RateUsMap] = WholeList(0, 1);
-    rules[R::RateUsLevels] = WholeList(0, kSections);
-    rules[R::ShowRefillMap] = WholeList(0, 1);
+    rules[R::RateUsMap] = WholeList(0, 1, kMostPlayerLevels);
+    rules[R::RateUsLevels] = WholeList(0, kSections, kMostStages);
+    rules[R::ShowRefillMap] = WholeList(0, 1, kMostSteps);
     // Up to 0 the prompt is not asked again.
     rules[R::AskNotificationDelay] = Whole(std::numeric_limits<int>::min(), kYear);
     rules[R::NotificationFreeSpinsRepetitions] = Schedule();

@@ -86,9 +86,15 @@ void BlockMaskController::UpdateContent() {
     }
 }
 
-/// The line is put in its place once it knows its size, which is before it is first drawn.
+/// Each line has its place by its index, and takes its width once it knows it, which is before it
+/// is first drawn; so the card is laid out once, however many lines it has.
 TextFieldNew& BlockMaskController::AddLine(const LabelOptions& look, const std::string& key) {
     TextFieldNew& line = AddLabel(object(), "Feature", look);
+    const std::size_t index = labels_.size();
+    // A description and the line below it are apart by one more point than two descriptions.
+    const float above =
+        static_cast<float>(index) * kLinePitch * kLineHeight + static_cast<float>(index / 2);
+    line.object().rect().setAnchoredPosition(kFirstLine - Vec2(0, above));
     line.textFieldDidResized = lblHeader->textFieldDidResized;
     line.setTextKey(key);
     labels_.emplace_back(line);
@@ -102,13 +108,6 @@ void BlockMaskController::TextFieldDidResized(TextFieldNew& textField) {
         return;
     }
     textField.object().rect().setSizeDelta({textField.width(), kLineHeight});
-
-    Vec2 position = kFirstLine;
-    for (std::size_t i = 0; i < labels_.size(); ++i) {
-        ScreenRect& line = labels_[i]->object().rect();
-        line.setAnchoredPosition(position);
-        position.y -= kLinePitch * line.height() + static_cast<float>(i % 2);
-    }
 }
 
 void BlockMaskController::UpdateButtonState() {

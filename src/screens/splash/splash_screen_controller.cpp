@@ -73,6 +73,7 @@ Routine SplashScreenController::CacheObjectsAndStartGame() {
 
     co_await NextFrame();  // So that the splash is on screen while the work is done.
     dm().LoadGameStagesAndSections();
+    dm().KeepStoryToMap();
     PreloadLevelObjects();
     for (const char* tune : kTunes) Resources::GetClip(tune);
     co_await Seconds(kShortestSplash - static_cast<float>(Time::now() - start));
