@@ -17,6 +17,9 @@ Map ReadEntries(ByteReader& reader) {
     Map map;
     for (auto count = reader.Read<std::uint32_t>(); count > 0; --count) {
         auto key = reader.ReadList<std::string>();
+        // The baker writes each name once, in order; anything else is damage.
+        if (!map.empty() && !(map.rbegin()->first < key))
+            throw std::runtime_error("the names are out of order");
         map.emplace_hint(map.end(), std::move(key), reader.ReadList<typename Map::mapped_type>());
     }
     return map;

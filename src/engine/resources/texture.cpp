@@ -1,7 +1,9 @@
 #include "engine/resources/texture.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -12,6 +14,14 @@ namespace {
 
 /// More than a file's tables and headers add to a small picture.
 constexpr std::size_t kFileOverhead = 4096;
+/// A picture larger than this is refused before it is decoded, as its pixels would not fit in
+/// memory; the game's own are far smaller.
+constexpr int kLargestSide = 8192;
+constexpr std::int64_t kMostPixels = std::int64_t{4096} * 4096;
+
+constexpr std::size_t kPngSizeAt = 16;
+constexpr std::uint8_t kMarker = 0xff;
+constexpr std::uint8_t kStartOfScan = 0xda;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
@@ -39,12 +49,61 @@ Pixel ScaleColor(Pixel pixel, int numerator, int denominator) {
     return pixel;
 }
 
+int BigEndian(std::span<const std::uint8_t> bytes, std::size_t at, std::size_t size) {
+    int number = 0;
+    for (std::size_t i = at; i < at + size; ++i) number = number * 256 + bytes[i];
+    return number;
+}
+
+/// The width and height that a PNG file's header gives; nothing when it is cut short.
+std::optional<std::pair<int, int>> PngSize(std::span<const std::uint8_t> bytes) {
+    if (bytes.size() < kPngSizeAt + 8) return std::nullopt;
+    // Read as 31 bits, which is all that the format allows.
+    return std::pair{BigEndian(bytes, kPngSizeAt, 4) & 0x7fffffff,
+                     BigEndian(bytes, kPngSizeAt + 4, 4) & 0x7fffffff};
+}
+
+/// Those that a JPEG file's frame header gives, which comes before its first scan.
+std::optional<std::pair<int, int>> JpegSize(std::span<const std::uint8_t> bytes) {
+    for (std::size_t at = 2; at + 4 <= bytes.size();) {
+        if (bytes[at] != kMarker) return std::nullopt;
+        const std::uint8_t marker = bytes[at + 1];
+        if (marker == kMarker) {
+            ++at;  // Padding.
+            continue;
+        }
+        // Restart markers and the like stand alone.
+        if ((marker >= 0xd0 && marker <= 0xd7) || marker == 0x01) {
+            at += 2;
+            continue;
+        }
+        if (marker == kStartOfScan) return std::nullopt;
+        // The frame headers are C0 to CF, but for the tables C4, C8 and CC.
+        const bool frame =
+            marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+        if (frame) {
+            if (at + 9 > bytes.size()) return std::nullopt;
+            return std::pair{BigEndian(bytes, at + 7, 2), BigEndian(bytes, at + 5, 2)};
+        }
+        at += 2 + static_cast<std::size_t>(BigEndian(bytes, at + 2, 2));
+    }
+    return std::nullopt;
+}
+
+bool SmallEnough(const std::optional<std::pair<int, int>>& size) {
+    return size && size->first <= kLargestSide && size->second <= kLargestSide &&
+           std::int64_t{size->first} * size->second <= kMostPixels;
+}
+
 }  // namespace
 
 std::shared_ptr<Texture> Texture::Decode(std::span<const std::uint8_t> bytes) {
     const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())),
                         SDL_RWclose);
-    if (!stream || !(IMG_isPNG(stream.get()) || IMG_isJPG(stream.get()))) return nullptr;
+    if (!stream) return nullptr;
+    const bool png = IMG_isPNG(stream.get()) != 0;
+    if (!png && IMG_isJPG(stream.get()) == 0) return nullptr;
+    if (!SmallEnough(png ? PngSize(bytes) : JpegSize(bytes))) return nullptr;
 
     const Surface loaded(IMG_Load_RW(stream.get(), 0), SDL_FreeSurface);
     if (!loaded) return nullptr;

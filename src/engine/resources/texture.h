@@ -33,7 +33,8 @@ public:
         pixels_.resize(area());
     }
 
-    /// From the bytes of a PNG or JPEG file; null when they are neither.
+    /// From the bytes of a PNG or JPEG file; null when they are neither, or when the picture is
+    /// too large to hold, as its header says before anything is decoded.
     static std::shared_ptr<Texture> Decode(std::span<const std::uint8_t> bytes);
     /// The bytes of a PNG file.
     std::vector<std::uint8_t> EncodePng() const;
