@@ -98,6 +98,12 @@ std::string RSettings::GetString(Key key, int index, bool clampIndex) {
     return ListEntry(key, index, clampIndex).value_or("");
 }
 
+std::string RSettings::DefaultText(Key key) {
+    const auto texts = DefaultTexts(defaults());
+    const auto found = texts.find(key);
+    return found == texts.end() ? "" : found->second;
+}
+
 std::string RSettings::Numbered(Key prefix, int number) {
     return fmt::format("{}{}", prefix, number);
 }
@@ -111,6 +117,9 @@ void RSettings::CheckDefaults() {
     }
     if (texts.size() != Tunables().size()) {
         throw std::logic_error("a tunable has a range, but no default");
+    }
+    if (const auto clashes = Clashes({}); !clashes.empty()) {
+        throw std::logic_error("the defaults clash: " + clashes.front().why);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,9 +43,22 @@ public:
     static std::vector<std::string> Edges(Key key);
     /// Every key that has a default, in alphabetical order.
     static std::vector<std::string> Tunables();
+    /// A key's default in the text form of the service; empty for a key without one.
+    static std::string DefaultText(Key key);
 
-    /// Runs by itself at the first lookup. A default outside its own range throws, as does a key
-    /// without a range.
+    /// Tunables that each fit their ranges may still not go together: a minimum above its
+    /// maximum, a speed that starts above its most, or lists that go together but differ in
+    /// length. A clash names its keys and what is wrong, in words.
+    struct Clash {
+        std::vector<std::string> keys;
+        std::string why;
+    };
+    /// Those of `values`, which stand in for the defaults of their keys, each once.
+    static std::vector<Clash> Clashes(
+        const std::map<std::string, std::string, std::less<>>& values);
+
+    /// Runs by itself at the first lookup. A default outside its own range throws, as do a key
+    /// without a range and defaults that clash.
     static void InitDefaults();
     static void InitDictionaries();
 

@@ -125,6 +125,41 @@ TEST_F(RSettingsTest, EveryListIsAsLongAsWhatItIsForAndNoLonger) {
     }
 }
 
+TEST_F(RSettingsTest, TunablesThatFitAloneButNotTogetherAreNamedAsOneClash) {
+    using Values = std::map<std::string, std::string, std::less<>>;
+    const std::vector<std::pair<Values, std::vector<std::string>>> cases{
+        {{}, {}},
+        {{{"RouletteMoneyBoxMin", "1000"}, {"RouletteMoneyBoxMax", "0"}},
+         {R"("RouletteMoneyBoxMin" 1000 is above "RouletteMoneyBoxMax" 0)"}},
+        {{{"RouletteMoneyBoxMin", "13"}},
+         {R"("RouletteMoneyBoxMin" 13 is above "RouletteMoneyBoxMax" 12)"}},
+        {{{"RouletteMoneyBoxMin", "12"}}, {}},
+        {{{"LavaSpeedInit", "2"}, {"LavaSpeedMax", "0"}},
+         {R"("LavaSpeedInit" 2 is above "LavaSpeedMax" 0)"}},
+        {{{"SnakesCountMin", "10"}, {"SnakesCountMax", "0"}},
+         {R"("SnakesCountMin" 10 is above "SnakesCountMax" 0)"}},
+        {{{"SnakesCountMin", "1 5"}, {"SnakesCountMax", "3"}},
+         {R"("SnakesCountMin" 5 is above "SnakesCountMax" 3 in zone 2)"}},
+        {{{"SnakeCyclesMin", "2"}},
+         {R"("SnakeCyclesMin" 2 is above "SnakeCyclesMax" 1 in zone 1)"}},
+        {{{"SnakeOffsetMin", "4"}}, {R"("SnakeOffsetMin" 4 is above "SnakeOffsetMax" 3)"}},
+        {{{"MonkeysCountMin", "2 1 1"}},
+         {R"("MonkeysCountMin" 2 is above "MonkeysCountMax" 1 in zone 1)"}},
+        {{{"LocalOfferCoins", "1 2"}},
+         {R"("LocalOfferTimeLimits", "LocalOfferCoins", "LocalOfferSpins" have 3, 2, 3 entries, )"
+          R"(but need as many each)"}},
+        {{{"LocalOfferCoins", "1 2"}, {"LocalOfferSpins", "0 0"}, {"LocalOfferTimeLimits", "5 5"}},
+         {}},
+        {{{"LavaSpeedInit", "0.5"}, {"SnakesCountMin", "2"}, {"SnakesCountMax", "2"}},
+         {R"("LavaSpeedInit" 0.5 is above "LavaSpeedMax" 0.38)"}},
+    };
+    for (const auto& [values, whys] : cases) {
+        std::vector<std::string> found;
+        for (const RSettings::Clash& clash : RSettings::Clashes(values)) found.push_back(clash.why);
+        EXPECT_EQ(found, whys) << (values.empty() ? "" : values.begin()->first);
+    }
+}
+
 TEST_F(RSettingsTest, ZoneTablesHoldTheirLastEntryForLaterZones) {
     EXPECT_THAT(dm().zoneSectionChances(1), ElementsAre(0, 0, 1, 2));
     EXPECT_EQ(dm().zoneSectionChances(40).size(), 100);

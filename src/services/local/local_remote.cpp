@@ -1,8 +1,10 @@
 #include "services/local/local_remote.h"
 
 #include <cmath>
+#include <utility>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "data/r_settings.h"
 #include "engine/host/device.h"
@@ -70,6 +72,16 @@ RemoteValues Fitting(std::map<std::string, Written, std::less<>> written) {
     return values;
 }
 
+/// Values that fit each on its own, but not together, give way to the defaults of all their keys.
+RemoteValues WithoutClashes(RemoteValues values) {
+    for (const RSettings::Clash& clash : RSettings::Clashes(values)) {
+        Console::Alert(fmt::format("{}: {}. Using the defaults of {}.", kFileName, clash.why,
+                                   fmt::join(clash.keys, ", ")));
+        for (const std::string& key : clash.keys) values.erase(key);
+    }
+    return values;
+}
+
 }  // namespace
 
 RemoteValues LoadRemoteValues(const std::filesystem::path& dataDir) {
@@ -83,17 +95,22 @@ RemoteValues LoadRemoteValues(const std::filesystem::path& dataDir) {
                                                         : RemoteValues{};
 }
 
+const RemoteValues& RemoteTable::values() {
+    if (!std::exchange(settled_, true)) values_ = WithoutClashes(std::move(values_));
+    return values_;
+}
+
 template <class Number>
 Number LocalRemoteSettings::GetNumber(std::string_view key, Number fallback) {
-    const auto entry = values_.find(key);
-    if (entry == values_.end()) return fallback;
+    const RemoteValues& values = table_->values();
+    const auto entry = values.find(key);
+    if (entry == values.end()) return fallback;
     const auto number = ParseNumber<Number>(entry->second);
     if (number && std::isfinite(*number)) return *number;
 
     if (reported_.emplace(key).second) {
-        Console::Alert(
-            fmt::format("{}: \"{}\" is not a fitting number for {}. Using the default.",
-                        kFileName, entry->second, QuotedKey(key)));
+        Console::Alert(fmt::format("{}: \"{}\" is not a fitting number for {}. Using the default.",
+                                   kFileName, entry->second, QuotedKey(key)));
     }
     return fallback;
 }
@@ -107,8 +124,9 @@ float LocalRemoteSettings::GetFloat(std::string_view key, float fallback) {
 }
 
 std::string LocalRemoteSettings::GetString(std::string_view key, std::string_view fallback) {
-    const auto entry = values_.find(key);
-    return entry == values_.end() ? std::string(fallback) : entry->second;
+    const RemoteValues& values = table_->values();
+    const auto entry = values.find(key);
+    return entry == values.end() ? std::string(fallback) : entry->second;
 }
 
 void LocalRemoteConfig::Fetch(int /*cacheExpirySeconds*/, std::function<void(Outcome)> completion) {
@@ -121,8 +139,8 @@ void LocalRemoteConfig::Fetch(int /*cacheExpirySeconds*/, std::function<void(Out
 }
 
 std::string LocalRemoteConfig::GetString(std::string_view key) const {
-    if (const auto entry = values_.find(key); active_ && entry != values_.end())
-        return entry->second;
+    const RemoteValues& values = table_->values();
+    if (const auto entry = values.find(key); active_ && entry != values.end()) return entry->second;
     const auto fallback = defaults_.find(std::string(key));
     return fallback == defaults_.end() ? "" : fallback->second;
 }

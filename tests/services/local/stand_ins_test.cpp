@@ -216,6 +216,29 @@ TEST_F(StandIns, NumbersBeyondAnyRangeAndValuesOfTheWrongKindAreTheirKeysErrors)
     EXPECT_EQ(remote.GetInt("AllDotsReward", 0), 7);
 }
 
+TEST_F(StandIns, ClashingValuesAreNamedOnceAndGiveWayToTheDefaultsOfBothKeys) {
+    StartWithFile("remote.json", R"({"RouletteMoneyBoxMin": 1000, "RouletteMoneyBoxMax": 0,
+        "LavaSpeedInit": 2, "ShieldCost": 7, "LocalOfferCoins": "1 2"})");
+    RemoteSettings& remote = *Services::current().remoteSettings;
+    for (const char* key :
+         {"RouletteMoneyBoxMin", "RouletteMoneyBoxMax", "LavaSpeedInit", "LocalOfferCoins"}) {
+        EXPECT_EQ(remote.GetString(key, "default"), "default") << key;
+    }
+    EXPECT_EQ(remote.GetInt("ShieldCost", 0), 7);
+    RemoteConfig& config = *Services::current().remoteConfig;
+    config.Fetch(0, [&](RemoteConfig::Outcome) { config.Activate(); });
+    RunFrames(2);
+    EXPECT_EQ(config.GetString("LavaSpeedInit"), "");
+    EXPECT_EQ(config.GetString("ShieldCost"), "7");
+    EXPECT_THAT(log,
+                UnorderedElementsAre(
+                    HasSubstr(R"(remote.json: "RouletteMoneyBoxMin" 1000 is above )"
+                              R"("RouletteMoneyBoxMax" 0. Using the defaults of )"
+                              "RouletteMoneyBoxMin, RouletteMoneyBoxMax."),
+                    HasSubstr(R"("LavaSpeedInit" 2 is above "LavaSpeedMax" 0.38)"),
+                    HasSubstr(R"("LocalOfferCoins", "LocalOfferSpins" have 3, 2, 3 entries)")));
+}
+
 TEST_F(StandIns, MessagesSayWhatIsReallyWrong) {
     const struct {
         const char* file;
