@@ -1,5 +1,4 @@
 #include <chrono>
-#include <ranges>
 #include <vector>
 
 #include <fmt/format.h>
@@ -102,7 +101,9 @@ TEST_F(ShopTest, AMaskCardKeepsItsFeaturesApartAboveItsButtonAndLaysOutOnceHowev
         float below = button.max().y;
         int lines = 0;
         // The lines come from the top down.
-        for (SceneObject* line : std::ranges::reverse_view(card->object().children())) {
+        const std::vector<SceneObject*>& children = card->object().children();
+        for (auto child = children.rbegin(); child != children.rend(); ++child) {
+            SceneObject* line = *child;
             if (line->name() != "Feature") continue;
             const Rect bounds = line->rect().worldBounds();
             EXPECT_GE(bounds.y, below) << "mask " << card->maskIndex() << " line " << lines;

@@ -10,6 +10,7 @@
 #include "bake/text_table.h"
 #include "engine/audio/wav.h"
 #include "engine/core/utf8.h"
+#include "engine/resources/checksum.h"
 #include "engine/resources/files.h"
 
 namespace vorl {
@@ -51,7 +52,7 @@ void BakeAtlas(const Job& job) {
         for (const auto& [key, text] : ReadTextTable(source)) shown += text + ToUpper(text);
     }
     const GlyphSet glyphs = ReadFont(job.Read(".font"), DecodeUtf8(shown));
-    Save(job.output, PackAtlas(ReadArt(job.Read(".art")), glyphs).Encode());
+    Save(job.output, Sealed(PackAtlas(ReadArt(job.Read(".art")), glyphs).Encode()));
 }
 
 void BakeSheet(const Job& job) {
@@ -79,7 +80,7 @@ void BakeIcon(const Job& job) {
 void BakeTexts(const Job& job) {
     for (const Source& source : job.Read(".json")) {
         Save(job.output / source.path.filename().replace_extension(".bin"),
-             EncodeTextTable(ReadTextTable(source)));
+             Sealed(EncodeTextTable(ReadTextTable(source))));
     }
 }
 
@@ -87,7 +88,7 @@ void BakeSounds(const Job& job) {
     std::vector<Source> sources = job.Read(".sound");
     std::ranges::move(job.Read(".tune"), std::back_inserter(sources));
     for (const Score& score : ReadScores(sources)) {
-        Save(job.output / (score.name + ".wav"), EncodeWav(Synthesise(score)));
+        Save(job.output / (score.name + ".wav"), Sealed(EncodeWav(Synthesise(score))));
     }
 }
 

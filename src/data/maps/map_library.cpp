@@ -13,6 +13,7 @@
 #include "data/maps/map_records.h"
 #include "engine/core/console.h"
 #include "engine/host/device.h"
+#include "engine/resources/checksum.h"
 #include "framework/core/log.h"
 
 namespace vorl {
@@ -24,10 +25,17 @@ using Bytes = std::vector<std::uint8_t>;
 constexpr std::string_view kSectionsFile = "sections.bytes";
 constexpr std::string_view kStagesFile = "stages.bytes";
 
+/// Without the checksum that ends it. A damaged one is as much an error as a missing one.
 std::optional<Bytes> ReadResource(const MapFolders& folders, std::string_view name) {
     std::ifstream in(folders.resources / "Maps" / name, std::ios::binary);
     if (!in) return std::nullopt;
-    return Bytes(std::istreambuf_iterator<char>(in), {});
+    const Bytes bytes(std::istreambuf_iterator<char>(in), {});
+    try {
+        const auto content = Unsealed(bytes);
+        return Bytes(content.begin(), content.end());
+    } catch (const std::runtime_error& error) {
+        throw MapError(fmt::format("Maps/{}: {}", name, error.what()));
+    }
 }
 
 /// The game has its maps by now, so a failure only costs the next build its resource.
@@ -37,7 +45,7 @@ void WriteResource(const MapFolders& folders, std::string_view name, const Bytes
     fs::create_directories(folders.authored(), ignored);
     const fs::path file = folders.authored() / name;
     std::ofstream out(file, std::ios::binary);
-    std::ranges::copy(bytes, std::ostreambuf_iterator<char>(out));
+    std::ranges::copy(Sealed(bytes), std::ostreambuf_iterator<char>(out));
     if (out.flush()) return;
     fs::remove(file, ignored);
     Console::Alert(fmt::format("{} cannot be written", file.string()));

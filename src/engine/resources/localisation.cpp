@@ -13,9 +13,9 @@ namespace {
 constexpr std::string_view kFirstLanguage = "en";
 
 std::optional<TextTable> LoadTable(std::string_view code) {
-    const auto bytes = Resources::ReadFile(fmt::format("text/{}.bin", code));
-    if (!bytes) return std::nullopt;
     try {
+        const auto bytes = Resources::ReadFile(fmt::format("text/{}.bin", code));
+        if (!bytes) return std::nullopt;
         return DecodeTextTable(*bytes);
     } catch (const std::runtime_error& error) {
         Console::Report(fmt::format("Damaged text table {}: {}", code, error.what()));

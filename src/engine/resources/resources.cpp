@@ -6,6 +6,7 @@
 #include "engine/core/console.h"
 #include "engine/host/device.h"
 #include "engine/resources/baked_formats.h"
+#include "engine/resources/checksum.h"
 #include "engine/resources/files.h"
 #include "engine/resources/font.h"
 
@@ -98,11 +99,19 @@ struct Clips {
     std::map<std::string, std::optional<AudioClip>, std::less<>> byName;
 };
 
+/// Reports a clip that is missing or damaged, once, as the disk is asked once.
 std::optional<AudioClip> LoadClip(std::string_view name) {
-    const auto bytes = Resources::ReadFile(fmt::format("sounds/{}.wav", name));
-    auto clip = bytes ? DecodeWav(*bytes) : std::nullopt;
-    if (clip) clip->name = name;
-    return clip;
+    const std::string path = fmt::format("sounds/{}.wav", name);
+    try {
+        const auto bytes = Resources::ReadFile(path);
+        auto clip = bytes ? DecodeWav(*bytes) : std::nullopt;
+        if (!clip) Console::Report(fmt::format("Missing clip: {}", name));
+        if (clip) clip->name = name;
+        return clip;
+    } catch (const std::runtime_error& error) {
+        Console::Report(fmt::format("Damaged asset {}: {}", path, error.what()));
+        return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -134,13 +143,14 @@ const AudioClip* Resources::GetClip(std::string_view name) {
     auto& clips = PerGame<Clips>().byName;
     auto found = clips.find(name);
     if (found == clips.end()) found = clips.emplace(name, LoadClip(name)).first;
-    if (const auto& clip = found->second) return &*clip;
-    Console::Report(fmt::format("Missing clip: {}", name));
-    return nullptr;
+    return found->second ? &*found->second : nullptr;
 }
 
 std::optional<std::vector<std::uint8_t>> Resources::ReadFile(std::string_view path) {
-    return ReadBytes(Device::current().assetsDir / path);
+    const auto bytes = ReadBytes(Device::current().assetsDir / path);
+    if (!bytes) return std::nullopt;
+    const auto content = Unsealed(*bytes);
+    return Bytes(content.begin(), content.end());
 }
 
 }  // namespace vorl

@@ -13,7 +13,7 @@ class AudioClip;
 struct Font;
 
 /// The baked assets, by name. Each is read on first use and stays until the game ends. A missing
-/// sprite or clip is reported as a fault; the caller gets something harmless.
+/// or damaged sprite or clip is reported as a fault; the caller gets something harmless.
 class Resources {
 public:
     /// The first frame of that name. Never null.
@@ -29,7 +29,9 @@ public:
     /// Null when missing.
     static const AudioClip* GetClip(std::string_view name);
 
-    /// A file below the assets folder, such as "Maps/stages.bytes"; nothing when it is not there.
+    /// A baked file below the assets folder, such as "atlas.bin", without the checksum that the
+    /// bake ends it with; nothing when it is not there. Throws std::runtime_error when it is
+    /// damaged.
     static std::optional<std::vector<std::uint8_t>> ReadFile(std::string_view path);
 };
 

@@ -1,5 +1,7 @@
 #include "meta/shop/block_mask_controller.h"
 
+#include <cmath>
+
 #include "meta/shop/shop_tab.h"
 #include "screens/widgets/flourishes.h"
 #include "screens/widgets/ui_mask_controller.h"
@@ -92,8 +94,8 @@ TextFieldNew& BlockMaskController::AddLine(const LabelOptions& look, const std::
     TextFieldNew& line = AddLabel(object(), "Feature", look);
     const std::size_t index = labels_.size();
     // A description and the line below it are apart by one more point than two descriptions.
-    const float above =
-        static_cast<float>(index) * kLinePitch * kLineHeight + static_cast<float>(index / 2);
+    const float above = static_cast<float>(index) * kLinePitch * kLineHeight +
+                        std::floor(static_cast<float>(index) / 2);
     line.object().rect().setAnchoredPosition(kFirstLine - Vec2(0, above));
     line.textFieldDidResized = lblHeader->textFieldDidResized;
     line.setTextKey(key);

@@ -8,6 +8,7 @@
 #include "data/maps/map_document.h"
 #include "data/maps/map_grid.h"
 #include "data/maps/map_records.h"
+#include "engine/resources/checksum.h"
 #include "support/engine_fixture.h"
 
 namespace vorl {
@@ -29,6 +30,11 @@ protected:
     void Write(const fs::path& name, std::string_view bytes) const {
         std::ofstream(Place(name), std::ios::binary) << bytes;
     }
+    /// As the bake leaves a resource, with its checksum.
+    void WriteBaked(const fs::path& name, std::string_view bytes) const {
+        const Bytes sealed = Sealed({bytes.begin(), bytes.end()});
+        Write(name, {reinterpret_cast<const char*>(sealed.data()), sealed.size()});
+    }
 
     void ExpectLoadError(const std::string& message) {
         EXPECT_THAT([&] { library.LoadGameStagesAndSections(folders); },
@@ -41,12 +47,12 @@ protected:
 };
 
 TEST_F(MapLibraryTest, ReadsBothResourcesAndMovesUsedSectionsBack) {
-    Write("Maps/sections.bytes",
-          "\1\1\3"
-          "\2\1\10"
-          "\1\1\4"
-          "\1\1\7"sv);
-    Write("Maps/stages.bytes", "\25\1\2\3\2"sv);
+    WriteBaked("Maps/sections.bytes",
+               "\1\1\3"
+               "\2\1\10"
+               "\1\1\4"
+               "\1\1\7"sv);
+    WriteBaked("Maps/stages.bytes", "\25\1\2\3\2"sv);
     library.LoadGameStagesAndSections(folders);
     library.LoadSections(folders);
 
@@ -65,18 +71,32 @@ TEST_F(MapLibraryTest, MissingOrMalformedMapsAreAnErrorThatNamesThem) {
     Write("Editor/Sections/1_0.xml",
           R"(<map><layer width="1" height="1"><data><tile/><tile/></data></layer></map>)");
     ExpectLoadError("1_0.xml: the layer lists more tiles than it holds");
-    Write("Maps/sections.bytes",
-          "\1\1\3"
-          "\17\1\3"sv);
+    WriteBaked("Maps/sections.bytes",
+               "\1\1\3"
+               "\17\1\3"sv);
     ExpectLoadError("Maps/sections: record 1 has the unknown kind 15");
-    Write("Maps/sections.bytes", "\1\2\3"sv);
+    WriteBaked("Maps/sections.bytes", "\1\2\3"sv);
     ExpectLoadError("Maps/sections: record 0 is cut short");
-    Write("Maps/sections.bytes", "");
-    Write("Maps/stages.bytes",
-          "\0\1\1\3"
-          "\0\2"sv);
+    WriteBaked("Maps/sections.bytes", "");
+    WriteBaked("Maps/stages.bytes",
+               "\0\1\1\3"
+               "\0\2"sv);
     ExpectLoadError("Maps/stages: record 1 is cut short");
     EXPECT_EQ(library.stagesCount(), 0);
+}
+
+TEST_F(MapLibraryTest, ADamagedResourceIsAnErrorThatNamesIt) {
+    std::vector<StageInfo> stages(10, ParseMapGrid("lava: 30\n#E#\n.S$"));
+    const Bytes baked = Sealed(EncodeStages(stages));
+    WriteBaked("Maps/sections.bytes", "\1\1\3"sv);
+    for (std::size_t flipped = 0; flipped < baked.size(); flipped += 97) {
+        Bytes damaged = baked;
+        damaged[flipped] ^= 1 << flipped % 8;
+        Write("Maps/stages.bytes", {reinterpret_cast<const char*>(damaged.data()), damaged.size()});
+        ExpectLoadError("Maps/stages.bytes: its checksum does not match it");
+    }
+    Write("Maps/stages.bytes", "\25\1\2\3\2"sv);
+    ExpectLoadError("Maps/stages.bytes: it");
 }
 
 TEST_F(MapLibraryTest, BuildsMissingResourcesFromEditorDocuments) {

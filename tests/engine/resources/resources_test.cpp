@@ -4,6 +4,7 @@
 
 #include "engine/core/console.h"
 #include "engine/resources/baked_formats.h"
+#include "engine/resources/checksum.h"
 #include "engine/resources/files.h"
 #include "engine/resources/font.h"
 #include "engine/resources/localisation.h"
@@ -46,6 +47,25 @@ TEST_F(ResourcesTest, DamagedFilesAreReportedAndHarmless) {
     EXPECT_NE(Resources::white()->texture, nullptr);
     EXPECT_EQ(Resources::GetClip("jump"), nullptr);
     EXPECT_THAT(Console::TakeFaults(), ElementsAre(HasSubstr("atlas.bin"), HasSubstr("jump")));
+}
+
+TEST_F(ResourcesTest, AFlippedBitInAnyBakedFileIsReportedAsDamageByName) {
+    const auto shipped = Device::current().assetsDir;
+    const auto folder = UseEmptyAssets();
+    for (const char* path : {"atlas.bin", "sounds/jump.wav", "text/en.bin"}) {
+        Bytes bytes = ReadBytes(shipped / path).value();
+        bytes[bytes.size() / 3] ^= 0x10;
+        std::filesystem::create_directories((folder / path).parent_path());
+        WriteBytes(folder / path, bytes);
+    }
+    EXPECT_NE(Resources::white()->texture, nullptr);
+    EXPECT_EQ(Resources::GetClip("jump"), nullptr);
+    EXPECT_EQ(Localisation::GetText("play"), "");
+    const std::string_view damaged = ": its checksum does not match it";
+    EXPECT_THAT(Console::TakeFaults(),
+                testing::IsSupersetOf({HasSubstr(fmt::format("Damaged asset atlas.bin{}", damaged)),
+                                       HasSubstr(fmt::format("sounds/jump.wav{}", damaged)),
+                                       HasSubstr(fmt::format("text table en{}", damaged))}));
 }
 
 TEST_F(ResourcesTest, GlyphsStandUprightOnTheSpritesTexture) {
@@ -96,8 +116,9 @@ TEST_F(ResourcesTest, EachSizeOnScreenTakesTheDesignThatComesNearestInWholePixel
 TEST_F(ResourcesTest, TextsFollowTheLanguageAndAnUnknownOneChangesNothing) {
     const auto folder = UseEmptyAssets() / "text";
     std::filesystem::create_directory(folder);
-    WriteBytes(folder / "en.bin", EncodeTextTable({{"play", "Play"}}));
-    WriteBytes(folder / "ru.bin", EncodeTextTable({{"play", "Играть"}, {"coins.5", "монет"}}));
+    WriteBytes(folder / "en.bin", Sealed(EncodeTextTable({{"play", "Play"}})));
+    WriteBytes(folder / "ru.bin",
+               Sealed(EncodeTextTable({{"play", "Играть"}, {"coins.5", "монет"}})));
 
     EXPECT_EQ(Localisation::GetText("play"), "Play");
     EXPECT_FALSE(Localisation::HasKey("coins.5"));
