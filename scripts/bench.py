@@ -29,6 +29,7 @@ LARGE_WINDOW_FPS = 59
 # Measured against a bare frame loop, so that a busy machine slows both alike.
 PLAYTEST_AGAINST_BARE_LOOP = 1.2
 REMOTE_KEYS = 100_000
+LONG_LIST = 1_000_000
 
 misses = []
 bin_dir = ROOT / "build" / "bin"
@@ -101,19 +102,40 @@ def playtest_speed(_):
     report("playtest against a bare frame loop", 100 * game / bare, "%", at_least=PLAYTEST_AGAINST_BARE_LOOP)
 
 
-def large_remote_file(_):
-    """A remote.json of many keys, none known, costs the launch little more than none at all."""
-    def launch(members):
+def launch_seconds(script, remote=None):
+    """How long playtest takes over the script, with that remote.json, of the best of three."""
+    def launch():
         with tempfile.TemporaryDirectory() as data:
-            if members:
-                Path(data, "remote.json").write_text(
-                    "{" + ",".join(f'"Key{i}": {i}' for i in range(members)) + "}", encoding="ascii")
+            if remote is not None:
+                Path(data, "remote.json").write_text(remote, encoding="ascii")
             start = time.monotonic()
-            subprocess.run([bin_dir / "playtest", "--data-dir", data, "-"], input="wait 1\n", text=True,
+            subprocess.run([bin_dir / "playtest", "--data-dir", data, "-"], input=script, text=True,
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
             return time.monotonic() - start
-    extra = min(launch(REMOTE_KEYS) for _ in range(3)) - min(launch(0) for _ in range(3))
+    return min(launch() for _ in range(3))
+
+
+def large_remote_file(_):
+    """A remote.json of many keys, none known, costs the launch little more than none at all."""
+    members = "{" + ",".join(f'"Key{i}": {i}' for i in range(REMOTE_KEYS)) + "}"
+    extra = launch_seconds("wait 1\n", members) - launch_seconds("wait 1\n")
     report(f"launch with a remote.json of {REMOTE_KEYS:,} keys, beyond one without", extra, "s", at_most=1)
+
+
+def long_lists(_):
+    """A list too long for what it is for, in remote.json or in the save, is refused or cut at launch, at little cost."""
+    entries = " ".join(["1:20"] * LONG_LIST)
+    to_hub = "tap MainMenuController/BtnPlay\nwait 1\n"
+    alone = launch_seconds("set vorl.ktst 13\n" + to_hub)
+    levels = " ".join(str(level) for level in range(LONG_LIST))
+    remote = f'{{"MaskFeatures3": "{entries}", "LevelsTargets": "{levels}"}}'
+    extra = launch_seconds("set vorl.ktst 13\n" + to_hub, remote) - alone
+    report(f"launch to the hub with {LONG_LIST:,}-entry lists in remote.json, beyond one without", extra, "s",
+           at_most=1)
+    story = " ".join(["3"] * LONG_LIST)
+    extra = launch_seconds(f"set vorl.ktst 13\nset vorl.kstst {story}\n" + to_hub) - alone
+    report(f"launch to the hub with a saved story of {LONG_LIST:,} stages, beyond one without", extra, "s",
+           at_most=1)
 
 
 def cpu_seconds(process):
@@ -268,6 +290,7 @@ MEASURES = {
     "restarts": restarts,
     "speed": playtest_speed,
     "remote": large_remote_file,
+    "lists": long_lists,
     "window": real_window,
     "drawing": window_drawing,
 }

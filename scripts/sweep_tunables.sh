@@ -3,8 +3,10 @@
 # their ranges: -1, 0, huge, the largest int, a text, an empty and a garbled list. Each game visits
 # the hub, the roulette and the shops, wins a stage, climbs the arcade and takes random input; a
 # fault, a crash, a hang, a negative balance or a dead end fails it.
-# Each key is also tried at the low and the high edge of its own range. The whole form sets each
-# tunable in turn to each value; the short one sets all of them at once, once for each value.
+# Each key is also tried at the low and the high edge of its own range, and each list with 10^4 and
+# 10^6 entries. The whole form sets each tunable in turn to each value; the short one sets all of
+# them at once, once for each value. Both also try each group of tunables that clash. A game that
+# takes more than BEYOND seconds (2) longer than the same game with defaults fails too.
 # PLAYTEST names the program, JOBS how many games run at once, and a list of keys narrows the
 # whole form to those.
 set -uo pipefail
@@ -16,6 +18,19 @@ playtest=${PLAYTEST:-build/bin/playtest}
 # A game that takes longer than this has hung.
 limit=${LIMIT:-120}
 edges=(-1 0 1000000000 2147483647 '"text"' '""' '"1 x  -2:"')
+# Lists this long, of an entry that fits.
+lengths=(10000 1000000)
+beyond=${BEYOND:-2}
+# Tunables that each fit, but not together: a minimum above its maximum, lists of unlike lengths.
+clashes=(
+    '"RouletteMoneyBoxMin": 1000, "RouletteMoneyBoxMax": 0'
+    '"LavaSpeedInit": 2, "LavaSpeedMax": 0'
+    '"SnakesCountMin": "10", "SnakesCountMax": "0"'
+    '"SnakeCyclesMin": "1 10", "SnakeCyclesMax": "1"'
+    '"SnakeOffsetMin": "10", "SnakeOffsetMax": "1"'
+    '"MonkeysCountMin": "10", "MonkeysCountMax": "0 1"'
+    '"LocalOfferTimeLimits": "60 60", "LocalOfferCoins": "1 2 3", "LocalOfferSpins": "1"'
+)
 
 play="set vorl.ktst 13
 set vorl.kcc 5000
@@ -35,30 +50,48 @@ arcade
 bot 30
 monkey ${INPUTS:-400}"
 
-# sweep "NAME<tab>JSON_MEMBERS": plays once with remote.json holding those members.
+# sweep "NAME<tab>JSON_MEMBERS": plays once with remote.json holding those members. "@N ENTRY@"
+# stands for a list of N such entries, which would not fit on a command line.
 sweep() {
-    local name=${1%%$'\t'*} members=${1#*$'\t'} folder output status said refused kept
+    local name=${1%%$'\t'*} members=${1#*$'\t'} folder output status said refused kept took
     folder=$(mktemp -d)
-    printf '{%s}\n' "$members" > "$folder/remote.json"
-    output=$(timeout "$limit" "$playtest" --data-dir "$folder" - <<< "$play" 2>&1)
+    if [[ $members =~ @([0-9]+)\ ([^@]*)@ ]]; then
+        printf '{%s}\n' "${members/"${BASH_REMATCH[0]}"/$(yes "${BASH_REMATCH[2]}" |
+            head -n "${BASH_REMATCH[1]}" | paste -sd ' ')}" > "$folder/remote.json"
+    else
+        printf '{%s}\n' "$members" > "$folder/remote.json"
+    fi
+    local start=${EPOCHREALTIME/./}
+    timeout "$limit" "$playtest" --data-dir "$folder" - <<< "$play" > "$folder/output" 2>&1
     status=$?
+    took=$(((${EPOCHREALTIME/./} - start) / 1000))
+    output=$(< "$folder/output")
     rm -rf "$folder"
     if ((status != 0)); then
         ((status == 124)) && output+=$'\n'"it hung: no end after $limit s"
         printf 'FAILED %s (status %s)\n{%s}\n%s\n' "$name" "$status" "$members" "$output"
         return 1
     fi
+    if [[ -n ${baseline:-} ]] && ((took > baseline + beyond * 1000)); then
+        printf 'FAILED %s: it took %s ms, more than %s s beyond the %s ms of the defaults\n{%s}\n' \
+            "$name" "$took" "$beyond" "$baseline" "$members"
+        return 1
+    fi
     # What the game said of remote.json at the start, and which keys it kept.
     said=$(grep 'remote.json: ' <<< "$output" | sed 's/^.*remote.json: //')
-    refused=$(sed -n 's/.* for "\([^"]*\)", which.*/\1/p' <<< "$said" | sort)
+    refused=$({
+        sed -n 's/.* for "\([^"]*\)", which.*/\1/p' <<< "$said"
+        sed -n 's/.*Using the defaults of \(.*\)\./\1/p' <<< "$said" | sed 's/, /\n/g'
+    } | sort)
     kept=$(grep -o '"[A-Za-z0-9]*":' <<< "$members" | tr -d '":' | sort | comm -23 - <(echo "$refused"))
     kept=${kept//$'\n'/ }
-    printf 'ok %s: %s refused, kept: %s\n' "$name" "$(grep -c . <<< "$refused")" "${kept:-nothing}"
+    printf 'ok %s: %s ms, %s refused, kept: %s\n' "$name" "$took" "$(grep -c . <<< "$refused")" \
+        "${kept:-nothing}"
     # A single key's refusal is worth reading in full.
     (($(grep -c . <<< "$said") > 3)) || printf '    %s\n' "$said"
 }
 export -f sweep
-export play playtest limit
+export play playtest limit beyond
 
 # Each case on a line: its name, a tab, and the members of remote.json. Besides the values above,
 # each key is also tried at the low and the high edge of its own range.
@@ -75,7 +108,19 @@ cases() {
         for edge in "${fields[@]:2}"; do
             printf '%s="%s"\t"%s": "%s"\n' "$key" "$edge" "$key" "$edge"
         done
+        # What a list takes is said as entries between blanks or colons.
+        [[ ${fields[1]} == *between* || ${fields[1]} == *entries* ]] || continue
+        for length in "${lengths[@]}"; do
+            printf '%s=%s entries\t"%s": "@%s %s@"\n' "$key" "$length" "$key" "$length" \
+                "${fields[2]%% *}"
+        done
     done < <(echo tunables | "$playtest" -)
+    local clash first
+    for clash in "${clashes[@]}"; do
+        first=$(grep -o '^"[A-Za-z]*"' <<< "$clash" | tr -d '"')
+        [[ $form == short || $wanted == "  " || $wanted == *" $first "* ]] || continue
+        printf 'clash=%s\t%s\n' "$first" "$clash"
+    done
     [[ $form == short ]] || return
     local keys
     keys=$(echo tunables | "$playtest" - | cut -f 1)
@@ -93,6 +138,10 @@ cases() {
     exit 2
 }
 log=$(mktemp)
+# The same game with the defaults, alone, for the others to be timed against.
+baseline=$(sweep $'defaults\t' | tee /dev/stderr | sed -n 's/^ok defaults: \([0-9]*\) ms.*/\1/p')
+[[ -n $baseline ]] || exit 1
+export baseline
 # shellcheck disable=SC2016 # The inner shell expands it.
 cases "$@" | xargs -d '\n' -n 1 -P "${JOBS:-4}" bash -c 'sweep "$1"' sweep | grep -v '^ *$' | tee "$log"
 failed=$(grep -c '^FAILED' "$log")

@@ -49,22 +49,22 @@ Pixel ScaleColor(Pixel pixel, int numerator, int denominator) {
     return pixel;
 }
 
-int BigEndian(std::span<const std::uint8_t> bytes, std::size_t at, std::size_t size) {
-    int number = 0;
+std::int64_t BigEndian(std::span<const std::uint8_t> bytes, std::size_t at, std::size_t size) {
+    std::int64_t number = 0;
     for (std::size_t i = at; i < at + size; ++i) number = number * 256 + bytes[i];
     return number;
 }
 
+using Size = std::pair<std::int64_t, std::int64_t>;
+
 /// The width and height that a PNG file's header gives; nothing when it is cut short.
-std::optional<std::pair<int, int>> PngSize(std::span<const std::uint8_t> bytes) {
+std::optional<Size> PngSize(std::span<const std::uint8_t> bytes) {
     if (bytes.size() < kPngSizeAt + 8) return std::nullopt;
-    // Read as 31 bits, which is all that the format allows.
-    return std::pair{BigEndian(bytes, kPngSizeAt, 4) & 0x7fffffff,
-                     BigEndian(bytes, kPngSizeAt + 4, 4) & 0x7fffffff};
+    return Size{BigEndian(bytes, kPngSizeAt, 4), BigEndian(bytes, kPngSizeAt + 4, 4)};
 }
 
 /// Those that a JPEG file's frame header gives, which comes before its first scan.
-std::optional<std::pair<int, int>> JpegSize(std::span<const std::uint8_t> bytes) {
+std::optional<Size> JpegSize(std::span<const std::uint8_t> bytes) {
     for (std::size_t at = 2; at + 4 <= bytes.size();) {
         if (bytes[at] != kMarker) return std::nullopt;
         const std::uint8_t marker = bytes[at + 1];
@@ -83,16 +83,16 @@ std::optional<std::pair<int, int>> JpegSize(std::span<const std::uint8_t> bytes)
             marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
         if (frame) {
             if (at + 9 > bytes.size()) return std::nullopt;
-            return std::pair{BigEndian(bytes, at + 7, 2), BigEndian(bytes, at + 5, 2)};
+            return Size{BigEndian(bytes, at + 7, 2), BigEndian(bytes, at + 5, 2)};
         }
         at += 2 + static_cast<std::size_t>(BigEndian(bytes, at + 2, 2));
     }
     return std::nullopt;
 }
 
-bool SmallEnough(const std::optional<std::pair<int, int>>& size) {
+bool SmallEnough(const std::optional<Size>& size) {
     return size && size->first <= kLargestSide && size->second <= kLargestSide &&
-           std::int64_t{size->first} * size->second <= kMostPixels;
+           size->first * size->second <= kMostPixels;
 }
 
 }  // namespace
