@@ -147,7 +147,8 @@ TEST_F(RSettingsTest, TunablesThatFitAloneButNotTogetherAreNamedAsOneClash) {
          {R"("MonkeysCountMin" 2 is above "MonkeysCountMax" 1 in zone 1)"}},
         {{{"LocalOfferCoins", "1 2"}},
          {R"("LocalOfferTimeLimits", "LocalOfferCoins", "LocalOfferSpins" have 3, 2, 3 entries, )"
-          R"(but need as many each)"}},
+          R"(but need as many each, or one for all)"}},
+        {{{"LocalOfferTimeLimits", "60"}, {"LocalOfferSpins", "1"}}, {}},
         {{{"LocalOfferCoins", "1 2"}, {"LocalOfferSpins", "0 0"}, {"LocalOfferTimeLimits", "5 5"}},
          {}},
         {{{"LavaSpeedInit", "0.5"}, {"SnakesCountMin", "2"}, {"SnakesCountMax", "2"}},

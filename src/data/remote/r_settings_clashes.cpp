@@ -25,8 +25,9 @@ constexpr Ordered kOrdered[] = {
     {R::SnakeOffsetMin, R::SnakeOffsetMax},           {R::MonkeysCountMin, R::MonkeysCountMax},
 };
 
-/// Lists whose entries go together by their place, so that each needs as many. The local offers
-/// are counted by their time limits and each takes its coins and spins from the same place.
+/// Lists whose entries go together by their place, so that each needs as many, unless it holds
+/// one entry for them all. The local offers are counted by their time limits, and each takes its
+/// coins and spins from the same place.
 constexpr R::Key kAlike[][3] = {
     {R::LocalOfferTimeLimits, R::LocalOfferCoins, R::LocalOfferSpins},
 };
@@ -63,11 +64,13 @@ std::optional<R::Clash> Unalike(const Values& values, std::span<const R::Key> ke
         names.push_back(Quoted(key));
         lengths.push_back(Split(ValueOf(values, key), ' ').size());
     }
-    if (std::ranges::adjacent_find(lengths, std::ranges::not_equal_to()) == lengths.end())
+    std::vector<std::size_t> several = lengths;
+    std::erase(several, 1);
+    if (std::ranges::adjacent_find(several, std::ranges::not_equal_to()) == several.end())
         return std::nullopt;
     return R::Clash{{keys.begin(), keys.end()},
-                    fmt::format("{} have {} entries, but need as many each", fmt::join(names, ", "),
-                                fmt::join(lengths, ", "))};
+                    fmt::format("{} have {} entries, but need as many each, or one for all",
+                                fmt::join(names, ", "), fmt::join(lengths, ", "))};
 }
 
 }  // namespace

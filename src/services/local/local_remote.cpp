@@ -45,6 +45,12 @@ std::string Quoted(std::string_view value) {
     return std::string(value.substr(0, kValueQuoted)) + "...";
 }
 
+/// What a key takes, in a word. Only a text has no edges.
+std::string_view KindOf(std::string_view key) {
+    if (RSettings::IsList(key)) return "list";
+    return RSettings::Edges(key).empty() ? "text" : "number";
+}
+
 /// Drops each value that the game has no use for, or that would spoil it, and names its key.
 RemoteValues Fitting(std::map<std::string, Written, std::less<>> written) {
     using R = RSettings;
@@ -60,7 +66,7 @@ RemoteValues Fitting(std::map<std::string, Written, std::less<>> written) {
             Console::Alert(
                 fmt::format("{}: {} is not a fitting {} for {}, which takes {}. Using the default.",
                             kFileName, value.mistyped ? value.text : '"' + Quoted(value.text) + '"',
-                            R::IsList(key) ? "list" : "number", QuotedKey(key), R::Takes(key)));
+                            KindOf(key), QuotedKey(key), R::Takes(key)));
         } else if (fit == R::Fit::Fits) {
             values.emplace(key, std::move(value.text));
         }

@@ -201,13 +201,14 @@ TEST_F(StandIns, FilesThatAreNotStrictlyJsonAreNamedWithTheLineAndColumnAndIgnor
 TEST_F(StandIns, NumbersBeyondAnyRangeAndValuesOfTheWrongKindAreTheirKeysErrors) {
     StartWithFile("remote.json", R"({"ShieldCost": 1e400, "PlayerSpeed": 1e-320, "ChestCost": true,
         "ReviveCost": null, "UpgradeForAds": true, "AllDotsReward": 7, "RateUsUrl": null})");
-    EXPECT_THAT(log, UnorderedElementsAre(
-                         HasSubstr(R"("1e400" is not a fitting number for "ShieldCost", which )"),
-                         HasSubstr(R"("1e-320" is not a fitting number for "PlayerSpeed")"),
-                         HasSubstr(R"(true is not a fitting number for "ChestCost", which takes a )"
-                                   R"(whole number from 0 to 1000000. Using the default.)"),
-                         HasSubstr(R"(null is not a fitting number for "ReviveCost")"),
-                         HasSubstr(R"(null is not a fitting number for "RateUsUrl")")));
+    EXPECT_THAT(
+        log, UnorderedElementsAre(
+                 HasSubstr(R"("1e400" is not a fitting number for "ShieldCost", which )"),
+                 HasSubstr(R"("1e-320" is not a fitting number for "PlayerSpeed")"),
+                 HasSubstr(R"(true is not a fitting number for "ChestCost", which takes a )"
+                           R"(whole number from 0 to 1000000. Using the default.)"),
+                 HasSubstr(R"(null is not a fitting number for "ReviveCost")"),
+                 HasSubstr(R"(null is not a fitting text for "RateUsUrl", which takes any text)")));
     RemoteSettings& remote = *Services::current().remoteSettings;
     for (const char* key : {"ShieldCost", "PlayerSpeed", "ChestCost", "ReviveCost", "RateUsUrl"}) {
         EXPECT_EQ(remote.GetString(key, "default"), "default") << key;
