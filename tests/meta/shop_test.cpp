@@ -113,15 +113,20 @@ TEST_F(ShopTest, AMaskCardKeepsItsFeaturesApartAboveItsButtonAndLaysOutOnceHowev
         EXPECT_GT(lines, 0) << card->maskIndex();
     }
 
-    // A list that no range let through still takes time in step with its length.
-    std::string features = "1:20";
-    for (int i = 1; i < 10'000; ++i) features += " 1:20";
-    Services::current().remoteSettings =
-        std::make_unique<LocalRemoteSettings>(RemoteValues{{"MaskFeatures0", features}});
-    const auto start = std::chrono::steady_clock::now();
-    Cards().front()->setMaskIndex(0);
-    Play("wait 0.1");
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    // A list that no range let through still takes time in step with its length: four times the
+    // features take about four times as long, where laying them out again for each took sixteen.
+    const auto secondsFor = [&](int features) {
+        std::string list = "1:20";
+        for (int i = 1; i < features; ++i) list += " 1:20";
+        Services::current().remoteSettings =
+            std::make_unique<LocalRemoteSettings>(RemoteValues{{"MaskFeatures0", list}});
+        const auto start = std::chrono::steady_clock::now();
+        Cards().front()->setMaskIndex(0);
+        Play("wait 0.1");
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    const double few = secondsFor(1000);
+    EXPECT_LT(secondsFor(4000), 8 * few) << few;
 }
 
 TEST_F(ShopTest, AwayFromTheHubAShortageTurnsTheShopPopupToItsCoinsOrOpensTheCoinsPopup) {
