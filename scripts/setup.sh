@@ -16,6 +16,8 @@ CHECK_PACKAGES=(
     "${PLAY_PACKAGES[@]}"
     libgtest-dev libgmock-dev clang-format clang-tidy shellcheck
     ccache mold xvfb xauth xdotool x11-utils
+    # The window tests lay down and read saves as a player could, and encipher their timers.
+    sqlite3 openssl
     # A window manager, to show full screen both with and without one.
     openbox
 )

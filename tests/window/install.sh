@@ -4,6 +4,8 @@
 # its assets, shows its title and starts a stage. A record of an earlier install by another user, such
 # as root, does not stop it.
 set -euo pipefail
+# shellcheck source=tests/window/common.bash
+source "$(dirname "$(readlink -f "$0")")/common.bash"
 build=$(dirname "$(dirname "$(readlink -f "$1")")")
 prefix=$(mktemp -d)
 # The install runs from a copy of the build's install script whose record, install_manifest.txt,
@@ -14,11 +16,6 @@ restore() {
     rm -rf "$prefix" "$records"
 }
 trap restore EXIT
-
-fail() {
-    echo "$*" >&2
-    exit 1
-}
 
 record=$records/install_manifest.txt
 script=$records/cmake_install.cmake
@@ -55,22 +52,10 @@ saves=$prefix/share/vorl
 stamps=$(find "$prefix" -name '*.stamp')
 [[ -z $stamps ]] || fail "installed the build's stamps: $stamps"
 
-# until_logged PATTERN COMMAND...: repeats the command until the game has logged the pattern.
-until_logged() {
-    local pattern=$1
-    shift
-    for _ in {1..120}; do
-        grep -qs "$pattern" "$saves/vorl.log" && return
-        "$@"
-        sleep 0.5
-    done
-    fail "never saw '$pattern' in $saves/vorl.log"
-}
-
 XDG_DATA_HOME=$prefix/share "$prefix/bin/vorl" &
 game=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Vorl$')
-until_logged "First frame shown" true
-until_logged "GenerateStage" xdotool mousemove --window "$window" 240 500 click 1
+until_logged "$saves/vorl.log" "First frame shown" true
+until_logged "$saves/vorl.log" "GenerateStage" xdotool mousemove --window "$window" 240 500 click 1
 kill -TERM "$game"
 wait "$game"

@@ -4,16 +4,13 @@
 # the chest's cooldown; a click as it wakes opens the free chest that the clock has earned, and
 # takes no coins.
 set -euo pipefail
+# shellcheck source=tests/window/common.bash
+source "$(dirname "$(readlink -f "$0")")/common.bash"
 vorl=$1
 data=$(mktemp -d)
 trap 'jobs -p | xargs -r kill -CONT 2> /dev/null || true; jobs -p | xargs -r kill 2> /dev/null || true; rm -rf "$data"' EXIT
 key=0123456789abcdef0123456789abcdef
 cooldown=45
-
-fail() {
-    echo "$*" >&2
-    exit 1
-}
 
 # encipher TEXT: as the game enciphers its timers.
 encipher() {
@@ -24,18 +21,6 @@ encipher() {
 # saved KEY: a preference, once the game has quit.
 saved() {
     sqlite3 "$data/preferences.db" "SELECT value FROM preferences WHERE key = '$1'"
-}
-
-# until_logged PATTERN COMMAND...: repeats the command until the game has logged the pattern.
-until_logged() {
-    local pattern=$1
-    shift
-    for _ in {1..120}; do
-        grep -qs "$pattern" "$data/vorl.log" && return
-        "$@"
-        sleep 0.5
-    done
-    fail "never saw '$pattern' in $data/vorl.log"
 }
 
 # click X Y, in the window's pixels.
@@ -56,7 +41,7 @@ sqlite3 "$data/preferences.db" "CREATE TABLE preferences(key TEXT PRIMARY KEY, v
 "$vorl" --data-dir "$data" &
 game=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Vorl$')
-until_logged "ProcessAfterGamePopup" click 240 500
+until_logged "$data/vorl.log" "ProcessAfterGamePopup" click 240 500
 # The hub's chest button; the chest asks for coins until the wait is over.
 sleep 1.5
 click 120 734
@@ -70,7 +55,7 @@ click 240 628
 # Whatever the first click did, a second one opens no other chest.
 sleep 1
 click 240 628
-until_logged "played_roulette" true
+until_logged "$data/vorl.log" "played_roulette" true
 sleep 8
 kill -TERM "$game"
 wait "$game"
