@@ -67,7 +67,7 @@ GameSuperObject& PlaceBat(const TilePlace& at) {
 }
 
 GameSuperObject& PlaceIce(const TilePlace& at) {
-    const bool holdsCoin = Random::Value() < GameController::instance()->tuning.coinChance;
+    const bool holdsCoin = Random::Value() < gc()->tuning.coinChance;
     return Spawn<IceController>(IceTemplate(), at.parent, at.position,
                                 [&](auto& ice) { ice.addCoinsValue = holdsCoin ? 1 : 0; });
 }

@@ -87,7 +87,7 @@ void GameStateController::PlayStoryGame() const {
 }
 
 void GameStateController::SaveGame() const {
-    if (GameController* run = GameController::instance()) run->SaveGame();
+    if (GameController* run = gc()) run->SaveGame();
 }
 
 }  // namespace vorl

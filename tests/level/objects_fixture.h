@@ -22,14 +22,14 @@ protected:
         return LevelCell::Of(component.object().position());
     }
 
-    void Give(Powerup powerup) const { run().ActivatePowerup(powerup, true); }
-    void Take(Powerup powerup) const { run().ActivatePowerup(powerup, false); }
+    void Give(Powerup powerup) const { gc().ActivatePowerup(powerup, true); }
+    void Take(Powerup powerup) const { gc().ActivatePowerup(powerup, false); }
 
     bool DiesWithin(double seconds) {
         return RunUntil([this] { return !heroAlive(); }, seconds);
     }
     void Revive() {
-        run().SaveGame();
+        gc().SaveGame();
         ASSERT_TRUE(RunUntil([this] { return heroAlive(); }));
     }
 
@@ -37,7 +37,7 @@ protected:
     void LiftLevel() const {
         constexpr int kRows = 2500;
         for (SceneObject* child : layer->children()) {
-            if (child == run().lava) continue;
+            if (child == gc().lava) continue;
             const LevelCell cell = LevelCell::Of(child->position());
             child->setPosition(LevelCell{cell.x, cell.y + kRows}.position());
         }

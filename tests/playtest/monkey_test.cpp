@@ -26,8 +26,8 @@ TEST(MonkeyTest, NoticesEachWayInWhichAGameCanBeBroken) {
     };
     for (const Breakage& breakage : std::initializer_list<Breakage>{
              {ForgetToOpenTheGate, "last by ForgetToOpenTheGate (monkey_test.cpp:"},
-             {[] { GameController::instance()->setGamePaused(true); }, "paused without a popup"},
-             {[] { GameController::instance()->touchesEnabled = false; }, "takes no swipes"},
+             {[] { gc()->setGamePaused(true); }, "paused without a popup"},
+             {[] { gc()->touchesEnabled = false; }, "takes no swipes"},
              {[] { GameStateController::instance()->setGameState(GameState::Undefined); },
               "no button"},
              {[] { Saved::kCoins.Set(-1); }, "negative", 1}}) {

@@ -18,7 +18,7 @@ TEST_F(ScreenManagerTest, TheBackKeyReachesOnlyTheTopmostPopup) {
 
 TEST_F(ScreenManagerTest, PauseIsIgnoredAfterADeath) {
     Play("set vorl.ktst 13\narcade\nwait 1.5");
-    const GameController& run = *GameController::instance();
+    const GameController& run = *gc();
     run.playerController->DamageByObject(*run.lava, PositionAlign::Player);
     Play("wait 0.5\nback\nwait 0.5");
     EXPECT_EQ(screens().topPopup(), nullptr);

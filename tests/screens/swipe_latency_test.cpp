@@ -13,7 +13,7 @@ TEST_F(SwipeLatencyTest, AKeyMovesTheDrawnHeroWithinThreeFramesWhereverTheStepsF
     for (int phase = 0; phase < 6; ++phase) {
         Play("arcade");
         game.RunFrames(6 + phase - static_cast<int>(Time::frame() % 6));
-        const SceneObject& hero = *GameController::instance()->player;
+        const SceneObject& hero = *gc()->player;
         QueueFlick({1, 0});
         game.RunFrames(3);
         EXPECT_GT(hero.drawnPose().position.x, 0.01f) << phase;

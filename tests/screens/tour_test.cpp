@@ -162,9 +162,7 @@ std::vector<std::string> PictureFaults(const Texture& screen, const std::string&
 
 void ShowUnreachable(const std::string& thing) {
     GameStateController& screens = *GameStateController::instance();
-    const auto powerup = [](Powerup kind) {
-        return [kind] { GameController::instance()->ActivatePowerup(kind, true); };
-    };
+    const auto powerup = [](Powerup kind) { return [kind] { gc()->ActivatePowerup(kind, true); }; };
     const std::map<std::string, std::function<void()>> openers{
         {"shop", [&] { screens.ShowShop(); }},
         {"energy", [&] { screens.ShowEnergyRefill(); }},

@@ -51,7 +51,7 @@ public:
     void ShowHeader() override { calls.emplace_back("ShowHeader"); }
     void ShowTutorial(int stepIndex) override {
         calls.push_back(fmt::format("ShowTutorial {}", stepIndex));
-        GameController::instance()->DisableTouches(false);
+        gc()->DisableTouches(false);
     }
     void ActivatePowerup(Powerup powerup) override {
         calls.push_back(fmt::format("ActivatePowerup {}", static_cast<int>(powerup)));
@@ -90,8 +90,8 @@ protected:
         StartRun(stageIndex);
         RunFrames();
         FinishBuilding();
-        run().ActivateGame();
-        run().CloseGates();
+        gc().ActivateGame();
+        gc().CloseGates();
     }
 
     /// As the HUD does it; no frame runs.
@@ -99,19 +99,20 @@ protected:
         EndRun();
         dm().setActiveStage(stageIndex);
         layer = Instantiate(GameLayerTemplate());
-        run().InitWithLevelIndex(stageIndex);
-        run().setHud(*screens);
+        gc().InitWithLevelIndex(stageIndex);
+        gc().setHud(*screens);
     }
     void EndRun() {
         if (layer) DestroyGameLayer(*layer);
         layer = nullptr;
     }
     void FinishBuilding() {
-        ASSERT_TRUE(RunUntil([this] { return !run().levelLoader().building(); }));
+        ASSERT_TRUE(RunUntil([this] { return !gc().levelLoader().building(); }));
     }
 
-    GameController& run() const { return layer->Get<GameController>(); }
-    PlayerController& hero() const { return *run().playerController; }
+    /// This test's own run, also before it has become the current one.
+    GameController& gc() const { return layer->Get<GameController>(); }
+    PlayerController& hero() const { return *gc().playerController; }
     LevelCell heroCell() const { return LevelCell::Of(hero().object().position()); }
     bool heroAlive() const { return hero().object().activeSelf(); }
 

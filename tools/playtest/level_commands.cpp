@@ -38,7 +38,7 @@ void StartRun(Playtest& game, int stageIndex) {
     }
     game.RunFrames(2);
     const auto takesSwipes = [] {
-        const GameController* run = GameController::instance();
+        const GameController* run = gc();
         return run && run->touchesEnabled;
     };
     if (!game.WaitUntil(takesSwipes)) throw PlaytestError("the run never took swipes");
@@ -69,7 +69,7 @@ std::string_view StateOf(const PlayerController& hero) {
 
 void Hero(Playtest& game, const Arguments& /*arguments*/) {
     game.Begin();
-    const GameController* run = GameController::instance();
+    const GameController* run = gc();
     if (!run) throw PlaytestError("there is no run");
 
     const PlayerController& hero = *run->playerController;

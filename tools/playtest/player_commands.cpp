@@ -8,7 +8,7 @@ namespace vorl {
 namespace {
 
 GameController& AwaitRun(Playtest& game) {
-    game.WaitUntil([] { return GameController::instance() && CurrentRun().touchesEnabled; });
+    game.WaitUntil([] { return gc() && CurrentRun().touchesEnabled; });
     return CurrentRun();
 }
 

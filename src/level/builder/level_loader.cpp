@@ -26,7 +26,7 @@ void EnableBrickSprites(const SceneObject& brick, bool enable) {
 
 void AddBrickEffect(SceneObject& brick) {
     if (brick.Get<GameSuperObject>().removed()) return;
-    SpawnEffect(CreateBrickEffectTemplate(), brick, {}, GameController::instance()->activeColor());
+    SpawnEffect(CreateBrickEffectTemplate(), brick, {}, gc()->activeColor());
 }
 
 }  // namespace
@@ -115,7 +115,7 @@ Routine LevelLoader::Build(QueuedSection section) {
 
 Routine LevelLoader::Rest(Vec2 origin) const {
     // At a low frame rate the flight between two zones would outrun the building.
-    const PlayerController& hero = *GameController::instance()->playerController;
+    const PlayerController& hero = *gc()->playerController;
     const bool urgent = hero.Moving() && origin.y - hero.position().y < kUrgentDistance;
     if (!urgent) co_await EndOfFrame();
 }

@@ -34,7 +34,7 @@ bool SectionBuilder::RemoveEnemies() {
 }
 
 void SectionBuilder::ProcessPointsAndCoins() {
-    GameController& run = *GameController::instance();
+    GameController& run = *gc();
     const float chance =
         settings_.bonusSection ? run.tuning.bonusCoinChance : run.tuning.coinChance;
     grid_.ProcessPointsAndCoins(chance, run.powerups.dotsToCoinsCount, run.powerups.addPowerup);

@@ -25,8 +25,8 @@ void WindController::OnFirstFrame() {
 }
 
 void WindController::OnFrame() {
-    const GameController* gc = GameController::instance();
-    if (!gc || gc->gamePaused()) return;
+    const GameController* run = gc();
+    if (!run || run->gamePaused()) return;
     for (timeout_ -= Time::delta(); timeout_ < 0; timeout_ += 1 / generationRate) AddParticle();
 }
 

@@ -32,8 +32,8 @@ Color SpikesController::SpritesColor() const {
 }
 
 void MSpikesTriggerController::ActivateMSpikes() {
-    const GameController& gc = *GameController::instance();
-    if (gc.IsPowerupActive(Powerup::Freeze) || !gc.lavaActive()) return;
+    const GameController& run = *gc();
+    if (run.IsPowerupActive(Powerup::Freeze) || !run.lavaActive()) return;
     object().Get<Collider>().setEnabled(false);
 
     SceneObject& level = *object().parent()->parent();

@@ -80,7 +80,7 @@ void PlayerController::setRunning(bool running) {
 }
 
 void PlayerController::OnWake() {
-    run_ = GameController::instance();
+    run_ = vorl::gc();
     moveSpeed_ = dm().playerSpeed();
     UpdateSkin(PlayerState::Arrive);
 }

@@ -14,7 +14,7 @@ constexpr float kKeepBelowHero = 6;
 
 void GameSuperObject::Reset() {
     attachedSubscriptions_.clear();
-    gc = GameController::instance();
+    gc = vorl::gc();
     playerTransform = gc->player;
     playerController = gc->playerController;
     OnReset();

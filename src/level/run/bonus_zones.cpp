@@ -43,37 +43,37 @@ void BonusZones::ReadAvailableBonusZones() {
 
 void BonusZones::CreateBonusZone(const SceneObject& door) {
     if (active_ != BonusZone::None || available_.empty()) return;
-    run().zones.BeginPassage();
+    gc().zones.BeginPassage();
     active_ = available_[Random::Range(0, static_cast<int>(available_.size()))];
 
-    const bool onTheLeft = door.localPosition().x <= run().camera.centreLine();
+    const bool onTheLeft = door.localPosition().x <= gc().camera.centreLine();
     const float shift = onTheLeft ? -kColumnDistance : kColumnDistance;
-    run().camera.SlideTo(run().camera.centreLine() + shift);
+    gc().camera.SlideTo(gc().camera.centreLine() + shift);
 
     const bool windRun = active_ == BonusZone::WindRun;
     const float floor = door.position().y - (windRun ? kWindRunDepth : kPipesDepth);
-    if (windRun) StartWindRun({run().camera.centreLine(), floor});
-    LevelLoader& loader = run().levelLoader();
+    if (windRun) StartWindRun({gc().camera.centreLine(), floor});
+    LevelLoader& loader = gc().levelLoader();
     loader.setSectionOffset({loader.sectionOffset().x + shift, floor});
-    run().lavaFlow.Retreat();
+    gc().lavaFlow.Retreat();
 
     generating_ = true;
     queued_ = 0;
     lastSection_ = dm().SectionsCountInBonusZone(SettingIndex(active_));
-    run().sections.AddGameSection(onTheLeft);
+    gc().sections.AddGameSection(onTheLeft);
 }
 
 void BonusZones::CloseZoneWithBricks(float positionY) const {
     if (active_ == BonusZone::None) return;
-    run().zones.LayBricks(active_ == BonusZone::WindRun ? kWindRunLane : kPipesLane, positionY);
+    gc().zones.LayBricks(active_ == BonusZone::WindRun ? kWindRunLane : kPipesLane, positionY);
 }
 
 void BonusZones::DeactivateBonusZone() {
     active_ = BonusZone::None;
-    run().playerController->setRunning(false);
-    run().eolo->setActive(false);
-    run().zones.CalmWind();
-    run().ActivateLava(true);
+    gc().playerController->setRunning(false);
+    gc().eolo->setActive(false);
+    gc().zones.CalmWind();
+    gc().ActivateLava(true);
     if (--zonesLeft_ > 0) ArmEntrance();
 }
 
@@ -86,7 +86,7 @@ SectionIndex BonusZones::NextSection() const {
     if (queued_ == lastSection_) return {type, kLastRecord};
     if (windRun && (queued_ == 1 || queued_ == lastSection_ - 1)) return {type, kCalmRecord};
     const int firstMiddle = (windRun ? kCalmRecord : kLastRecord) + 1;
-    return run().sections.DrawSection(type, firstMiddle, kRecentShare);
+    return gc().sections.DrawSection(type, firstMiddle, kRecentShare);
 }
 
 bool BonusZones::CountSection() {
@@ -95,18 +95,18 @@ bool BonusZones::CountSection() {
 }
 
 void BonusZones::ArmEntrance() const {
-    const RunTuning& tuning = run().tuning;
-    run().sections.bonusEntrance.cooldown = {
+    const RunTuning& tuning = gc().tuning;
+    gc().sections.bonusEntrance.cooldown = {
         DrawCooldown(tuning.zoneBonusCooldown, tuning.zoneBonusCooldownVar)};
 }
 
 void BonusZones::StartWindRun(Vec2 floor) const {
-    SceneObject& fan = *run().eolo;
+    SceneObject& fan = *gc().eolo;
     fan.setLocalPosition({floor.x, floor.y + kFanHeight});
     fan.setActive(true);
-    fan.Get<SpriteRenderer>().color = run().activeColor();
-    run().playerController->setRunning(true);
-    run().zones.RaiseWind({floor.x, run().cTransform().position().y}, 1, kWindRunLane);
+    fan.Get<SpriteRenderer>().color = gc().activeColor();
+    gc().playerController->setRunning(true);
+    gc().zones.RaiseWind({floor.x, gc().cTransform().position().y}, 1, kWindRunLane);
 }
 
 }  // namespace vorl

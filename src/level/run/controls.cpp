@@ -26,24 +26,24 @@ void Controls::Start() {
 }
 
 void Controls::ReadTouches() {
-    const Gesture gesture = reader_.Read(run().playerController->running());
+    const Gesture gesture = reader_.Read(gc().playerController->running());
     if (gesture.swipe != SDirection::None) Dispatch(gesture.swipe);
     if (gesture.doubleTap) ProcessDblTap();
 }
 
 void Controls::ProcessDblTap() {
     // The HUD's button is still there beyond the exit, where a shield would be spent on nothing.
-    if (run().ended()) return;
+    if (gc().ended()) return;
     if (tutorStage_ != TutorialStage::Complete && tutorStage_ != TutorialStage::UseShield) return;
     if (tutorPart_ > 0) DoNextTutorStep();
-    run().powerups.RequestShield();
+    gc().powerups.RequestShield();
 }
 
 void Controls::DoNextTutorStep() {
     --tutorPart_;
     // The HUD gives the input back once its hint is up.
-    RunHud* hud = run().hud();
-    run().touchesEnabled = hud == nullptr;
+    RunHud* hud = gc().hud();
+    gc().touchesEnabled = hud == nullptr;
     if (hud) hud->ShowTutorial(tutorPart_);
 
     if (tutorPart_ == 0 && !dm().tutorialComplete()) {

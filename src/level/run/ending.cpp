@@ -24,7 +24,7 @@ constexpr float kReviveClearance = 2 * kTileSize;
 
 void Ending::SavePrevPosition(PlayerController& pk) const {
     SceneObject& hero = pk.object();
-    PlayerPrevStateController& marker = *run().playerPrevState;
+    PlayerPrevStateController& marker = *gc().playerPrevState;
     marker.object().PlaceUnder(hero.parent(), {.position = hero.localPosition()});
     marker.object().setAngle(hero.angle());
     marker.onTimerWall = pk.onTimerWall;
@@ -35,14 +35,14 @@ void Ending::SavePrevPosition(PlayerController& pk) const {
 void Ending::ProcessPlayerDeath(SceneObject* killer) {
     playerKiller_ = killer;
     if (RunScreens* screens = GameController::screens()) screens->setTouchesEnabled(false);
-    run().ShakeGameWithRotation(kDeathShake, true);
-    StopPlay(run().greenColor());
+    gc().ShakeGameWithRotation(kDeathShake, true);
+    StopPlay(gc().greenColor());
 
-    if (!run().arcade() && dm().reviveIndex() >= dm().revivesCountStory()) {
+    if (!gc().arcade() && dm().reviveIndex() >= dm().revivesCountStory()) {
         SaveGameResults();
-        run().CallAfter(kDeathPause, [this] { ShowDefeatPopup(); });
+        gc().CallAfter(kDeathPause, [this] { ShowDefeatPopup(); });
     } else {
-        run().CallAfter(kDeathPause, [this] { ShowSaveDialog(); });
+        gc().CallAfter(kDeathPause, [this] { ShowSaveDialog(); });
     }
 }
 
@@ -56,28 +56,28 @@ void Ending::ShowDefeatPopup() const {
 
 void Ending::SaveGame() {
     usedRevive_ = true;
-    run().setGamePaused(false);
+    gc().setGamePaused(false);
     ClearHazardsAroundHero();
-    run().monkeys.RemoveMonkeys();
-    run().snakes.RemoveSnakes();
-    run().StartRoutine(ResetLavaAndResurectPlayer());
+    gc().monkeys.RemoveMonkeys();
+    gc().snakes.RemoveSnakes();
+    gc().StartRoutine(ResetLavaAndResurectPlayer());
 }
 
 Routine Ending::ResetLavaAndResurectPlayer() {
     // A long dash may have carried the hero far above the place where it comes back.
     const float lowest =
-        std::min(run().playerController->position().y, run().prevPlayerPosition().position().y);
-    co_await run().lavaFlow.LowerBelow(lowest);
+        std::min(gc().playerController->position().y, gc().prevPlayerPosition().position().y);
+    co_await gc().lavaFlow.LowerBelow(lowest);
     co_await NextFrame();
-    run().player->setActive(true);
-    run().playerController->Resurect();
+    gc().player->setActive(true);
+    gc().playerController->Resurect();
     ended_ = false;
-    run().touchesEnabled = true;
+    gc().touchesEnabled = true;
 }
 
 void Ending::ProcessStageCompleted() {
-    StopPlay(run().yellowColor());
-    run().CallAfter(kExitPause, [this] { StageCompleted(); });
+    StopPlay(gc().yellowColor());
+    gc().CallAfter(kExitPause, [this] { StageCompleted(); });
 }
 
 void Ending::StageCompleted() {
@@ -92,14 +92,14 @@ void Ending::SaveGameResults() {
 
 void Ending::StopPlay(Color blink) {
     ended_ = true;
-    run().touchesEnabled = false;
-    run().powerups.RemoveAllPowerups();
-    run().ActivateLava(false);
-    run().BlinkGameWithColor(blink, true);
+    gc().touchesEnabled = false;
+    gc().powerups.RemoveAllPowerups();
+    gc().ActivateLava(false);
+    gc().BlinkGameWithColor(blink, true);
 }
 
 void Ending::PauseFor(void (RunScreens::*popup)()) const {
-    run().setGamePaused(true);
+    gc().setGamePaused(true);
     if (RunScreens* screens = GameController::screens()) (screens->*popup)();
 }
 
@@ -108,9 +108,9 @@ void Ending::ClearHazardsAroundHero() {
         killer->Get<GameSuperObject>().RemoveWithEffect(true);
     }
 
-    const Vec2 hero = run().player->position();
+    const Vec2 hero = gc().player->position();
     // Whatever has come to the checkpoint meanwhile would end the new life as it begins.
-    const Vec2 checkpoint = run().prevPlayerPosition().position();
+    const Vec2 checkpoint = gc().prevPlayerPosition().position();
     const auto near = [&](const Component* hazard) {
         const Vec2 place = hazard->object().position();
         return std::min(glm::distance(place, hero), glm::distance(place, checkpoint)) <

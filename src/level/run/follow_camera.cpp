@@ -27,22 +27,22 @@ constexpr float kLandingNudge = 0.01f;
 
 void FollowCamera::Start() {
     MoveTo({0, 0});
-    run().cTransform().Snap();
-    run().imageGameBg->object().Snap();
+    gc().cTransform().Snap();
+    gc().imageGameBg->object().Snap();
 }
 
 void FollowCamera::Step() {
     const Vec2 from = position();
-    if (run().arcade()) {
+    if (gc().arcade()) {
         MoveTo({NextShaftX(from.x), NextShaftY(from.y)});
     } else {
         const float share = Clamp01(Time::delta() * kStageFollowRate);
-        MoveTo(glm::mix(from, run().playerController->position(), share));
+        MoveTo(glm::mix(from, gc().playerController->position(), share));
     }
 }
 
 Vec2 FollowCamera::position() const {
-    return run().cTransform().localPosition();
+    return gc().cTransform().localPosition();
 }
 
 void FollowCamera::ShakeGameWithDirection(Vec2 direction) {
@@ -69,7 +69,7 @@ float FollowCamera::NextShaftX(float x) {
 
 float FollowCamera::NextShaftY(float y) {
     const float dt = Time::delta();
-    const PlayerController& hero = *run().playerController;
+    const PlayerController& hero = *gc().playerController;
     if (hero.runSpeed() > 0) {
         const float change = hero.running() ? kLookAheadGrowth : -kLookAheadDecay;
         lookAhead_ = std::clamp(lookAhead_ + change * dt, 0.0f, kLongestLookAhead);
@@ -80,8 +80,8 @@ float FollowCamera::NextShaftY(float y) {
 }
 
 void FollowCamera::MoveTo(Vec2 position) const {
-    run().cTransform().setLocalPosition(position);
-    run().imageGameBg->object().setLocalPosition(position);
+    gc().cTransform().setLocalPosition(position);
+    gc().imageGameBg->object().setLocalPosition(position);
 }
 
 }  // namespace vorl

@@ -216,4 +216,10 @@ private:
     bool paused_ = false;
 };
 
+/// The run, as everything reaches it that does not belong to one: null between runs. A level
+/// object, a part of the run and the hero keep the run they belong to as their own `gc`.
+inline GameController* gc() {
+    return GameController::instance();
+}
+
 }  // namespace vorl

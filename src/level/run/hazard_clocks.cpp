@@ -29,13 +29,13 @@ bool FireVolley(const GameController& run, Event<>& shot, float& volume, std::st
 void HazardClocks::Update() {
     if (Beat(rotors_)) GameController::DoRotorRotation.Raise();
 
-    const bool mayFire = run().lavaActive() && !run().IsPowerupActive(Powerup::Freeze);
+    const bool mayFire = gc().lavaActive() && !gc().IsPowerupActive(Powerup::Freeze);
     if (Beat(cannons_) && mayFire) {
-        FireVolley(run(), GameController::DoCannonsShot, run().shotCannonVolume, "shot_cannon");
+        FireVolley(gc(), GameController::DoCannonsShot, gc().shotCannonVolume, "shot_cannon");
     }
     if (Beat(fishes_) && mayFire &&
-        FireVolley(run(), GameController::DoFishesShot, run().shotFishesVolume, "shot_fishes")) {
-        run().CallAfter(kFishesOutDelay, [this] { PlayShotFishesOut(); });
+        FireVolley(gc(), GameController::DoFishesShot, gc().shotFishesVolume, "shot_fishes")) {
+        gc().CallAfter(kFishesOutDelay, [this] { PlayShotFishesOut(); });
     }
 }
 
@@ -45,7 +45,7 @@ void HazardClocks::DelayShots() {
 }
 
 void HazardClocks::PlayShotFishesOut() const {
-    run().PlaySound("shot_fishes_out", run().shotFishesVolume);
+    gc().PlaySound("shot_fishes_out", gc().shotFishesVolume);
 }
 
 }  // namespace vorl

@@ -26,18 +26,18 @@ void Lava::Start(float speedInit, float speedMax) {
     speedMax_ = speedMax;
     if (speedMax_ == 0) {
         height_ = kParkedHeight;
-        run().lava->setActive(false);
+        gc().lava->setActive(false);
     }
     Show();
-    run().lava->Snap();
+    gc().lava->Snap();
 }
 
 void Lava::ActivateLava(bool activate) {
     dm().setEnergyUsed(true);
-    const bool heldBack = run().BonusZoneActive() > 0 || run().controls.tutorPart() > 0;
+    const bool heldBack = gc().BonusZoneActive() > 0 || gc().controls.tutorPart() > 0;
     if (activate == active_ || (activate && heldBack)) return;
     active_ = activate;
-    run().hazardClocks.DelayShots();
+    gc().hazardClocks.DelayShots();
 }
 
 void Lava::Retreat() {
@@ -47,9 +47,9 @@ void Lava::Retreat() {
 
 void Lava::UpdateLava() {
     if (speedMax_ == 0) return;
-    const float heroHeight = run().playerController->position().y;
+    const float heroHeight = gc().playerController->position().y;
     if (sinking_) {
-        const float gap = run().bonusZones.generateBonusSections() ? kLongestGap : kSafeGap;
+        const float gap = gc().bonusZones.generateBonusSections() ? kLongestGap : kSafeGap;
         sinking_ = !SinkToward(heroHeight - gap);
     } else if (active_) {
         Rise(heroHeight);
@@ -66,7 +66,7 @@ Routine Lava::LowerBelow(float heroHeight) {
 void Lava::Rise(float heroHeight) {
     const float gap = heroHeight - height_;
     const float pace = gap < kMercyGap ? (gap / kMercyGap + 1) / 2 : 1;
-    if (!run().IsPowerupActive(Powerup::Freeze)) height_ += pace * speed_ * Time::delta();
+    if (!gc().IsPowerupActive(Powerup::Freeze)) height_ += pace * speed_ * Time::delta();
     height_ = std::max(height_, heroHeight - kLongestGap);
 
     if (speed_ < speedMax_) {
@@ -81,8 +81,7 @@ bool Lava::SinkToward(float target) {
 }
 
 void Lava::Show() {
-    run().lava->setLocalPosition(
-        {run().camera.position().x, std::trunc(height_ / kPixel) * kPixel});
+    gc().lava->setLocalPosition({gc().camera.position().x, std::trunc(height_ / kPixel) * kPixel});
 }
 
 }  // namespace vorl

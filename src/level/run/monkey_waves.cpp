@@ -38,21 +38,21 @@ constexpr std::array<Formations, kLargestGroup> kFormations{{{2, 1}, {6, 3}, {2,
 }  // namespace
 
 void MonkeyWaves::Arm() {
-    const int zone = run().zones.currentZone();
+    const int zone = gc().zones.currentZone();
     monkeyCooldown = {DrawCooldown(dm().monkeyCooldown(zone), dm().monkeyCooldownVar(zone))};
 }
 
 void MonkeyWaves::UpdateTimer() {
-    const bool zoneEnding = run().sections.mapSectionsCount() >= run().sections.mapSectionsInZone();
-    if (run().tuning.disableMonkeys || zoneEnding || run().IsPowerupActive(Powerup::Freeze)) return;
+    const bool zoneEnding = gc().sections.mapSectionsCount() >= gc().sections.mapSectionsInZone();
+    if (gc().tuning.disableMonkeys || zoneEnding || gc().IsPowerupActive(Powerup::Freeze)) return;
     if (!monkeyCooldown.Tick()) return;
     Arm();
-    AddMonkeys(0, run().camera.position().x);
+    AddMonkeys(0, gc().camera.position().x);
 }
 
 void MonkeyWaves::AddMonkeys(int monkeyCount, float offsetX) const {
     if (monkeyCount == 0) {
-        const int zone = run().zones.currentZone();
+        const int zone = gc().zones.currentZone();
         monkeyCount = Random::Range(dm().monkeysCountMin(zone), dm().monkeysCountMax(zone) + 1);
     }
     const int count = std::min(monkeyCount, kLargestGroup);
@@ -64,7 +64,7 @@ void MonkeyWaves::AddMonkeys(int monkeyCount, float offsetX) const {
     const auto& delays = kMonkeyDelaysVars.at(Random::Range(0, formations.patterns));
     for (int i = 0; i < count; ++i) {
         const float x = offsetX + static_cast<float>(firstColumn + i * spacing) * kTileSize;
-        Spawn<MonkeyController>(MonkeyTemplate(), run().object(), {x, 0},
+        Spawn<MonkeyController>(MonkeyTemplate(), gc().object(), {x, 0},
                                 [&](auto& monkey) { monkey.enterDelay = delays.at(i); });
     }
 }

@@ -31,7 +31,7 @@ void Powerups::Start() {
 
 void Powerups::Update() {
     shieldCooldown_.Tick();
-    if (run().zones.zoneChanged) return;
+    if (gc().zones.zoneChanged) return;
     for (const Powerup powerup : kTimedPowerups) {
         if (clock(powerup).time.Tick()) ActivatePowerup(powerup, false, 0);
     }
@@ -52,9 +52,8 @@ void Powerups::ActivatePowerup(Powerup powerup, bool activate, float pwOffsetY) 
         End(powerup);
         if (powerup == Powerup::Shield) StartShieldCooldown();
     }
-    run().BlinkGameWithColor(run().yellowColor(), false);
-    run().PlaySound(activate ? fmt::format("powerup_{}", static_cast<int>(powerup))
-                             : "powerup_off");
+    gc().BlinkGameWithColor(gc().yellowColor(), false);
+    gc().PlaySound(activate ? fmt::format("powerup_{}", static_cast<int>(powerup)) : "powerup_off");
 }
 
 void Powerups::RemoveAllPowerups() {
@@ -66,14 +65,14 @@ void Powerups::RemoveAllPowerups() {
 
 void Powerups::RequestShield() {
     if (shieldCooldown_.running()) {
-        run().playerController->BlinkWithColor(run().activeColor());
+        gc().playerController->BlinkWithColor(gc().activeColor());
     } else if (IsPowerupActive(Powerup::Shield)) {
         return;
     } else if (SpendShield()) {
         ActivatePowerup(Powerup::Shield, true, 0);
     } else {
         StartShieldCooldown();
-        run().playerController->BlinkWithColor(run().activeColor());
+        gc().playerController->BlinkWithColor(gc().activeColor());
     }
 }
 
@@ -81,7 +80,7 @@ void Powerups::ChangeDotsToCoinsFromPosition(float fromPositionY) {
     for (GameSuperObject* dot : FindLevelObjects(Tags::kDot)) {
         if (dotsToCoinsCount <= 0) break;
         if (dot->object().position().y <= fromPositionY - kTileSize / 2) continue;
-        run().levelLoader().AddCoinAtPosition(dot->object().localPosition());
+        gc().levelLoader().AddCoinAtPosition(dot->object().localPosition());
         dot->RemoveWithEffect(false);
         --dotsToCoinsCount;
     }
@@ -94,7 +93,7 @@ void Powerups::UpdatePickupTimer() {
 }
 
 void Powerups::AddPowerup() {
-    const RunTuning& tuning = run().tuning;
+    const RunTuning& tuning = gc().tuning;
     std::vector<Powerup> lots;
     for (const auto& [powerup, weight] : {
              std::pair{Powerup::CoinAddict, tuning.powerupAddictChance},
@@ -109,36 +108,36 @@ void Powerups::AddPowerup() {
 
 void Powerups::ResetPowerupTimer() {
     addPowerup = Powerup::Undefined;
-    nextPickup_ = {DrawCooldown(run().tuning.powerupCooldown, run().tuning.powerupCooldownVar)};
+    nextPickup_ = {DrawCooldown(gc().tuning.powerupCooldown, gc().tuning.powerupCooldownVar)};
 }
 
 void Powerups::Begin(Powerup powerup, float height) {
     switch (powerup) {
-        case Powerup::Shield: run().playerController->SetShieldActive(true); break;
+        case Powerup::Shield: gc().playerController->SetShieldActive(true); break;
         case Powerup::CoinAddict:
             dotsToCoinsCount = dm().pwCoinAddictEffect();
             ChangeDotsToCoinsFromPosition(height);
             return;
         case Powerup::Freeze:
-            run().snakes.generateSnakesSections = false;
-            run().palette.Freeze();
-            run().monkeys.RemoveMonkeys();
+            gc().snakes.generateSnakesSections = false;
+            gc().palette.Freeze();
+            gc().monkeys.RemoveMonkeys();
             break;
         case Powerup::ScoreBooster:
-            run().setScoreMultiplier(dm().playerLevel() + dm().powerupScoreAdd());
+            gc().setScoreMultiplier(dm().playerLevel() + dm().powerupScoreAdd());
             break;
         default: break;
     }
     clock(powerup).time = {clock(powerup).duration};
-    if (RunHud* hud = run().hud()) hud->ActivatePowerup(powerup);
+    if (RunHud* hud = gc().hud()) hud->ActivatePowerup(powerup);
 }
 
 void Powerups::End(Powerup powerup) {
     clock(powerup).time = {};
     switch (powerup) {
-        case Powerup::Shield: run().playerController->SetShieldActive(false); break;
-        case Powerup::Freeze: run().palette.Thaw(zonePaletteEntry()); break;
-        case Powerup::ScoreBooster: run().setScoreMultiplier(dm().playerLevel()); break;
+        case Powerup::Shield: gc().playerController->SetShieldActive(false); break;
+        case Powerup::Freeze: gc().palette.Thaw(zonePaletteEntry()); break;
+        case Powerup::ScoreBooster: gc().setScoreMultiplier(dm().playerLevel()); break;
         default: break;
     }
 }
@@ -156,12 +155,12 @@ bool Powerups::SpendShield() const {
 
 void Powerups::StartShieldCooldown() {
     shieldCooldown_ = {dm().pwShieldCooldown()};
-    if (RunHud* hud = run().hud()) hud->BlockShieldButton();
+    if (RunHud* hud = gc().hud()) hud->BlockShieldButton();
 }
 
 std::size_t Powerups::zonePaletteEntry() const {
-    if (!run().arcade()) return Palette::EntryOfStage(run().stageIndex());
-    return run().zones.currentZone() == 0 ? 0 : run().palette.pairs().size() - 1;
+    if (!gc().arcade()) return Palette::EntryOfStage(gc().stageIndex());
+    return gc().zones.currentZone() == 0 ? 0 : gc().palette.pairs().size() - 1;
 }
 
 }  // namespace vorl

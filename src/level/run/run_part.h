@@ -14,7 +14,9 @@ public:
 protected:
     ~RunPart() = default;
 
-    GameController& run() const { return run_; }
+    /// The run that made this part. It is held here, not asked for: a part is made before its run
+    /// becomes the current one, and stays with its own run when another starts.
+    GameController& gc() const { return run_; }
 
 private:
     GameController& run_;

@@ -23,14 +23,14 @@ Vec2 CoveringScale(const Sprite& sprite) {
 void EoloController::OnFrame() {
     auto& sr = object().Get<SpriteRenderer>();
     animation.Loop(sr);
-    sr.color = GameController::instance()->wallColor();
+    sr.color = gc()->wallColor();
 }
 
 void ImageLavaController::UpdateColor() const {
-    const GameController* gc = GameController::instance();
-    if (!gc || !gc->enabled()) return;
+    const GameController* run = gc();
+    if (!run || !run->enabled()) return;
     for (const SceneObject* part : {&object(), &object().child(0)}) {
-        part->Get<SpriteRenderer>().color = gc->lavaColor().WithAlpha(kLavaAlpha);
+        part->Get<SpriteRenderer>().color = run->lavaColor().WithAlpha(kLavaAlpha);
     }
 }
 

@@ -138,7 +138,7 @@ private:
 }  // namespace
 
 std::optional<float> ScreenAfterEffect::LavaLine() const {
-    const GameController* run = GameController::instance();
+    const GameController* run = gc();
     if (!run || !run->lava->activeInHierarchy()) return std::nullopt;
 
     // Between steps, as the maze is drawn; `lavaHeight` would make the line shiver against it.
@@ -152,7 +152,7 @@ std::optional<float> ScreenAfterEffect::LavaLine() const {
 void ScreenAfterEffect::Draw(DrawList& list, Vec2 screenSize) const {
     const std::optional<float> line = LavaLine();
     if (!line) return;
-    const GameController& run = *GameController::instance();
+    const GameController& run = *gc();
     material->SetFloat(kLavaHeight, *line);
     material->SetColor(kLavaColor, run.lavaColor());
 

@@ -20,7 +20,7 @@ constexpr float kDark = 0.1f;
 }  // namespace
 
 Routine ScreenEffects::ShakeGame(float amplitude, bool shortShake) {
-    SceneObject& camera = run().cTransform();
+    SceneObject& camera = gc().cTransform();
     float side = Random::cosmetic().Range(0, 2) == 0 ? -1 : 1;
     if (shortShake) {
         for (const float tilt : {side, -side}) {
@@ -42,11 +42,11 @@ Routine ScreenEffects::BlinkGame(bool shortBlinc, Color blinkColor) {
     } else {
         for (const float rate : kLongBlinkRates) co_await Flash(blinkColor, rate);
     }
-    run().imageGameBg->color = kBlack;
+    gc().imageGameBg->color = kBlack;
 }
 
 Routine ScreenEffects::Swing(float target, float rate) {
-    SceneObject& camera = run().cTransform();
+    SceneObject& camera = gc().cTransform();
     // Signed, or a camera that leans by -1 degree would swing back the long way round.
     float angle = SignedAngle(camera.localAngle());
     while (std::abs(target - angle) > kSwingTolerance) {
@@ -58,7 +58,7 @@ Routine ScreenEffects::Swing(float target, float rate) {
 
 Routine ScreenEffects::Flash(Color color, float rate) {
     while (color.r + color.g + color.b > kDark) {
-        run().imageGameBg->color = color;
+        gc().imageGameBg->color = color;
         co_await EndOfFrame();
         color = Lerp(color, kBlack, Clamp01(Time::delta() * rate));
     }

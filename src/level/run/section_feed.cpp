@@ -44,7 +44,7 @@ void SectionFeed::EnterZone(int zone, bool withPlatforms) {
 
 void SectionFeed::RestartCount() {
     count_ = 0;
-    inZone_ = dm().SectionsCountInZone(run().zones.currentZone());
+    inZone_ = dm().SectionsCountInZone(gc().zones.currentZone());
 }
 
 void SectionFeed::GenerateFirstSections() {
@@ -54,8 +54,8 @@ void SectionFeed::GenerateFirstSections() {
 }
 
 void SectionFeed::Step() {
-    const float top = run().levelLoader().sectionOffset().y;
-    if (top - run().player->position().y < kLookAhead) AddGameSection(false);
+    const float top = gc().levelLoader().sectionOffset().y;
+    if (top - gc().player->position().y < kLookAhead) AddGameSection(false);
 }
 
 void SectionFeed::UpdateTimers() {
@@ -65,7 +65,7 @@ void SectionFeed::UpdateTimers() {
 }
 
 SectionIndex SectionFeed::CalculateNextGameSection() {
-    if (run().bonusZones.generateBonusSections()) return run().bonusZones.NextSection();
+    if (gc().bonusZones.generateBonusSections()) return gc().bonusZones.NextSection();
     if (count_ == 0) return DrawSection(SectionType::Begin, kFirstZoneOpening, 0);
     if (count_ < inZone_) return DrawOrdinarySection();
     if (count_ > inZone_) return {SectionType::Begin, kOpenShaft};
@@ -95,10 +95,10 @@ SectionIndex SectionFeed::DrawSection(SectionType type, int fromIndex, float rec
 
 void SectionFeed::AddGameSection(const SectionIndex& section) {
     Queue(section);
-    if (!run().bonusZones.generateBonusSections()) {
+    if (!gc().bonusZones.generateBonusSections()) {
         if (++count_ > inZone_ + kShaftSectionsBetweenZones) RestartCount();
-    } else if (run().bonusZones.CountSection()) {
-        run().snakes.generateSnakesSections = false;
+    } else if (gc().bonusZones.CountSection()) {
+        gc().snakes.generateSnakesSections = false;
         count_ = std::min(count_, std::max(inZone_ - kSectionsAfterBonus, 1));
     }
 }
@@ -110,8 +110,7 @@ void SectionFeed::AddGameSection(bool forceInvert) {
 }
 
 SectionIndex SectionFeed::DrawOrdinarySection() {
-    if (run().snakes.generateSnakesSections)
-        return DrawSection(SectionType::Snake, 0, kRecentShare);
+    if (gc().snakes.generateSnakesSections) return DrawSection(SectionType::Snake, 0, kRecentShare);
 
     for (const SectionType type :
          {SectionType::Platforms, SectionType::Tramplins, SectionType::Portals}) {
@@ -134,7 +133,7 @@ SectionIndex SectionFeed::DrawOrdinarySection() {
 }
 
 void SectionFeed::Arm(SectionType type) {
-    const int zone = run().zones.currentZone();
+    const int zone = gc().zones.currentZone();
     float& left = feature(type).cooldown.left;
     if (type == SectionType::Platforms) {
         left = DrawCooldown(dm().platformsCooldown(zone), dm().platformsCooldownVar(zone));
@@ -153,10 +152,10 @@ SectionFeed::Feature& SectionFeed::feature(SectionType type) {
 void SectionFeed::Queue(const SectionIndex& section) const {
     const Tiles& tiles = dm().SectionInfo(section);
     const bool pipes = section.sectionType() == SectionType::BonusPipes;
-    const bool bonusWalls = pipes && !run().bonusZones.atLastSection();
-    run().levelLoader().AddTiles({
+    const bool bonusWalls = pipes && !gc().bonusZones.atLastSection();
+    gc().levelLoader().AddTiles({
         .tiles = tiles,
-        .wallsIndex = bonusWalls ? kBonusWallStyle : run().zones.wallActiveIndex(),
+        .wallsIndex = bonusWalls ? kBonusWallStyle : gc().zones.wallActiveIndex(),
         .inverted = section.inverted,
         .removeEnemies = section.removeEnemies,
         .width = kSectionWidth,

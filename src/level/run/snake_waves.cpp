@@ -27,25 +27,25 @@ float TilesUp(int tiles) {
 }  // namespace
 
 void SnakeWaves::Arm() {
-    const int zone = run().zones.currentZone();
+    const int zone = gc().zones.currentZone();
     snakeCooldown = {DrawCooldown(dm().snakeCooldown(zone), dm().snakeCooldownVar(zone))};
 }
 
 void SnakeWaves::UpdateTimer() {
-    if (run().tuning.disableSnakes || generateSnakesSections) return;
-    if (run().IsPowerupActive(Powerup::Freeze) || !snakeCooldown.Tick()) return;
+    if (gc().tuning.disableSnakes || generateSnakesSections) return;
+    if (gc().IsPowerupActive(Powerup::Freeze) || !snakeCooldown.Tick()) return;
 
-    const int zone = run().zones.currentZone();
+    const int zone = gc().zones.currentZone();
     generateSnakesSections = true;
-    waveHeight_ = run().levelLoader().sectionOffset().y;
+    waveHeight_ = gc().levelLoader().sectionOffset().y;
     wavesLeft_ = Random::Range(dm().snakesCountMin(zone), dm().snakesCountMax(zone) + 1);
 }
 
 void SnakeWaves::UpdateSnake() {
-    if (!generateSnakesSections || run().zones.zoneChanged) return;
-    if (run().player->position().y < waveHeight_) return;
+    if (!generateSnakesSections || gc().zones.zoneChanged) return;
+    if (gc().player->position().y < waveHeight_) return;
 
-    const int zone = run().zones.currentZone();
+    const int zone = gc().zones.currentZone();
     Vec2 direction{Random::Value() > 0.5f ? -1 : 1, 0};
     float y = waveHeight_ + TilesUp(Random::Range(kLowestRise, kHighestRise + 1));
     const int count = Random::Range(dm().snakeCyclesMin(zone), dm().snakeCyclesMax(zone) + 1);
@@ -53,7 +53,7 @@ void SnakeWaves::UpdateSnake() {
 
     std::vector<SnakeLine> lines;
     for (int i = 0; i < count; ++i) {
-        if (auto line = TraceLine({run().camera.position().x, y}, direction)) {
+        if (auto line = TraceLine({gc().camera.position().x, y}, direction)) {
             lines.push_back(std::move(*line));
         }
         y += TilesUp(spacing);
@@ -69,7 +69,7 @@ void SnakeWaves::UpdateSnake() {
 
 void SnakeWaves::AddSnakes(std::vector<SnakeLine> sLines) const {
     if (sLines.empty()) return;
-    Spawn<SnakeController>(SnakeTemplate(), run().object(), {0, 0},
+    Spawn<SnakeController>(SnakeTemplate(), gc().object(), {0, 0},
                            [&](auto& snake) { snake.lines = std::move(sLines); });
 }
 

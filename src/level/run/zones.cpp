@@ -29,9 +29,9 @@ void Zones::SetZoneIndex(int zoneIndex) {
     const bool gentle = zoneIndex < kGentleZones;
     const int only = gentle ? Random::Range(0, static_cast<int>(Threat::Count)) : 0;
     const auto has = [&](Threat threat) { return !gentle || only == static_cast<int>(threat); };
-    run().sections.EnterZone(zoneIndex, has(Threat::Platforms));
-    if (has(Threat::Monkeys) && !run().monkeys.monkeyCooldown.running()) run().monkeys.Arm();
-    if (has(Threat::Snakes) && !run().snakes.snakeCooldown.running()) run().snakes.Arm();
+    gc().sections.EnterZone(zoneIndex, has(Threat::Platforms));
+    if (has(Threat::Monkeys) && !gc().monkeys.monkeyCooldown.running()) gc().monkeys.Arm();
+    if (has(Threat::Snakes) && !gc().snakes.snakeCooldown.running()) gc().snakes.Arm();
 
     if (dm().maxZone() < zoneIndex + 1) dm().setMaxZone(zoneIndex + 1);
 }
@@ -44,32 +44,32 @@ void Zones::ChangeZone() {
     std::swap(wallIndexes_.at(drawn), wallIndexes_.back());
     wallActiveIndex_ = wallIndexes_.back();
 
-    RaiseWind(run().cTransform().position(), -1, kShaftWidth);
-    run().CallAfter(kColorChangeDelay, [this] {
-        run().palette.ChangeActiveColorSet(run().IsPowerupActive(Powerup::Freeze));
+    RaiseWind(gc().cTransform().position(), -1, kShaftWidth);
+    gc().CallAfter(kColorChangeDelay, [this] {
+        gc().palette.ChangeActiveColorSet(gc().IsPowerupActive(Powerup::Freeze));
     });
 }
 
 void Zones::BeginPassage() {
-    run().monkeys.RemoveMonkeys();
-    run().snakes.RemoveSnakes();
+    gc().monkeys.RemoveMonkeys();
+    gc().snakes.RemoveSnakes();
     zoneChanged = true;
 }
 
 void Zones::Arrive() {
     if (!std::exchange(zoneChanged, false)) return;
     CalmWind();
-    if (run().bonusZones.active() != BonusZone::None) return;
-    LayBricks(kShaftWidth, run().player->localPosition().y - kFloorDepth * kTileSize);
+    if (gc().bonusZones.active() != BonusZone::None) return;
+    LayBricks(kShaftWidth, gc().player->localPosition().y - kFloorDepth * kTileSize);
 }
 
 void Zones::LayBricks(int count, float y) const {
     const float halfSpan = static_cast<float>(count - 1) / 2 * kTileSize;
-    run().levelLoader().AddExtraBricks({run().camera.centreLine() - halfSpan, y}, count, {});
+    gc().levelLoader().AddExtraBricks({gc().camera.centreLine() - halfSpan, y}, count, {});
 }
 
 void Zones::RaiseWind(Vec2 position, int directionY, int widthInTiles) const {
-    SceneObject& wind = *run().wind;
+    SceneObject& wind = *gc().wind;
     wind.setPosition(position);
     wind.setActive(true);
     auto& controller = wind.Get<WindController>();
@@ -78,17 +78,17 @@ void Zones::RaiseWind(Vec2 position, int directionY, int widthInTiles) const {
 }
 
 void Zones::CalmWind() const {
-    run().wind->setActive(false);
+    gc().wind->setActive(false);
 }
 
 void Zones::MoveWind() const {
-    if (!run().wind->activeSelf()) return;
-    Vec2 position = run().cTransform().position();
-    if (run().bonusZones.active() == BonusZone::WindRun) {
-        const Vec2 fan = run().eolo->position();
+    if (!gc().wind->activeSelf()) return;
+    Vec2 position = gc().cTransform().position();
+    if (gc().bonusZones.active() == BonusZone::WindRun) {
+        const Vec2 fan = gc().eolo->position();
         position = {fan.x, std::max(position.y, fan.y + kWindReach)};
     }
-    run().wind->setPosition(position);
+    gc().wind->setPosition(position);
 }
 
 }  // namespace vorl

@@ -9,7 +9,7 @@ void ConfirmExitController::BtnPlayOnPressed() {
 }
 
 void ConfirmExitController::BtnExitPressed() {
-    GameController::instance()->SaveGameResults();
+    gc()->SaveGameResults();
     HideContentAndClose([] {
         if (dm().energyUsed()) {
             screens().ShowStageDefeat();

@@ -64,14 +64,14 @@ void PauseController::BtnResumePressed() {
 
 void PauseController::BtnExitPressed() {
     if (storyMode_) return AskToLeave();
-    GameController::instance()->SaveGameResults();
+    gc()->SaveGameResults();
     screens().PrepareToExit();
     HideContentAndClose([] { screens().setGameState(GameState::GameOver); });
 }
 
 void PauseController::BtnReplayPressed() {
     if (storyMode_) return AskToLeave();
-    GameController::instance()->SaveGameResults();
+    gc()->SaveGameResults();
     screens().PrepareToRestart();
     HideContentAndClose([] { screens().RestartGame(); });
 }

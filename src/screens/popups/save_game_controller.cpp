@@ -132,7 +132,7 @@ Routine SaveGameController::ShowContent() {
     if (offer_ == Offer::None) {
         animationSkull->SetTrigger("animate");
         PlaySound("game_over");
-        GameController::instance()->SaveGameResults();
+        gc()->SaveGameResults();
         co_return CloseToHub(false);
     }
     co_await Seconds(0.03f);
@@ -203,7 +203,7 @@ void SaveGameController::SaveGame() {
 
 void SaveGameController::BtnExitPressed() {
     if (closing()) return;
-    GameController::instance()->SaveGameResults();
+    gc()->SaveGameResults();
     animationMan->SetTrigger("sad");
     Animate(*rays).FadeTo(0, kEndDelay / 2);
     PlaySound("give_up");

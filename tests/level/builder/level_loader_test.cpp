@@ -33,7 +33,7 @@ protected:
     /// Built with the run paused, so that everything stays where it was put.
     void BuildStage(std::string_view grid) {
         StartRun(dm().AddStage(ParseMapGrid(grid)));
-        run().SetPause(true);
+        gc().SetPause(true);
         RunFrames();
         FinishBuilding();
     }
@@ -43,7 +43,7 @@ protected:
         settings.tiles = map.tiles;
         settings.width = map.width;
         settings.height = map.height;
-        run().levelLoader().AddTiles(settings);
+        gc().levelLoader().AddTiles(settings);
     }
 
     template <class T>
@@ -102,7 +102,7 @@ TEST_F(LevelLoaderTest, EveryTileCodePlacesItsObject) {
         stage.tiles[code * 3 + code % 2 * 2] = static_cast<LevelTileType>(code);
     }
     StartRun(dm().AddStage(stage));
-    run().SetPause(true);
+    gc().SetPause(true);
     RunFrames();
     FinishBuilding();
 
@@ -150,7 +150,7 @@ TEST_F(LevelLoaderTest, SectionsStackAndAMovedOffsetSparesThoseAlreadyQueued) {
     Queue("*__\n___");
     Queue("*_)\n>__", {.inverted = true, .removeEnemies = true});
     RunFrames(5);
-    run().levelLoader().setSectionOffset(LevelCell{20, 0}.position());
+    gc().levelLoader().setSectionOffset(LevelCell{20, 0}.position());
     Queue("*");
     FinishBuilding();
 
@@ -158,7 +158,7 @@ TEST_F(LevelLoaderTest, SectionsStackAndAMovedOffsetSparesThoseAlreadyQueued) {
                 ElementsAre(LevelCell{0, 2}, LevelCell{2, 4}, LevelCell{20, 0}));
     EXPECT_THAT(CellsOf(WallTemplate(0)), ElementsAre(LevelCell{2, 3}));
     EXPECT_THAT(CellsOf(BatTemplate()), IsEmpty());
-    EXPECT_EQ(LevelCell::Of(run().levelLoader().sectionOffset()), (LevelCell{20, 1}));
+    EXPECT_EQ(LevelCell::Of(gc().levelLoader().sectionOffset()), (LevelCell{20, 1}));
 }
 
 TEST_F(LevelLoaderTest, OnlyThePassesThatASectionNeedsTakeAFrame) {
@@ -173,12 +173,12 @@ TEST_F(LevelLoaderTest, OnlyThePassesThatASectionNeedsTakeAFrame) {
           Case{false, {.inverted = true, .removeEnemies = true}, 7}, Case{true, {}, 6}}) {
         story ? BuildStage("S") : PlayArcade();
         // The second begins in the frame in which the first is finished.
-        const LevelCell star = LevelCell::Of(run().levelLoader().sectionOffset());
+        const LevelCell star = LevelCell::Of(gc().levelLoader().sectionOffset());
         Queue("*");
         Queue("_", settings);
         ASSERT_TRUE(RunUntil([&] { return std::ranges::count(CellsOf(StarTemplate()), star); }));
         int taken = 0;
-        for (; run().levelLoader().building(); ++taken) RunFrames();
+        for (; gc().levelLoader().building(); ++taken) RunFrames();
         EXPECT_EQ(taken, frames) << story << settings.inverted << settings.removeEnemies;
     }
 }
@@ -190,7 +190,7 @@ TEST_F(LevelLoaderTest, AStageOfMoreWallsThanThePoolHoldsMakesThemOverSeveralFra
     std::string grid = "S" + std::string(79, '_');
     for (int row = 0; row < 25; ++row) grid += "\n" + walls + "\n" + std::string(80, '_');
     StartRun(dm().AddStage(ParseMapGrid(grid)));
-    run().SetPause(true);
+    gc().SetPause(true);
     const std::string name = WallTemplate(0).name;
     const auto made = [&] {
         return LevelObjectPool::Instance()->FreeCount(name) + Placed(WallTemplate(0)).size();
@@ -200,7 +200,7 @@ TEST_F(LevelLoaderTest, AStageOfMoreWallsThanThePoolHoldsMakesThemOverSeveralFra
         const std::size_t before = made();
         RunFrames();
         most = std::max(most, made() - before);
-        return !run().levelLoader().building();
+        return !gc().levelLoader().building();
     }));
     EXPECT_EQ(Placed(WallTemplate(0)).size(), 1000U);
     EXPECT_LE(most, 100U);
@@ -208,7 +208,7 @@ TEST_F(LevelLoaderTest, AStageOfMoreWallsThanThePoolHoldsMakesThemOverSeveralFra
 
 TEST_F(LevelLoaderTest, WallsAtAJoinDrawTheSectionsOnEitherSideAsOneMass) {
     PlayArcade();
-    const LevelCell start = LevelCell::Of(run().levelLoader().sectionOffset());
+    const LevelCell start = LevelCell::Of(gc().levelLoader().sectionOffset());
     const auto mask = [&](int column, int row) {
         return At<WallController>(WallTemplate(0), {start.x + column, start.y + row}).neighbours;
     };
@@ -224,7 +224,7 @@ TEST_F(LevelLoaderTest, WallsAtAJoinDrawTheSectionsOnEitherSideAsOneMass) {
     Queue(section(kFloor, "#>####.######"), {.removeEnemies = true});
     Queue(section(kFloor, "#__###.######"), {.inverted = true});
     FinishBuilding();
-    run().levelLoader().setSectionOffset(LevelCell{40, 0}.position());
+    gc().levelLoader().setSectionOffset(LevelCell{40, 0}.position());
     Queue(section(kFloor, kFloor));
     FinishBuilding();
 
@@ -255,7 +255,7 @@ TEST_F(LevelLoaderTest, AHallLeadsAwayFromItsDoorInTheSectionsOwnStyle) {
 
 TEST_F(LevelLoaderTest, ExtraBricksAppearFromTheMiddleAndAreNotReusedHidden) {
     PlayStage("S");
-    run().levelLoader().AddExtraBricks(LevelCell{0, 3}.position(), 4, {});
+    gc().levelLoader().AddExtraBricks(LevelCell{0, 3}.position(), 4, {});
     EXPECT_FALSE(Shown({1, 3}));
     ASSERT_TRUE(RunUntil([] { return Shown({1, 3}); }));
     EXPECT_TRUE(Shown({2, 3}));

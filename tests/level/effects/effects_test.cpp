@@ -43,8 +43,8 @@ TEST_F(Effects, EndWithTheirLastFrameOrTheirLifetimeInALevelAndOnAScreen) {
 
 TEST_F(Effects, WindKeepsAFewStreaksAliveInsideItsColumn) {
     PlayStage("S");
-    run().wind->setActive(true);
-    run().wind->Get<WindController>().width = 0.4f;
+    gc().wind->setActive(true);
+    gc().wind->Get<WindController>().width = 0.4f;
     RunFor(3);
     const auto streaks = Placed(WindParticleTemplate());
     EXPECT_THAT(streaks.size(), testing::AllOf(testing::Gt(4u), testing::Lt(13u)));

@@ -117,9 +117,9 @@ TEST_F(Hazards, ABatPassesPickupsAndOpenTimerWallsAndRestsAtEachEnd) {
 TEST_F(Hazards, ABulletBurstsBeforeAWallAndUnderFreeze) {
     PlayStage("S#> t  #");
     auto& cannon = The<CannonController>(CannonTemplate());
-    run().shotCannonVolume = 0;
+    gc().shotCannonVolume = 0;
     cannon.DoShot();
-    EXPECT_NEAR(run().shotCannonVolume, 1 - 0.24f * 0.24f / 2.25f, 1e-5f);
+    EXPECT_NEAR(gc().shotCannonVolume, 1 - 0.24f * 0.24f / 2.25f, 1e-5f);
     EXPECT_THAT(CellsOf(BulletTemplate()), ElementsAre(LevelCell{3, 0}));
     ASSERT_TRUE(RunUntil([] { return Placed(BulletTemplate()).empty(); }, 1));
     EXPECT_THAT(CellsOf(BulletBangEffectTemplate()), ElementsAre(LevelCell{6, 0}));
@@ -129,7 +129,7 @@ TEST_F(Hazards, ABulletBurstsBeforeAWallAndUnderFreeze) {
     RunFrames();
     EXPECT_THAT(Placed(BulletTemplate()), IsEmpty());
     EXPECT_EQ(The(DestroyEffectTemplate()).object().Get<ParticleSystem>().endColor,
-              run().freezeColor());
+              gc().freezeColor());
 }
 
 TEST_F(Hazards, AShieldTakesAwayABulletThatMeetsTheDashAndTheDashGoesOn) {

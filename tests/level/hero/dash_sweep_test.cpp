@@ -64,7 +64,7 @@ protected:
         PlayStage(lane.text());
         if (std::get<1>(GetParam())) LiftLevel();
         if (direction() == Down) hero().UpdateScaleRotation(1, 180);
-        run().SavePrevPosition(hero());
+        gc().SavePrevPosition(hero());
         start_ = hero().object().position();
     }
 
@@ -93,10 +93,10 @@ TEST_P(DashSweep, TakesEveryPickupOnItsLaneAndNothingFromTheLanesBeside) {
 
         ExpectRestingOn(lane.At(length));
         EXPECT_EQ(dm().stageDotsCollected(), length);
-        EXPECT_EQ(dm().currentScore(), length * run().scoreMultiplier());
+        EXPECT_EQ(dm().currentScore(), length * gc().scoreMultiplier());
         EXPECT_EQ(dm().stageStarsCollected(), 0);
         EXPECT_GE(std::ssize(Placed(DotTemplate())), dotsBeside);
-        EXPECT_FALSE(run().IsPowerupActive(Powerup::Freeze));
+        EXPECT_FALSE(gc().IsPowerupActive(Powerup::Freeze));
         for (const SceneObject* wall : Placed(TimerWallTemplate())) {
             EXPECT_FALSE(wall->Get<TimerWallController>().Activated());
         }

@@ -29,7 +29,7 @@ constexpr std::string_view kLavaShaft = R"(
 TEST_F(Hero, LandsFeetFirstAndRefusesToDashIntoTheGround) {
     PlayStage(kRoom);
     Dash(Down);
-    EXPECT_FALSE(run().lavaActive());
+    EXPECT_FALSE(gc().lavaActive());
 
     for (const auto& [swipe, cell, angle] : {std::tuple{Right, LevelCell{8, 0}, 90},
                                              {Up, {8, 2}, 180},
@@ -42,7 +42,7 @@ TEST_F(Hero, LandsFeetFirstAndRefusesToDashIntoTheGround) {
         EXPECT_FALSE(hero().CanJumpWithDirection(ToVector(swipe)));
     }
     EXPECT_EQ(hero().object().localScale().x, -1);
-    EXPECT_TRUE(run().lavaActive());
+    EXPECT_TRUE(gc().lavaActive());
 }
 
 TEST_F(Hero, KeepsOnlyTheLastSwipeOfTheLastTenthOfASecondOfAFlight) {
@@ -64,11 +64,11 @@ TEST_F(Hero, StandsStillInFlightWhileTheRunIsPaused) {
     PlayStage(kRoom);
     hero().ProcessSwipe(Right);
     RunFrames(3);
-    run().setGamePaused(true);
+    gc().setGamePaused(true);
     const Vec2 paused = hero().position();
     RunFor(1);
     EXPECT_EQ(hero().position(), paused);
-    run().setGamePaused(false);
+    gc().setGamePaused(false);
     RunFor(0.5);
     EXPECT_EQ(heroCell(), (LevelCell{8, 0}));
 }
@@ -137,7 +137,7 @@ TEST_F(Hero, SurvivesTheLavaWithAShieldAtAnyFrameRate) {
         frameTime = 1.0 / rate;
         PlayStage(kLavaShaft);
         Dash(Right);
-        RunUntil([this] { return run().lava->position().y > -0.1f; });
+        RunUntil([this] { return gc().lava->position().y > -0.1f; });
         Give(Powerup::Shield);
         ASSERT_TRUE(RunUntil([this] { return !hero().shielded(); }, 2));
         EXPECT_FALSE(DiesWithin(1));
@@ -152,8 +152,8 @@ TEST_F(Hero, IsTurnedBackButNotDisplacedByLavaThatCatchesASidewaysDash) {
     hero().ProcessSwipe(Left);
     RunUntil([this] { return heroCell().x <= 4; });
     const Vec2 hit = hero().position();
-    run().lava->setPosition({-1, 0});
-    hero().DamageByObject(*run().lava, PositionAlign::Lava);
+    gc().lava->setPosition({-1, 0});
+    hero().DamageByObject(*gc().lava, PositionAlign::Lava);
     EXPECT_EQ(hero().position(), hit);
     RunFor(0.5);
     EXPECT_EQ(heroCell(), (LevelCell{6, 0}));
@@ -173,7 +173,7 @@ TEST_F(Hero, CannotDieOnceItHasReachedTheExit) {
     PlayStage("#S E#");
     Dash(Right);
     EXPECT_TRUE(hero().disabled());
-    hero().DamageByObject(*run().lava, PositionAlign::Lava);
+    hero().DamageByObject(*gc().lava, PositionAlign::Lava);
     RunFor(3);
     EXPECT_TRUE(heroAlive());
     EXPECT_THAT(screens->calls, testing::Contains("ShowStageResults"));

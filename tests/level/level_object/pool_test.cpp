@@ -78,12 +78,12 @@ TEST_F(PoolTest, WhatLiesFarBelowTheHeroLeavesUnlessTheRunIsPaused) {
     PlayStage(kCell);
     const auto& near = Spawn<Counter>(CounterTemplate(), *layer, {0, -6});
     const auto& far = Spawn<Counter>(CounterTemplate(), *layer, {0, -6.001f});
-    run().SetPause(true);
+    gc().SetPause(true);
     RunFor(0.2);
     EXPECT_FALSE(far.removed());
     EXPECT_EQ(near.steps, 0);
 
-    run().SetPause(false);
+    gc().SetPause(false);
     RunFor(0.2);
     EXPECT_TRUE(far.removed());
     EXPECT_EQ(far.steps, 0);
@@ -119,9 +119,9 @@ TEST_F(PoolTest, ARunTornDownAtAnyMomentLosesNothing) {
         Sightings known;
         StartRun(stage);
         for (int frame = 0; frame < frames; ++frame) {
-            if (frame == 12) run().ActivatePowerup(Powerup::Shield, true);
+            if (frame == 12) gc().ActivatePowerup(Powerup::Shield, true);
             if (frame == 14) GameController::OnSwipe.Raise(SDirection::Right);
-            if (frame == 20) run().levelLoader().AddExtraBricks(LevelCell{0, 8}.position(), 11, {});
+            if (frame == 20) gc().levelLoader().AddExtraBricks(LevelCell{0, 8}.position(), 11, {});
             RunFrames();
             for (const auto& copy : pool().objectsOutsidePool())
                 known[copy->name()].push_back(copy);

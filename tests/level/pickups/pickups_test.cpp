@@ -13,11 +13,11 @@ TEST_F(Pickups, EachPaysItsOwnReward) {
     for (const bool doubled : {false, true}) {
         dm().setRcDoubleCoinsPurchased(doubled);
         PlayStage("#S.*i ~#");
-        run().levelLoader().AddCoinAtPosition(LevelCell{4, 0}.position());
+        gc().levelLoader().AddCoinAtPosition(LevelCell{4, 0}.position());
         auto& ice = The<IceController>(IceTemplate());
         ice.addCoinsValue = 1;
         ice.Reset();
-        run().setScoreMultiplier(3);
+        gc().setScoreMultiplier(3);
         const int coins = dm().coinsCount();
         Dash(Right);
 
@@ -26,7 +26,7 @@ TEST_F(Pickups, EachPaysItsOwnReward) {
         EXPECT_EQ(dm().coinsCount(), coins + (doubled ? 4 : 2));
         EXPECT_EQ(dm().stageDotsCollected(), 2);
         EXPECT_EQ(dm().stageStarsCollected(), 1);
-        EXPECT_TRUE(run().IsPowerupActive(Powerup::Freeze));
+        EXPECT_TRUE(gc().IsPowerupActive(Powerup::Freeze));
     }
 }
 

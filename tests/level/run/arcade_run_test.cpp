@@ -79,25 +79,25 @@ protected:
     void EnterBonusZone(const char* sectionCounts) {
         remote["ZoneBonusesSectionsCount"] = sectionCounts;
         PlayArcade();
-        run().sections.bonusEntrance.due = true;
-        ASSERT_TRUE(ClimbUntil([this] { return run().BonusZoneActive() > 0; }));
-        ASSERT_TRUE(RunUntil([this] { return !run().zones.zoneChanged; }));
+        gc().sections.bonusEntrance.due = true;
+        ASSERT_TRUE(ClimbUntil([this] { return gc().BonusZoneActive() > 0; }));
+        ASSERT_TRUE(RunUntil([this] { return !gc().zones.zoneChanged; }));
         EXPECT_NEAR(std::abs(heroCell().x), 127, 1);
-        EXPECT_NEAR(std::abs(run().camera.position().x), 127 * kTileSize, 0.02);
-        EXPECT_FALSE(run().lavaActive());
+        EXPECT_NEAR(std::abs(gc().camera.position().x), 127 * kTileSize, 0.02);
+        EXPECT_FALSE(gc().lavaActive());
     }
 
     /// Leaves the zone, and expects that many bricks behind the hero.
     void LeaveBonusZone(int bricks) {
-        ASSERT_TRUE(ClimbUntil([this] { return run().BonusZoneActive() == 0; }));
+        ASSERT_TRUE(ClimbUntil([this] { return gc().BonusZoneActive() == 0; }));
         const int row = heroCell().y - 1;
-        const int middle = LevelCell::Of(run().camera.position()).x;
+        const int middle = LevelCell::Of(gc().camera.position()).x;
         for (int x = middle - bricks / 2; x <= middle + bricks / 2; ++x) {
             EXPECT_THAT(CellsOf(WallTemplate(0)), Contains(LevelCell{x, row}));
         }
         EXPECT_TRUE(heroAlive());
-        EXPECT_TRUE(run().lavaActive());
-        EXPECT_TRUE(run().sections.bonusEntrance.cooldown.running());
+        EXPECT_TRUE(gc().lavaActive());
+        EXPECT_TRUE(gc().sections.bonusEntrance.cooldown.running());
     }
 
 private:
@@ -110,12 +110,12 @@ TEST_F(ArcadeRunTest, AZoneEndsInAFlightToANewLookAndAClosedFloorAtAnyFrameRate)
     for (const double fps : {60, 12}) {
         frameTime = 1 / fps;
         PlayArcade();
-        EXPECT_EQ(run().sections.mapSectionsCount(), 4);
-        const Color firstColor = run().activeColor();
+        EXPECT_EQ(gc().sections.mapSectionsCount(), 4);
+        const Color firstColor = gc().activeColor();
 
-        ASSERT_TRUE(ClimbUntil([this] { return run().zones.zoneChanged; }));
+        ASSERT_TRUE(ClimbUntil([this] { return gc().zones.zoneChanged; }));
         EXPECT_NEAR(heroCell().y, 10 * 7 + 1, 5);
-        EXPECT_TRUE(run().wind->activeSelf());
+        EXPECT_TRUE(gc().wind->activeSelf());
         ASSERT_TRUE(RunUntil([this] { return hero().Stopped(); }));
 
         // Ten bends, the exit, nineteen lengths of open shaft, and into the first bend.
@@ -123,13 +123,13 @@ TEST_F(ArcadeRunTest, AZoneEndsInAFlightToANewLookAndAClosedFloorAtAnyFrameRate)
         EXPECT_EQ(heroCell(), (LevelCell{0, landing}));
         EXPECT_THAT(CellsOf(WallTemplate(0)),
                     testing::IsSupersetOf({LevelCell{-5, landing - 7}, LevelCell{5, landing - 7}}));
-        EXPECT_THAT(Placed(WallTemplate(run().zones.wallActiveIndex())), Not(IsEmpty()));
-        EXPECT_NE(run().zones.wallActiveIndex(), 0);
-        EXPECT_NE(run().activeColor(), firstColor);
-        EXPECT_FALSE(run().wind->activeSelf());
+        EXPECT_THAT(Placed(WallTemplate(gc().zones.wallActiveIndex())), Not(IsEmpty()));
+        EXPECT_NE(gc().zones.wallActiveIndex(), 0);
+        EXPECT_NE(gc().activeColor(), firstColor);
+        EXPECT_FALSE(gc().wind->activeSelf());
         EXPECT_EQ(dm().maxZone(), 2);
     }
-    run().SaveGameResults();
+    gc().SaveGameResults();
     EXPECT_EQ(dm().bestScore(), dm().currentScore());
     EXPECT_EQ(dm().MissionsInProgress()[0], fmt::format("6:0:{}", dm().currentScore()));
     EXPECT_EQ(dm().MissionsInProgress()[1], "1:0:2");
@@ -142,11 +142,11 @@ TEST_F(ArcadeRunTest, TheLavaGathersSpeedFromTheFirstDashUntilItsTop) {
         remote["LavaSpeedMax"] = top;
         PlayArcade();
         RunFor(1);
-        EXPECT_FLOAT_EQ(run().lavaFlow.lavaSpeed(), 0.19f);
+        EXPECT_FLOAT_EQ(gc().lavaFlow.lavaSpeed(), 0.19f);
         int frames = 0;
         ASSERT_TRUE(ClimbUntil([&] { return ++frames > 3 * 60; }));
         EXPECT_TRUE(heroAlive());
-        EXPECT_NEAR(run().lavaFlow.lavaSpeed(), afterThreeSeconds, 0.002) << "top " << top;
+        EXPECT_NEAR(gc().lavaFlow.lavaSpeed(), afterThreeSeconds, 0.002) << "top " << top;
     }
 }
 
@@ -154,13 +154,13 @@ TEST_F(ArcadeRunTest, ThePipesLeadBackIntoTheClimb) {
     EnterBonusZone("0 4");
     EXPECT_THAT(Placed(BonusWallTemplate()), Not(IsEmpty()));
     LeaveBonusZone(1);
-    EXPECT_TRUE(ClimbUntil([this] { return run().zones.currentZone() == 1; }));
+    EXPECT_TRUE(ClimbUntil([this] { return gc().zones.currentZone() == 1; }));
 }
 
 TEST_F(ArcadeRunTest, TheWindRunCarriesTheHeroToItsExit) {
     EnterBonusZone("5 0");
     EXPECT_TRUE(hero().running());
-    EXPECT_TRUE(run().eolo->activeSelf());
+    EXPECT_TRUE(gc().eolo->activeSelf());
     LeaveBonusZone(3);
     EXPECT_FALSE(hero().running());
 }
@@ -171,12 +171,12 @@ TEST_F(ArcadeRunTest, ADrawAvoidsTheRecordsUsedLast) {
     std::vector<std::size_t> drawn;
     for (int i = 0; i < 100; ++i) {
         const std::size_t size =
-            dm().SectionInfo(run().sections.DrawSection(SectionType::Tutorial, 0, 0.3f)).size();
+            dm().SectionInfo(gc().sections.DrawSection(SectionType::Tutorial, 0, 0.3f)).size();
         EXPECT_THAT(drawn, Not(Contains(size)));
         drawn.insert(drawn.begin(), size);
         drawn.resize(3);
     }
-    EXPECT_EQ(run().sections.DrawSection(SectionType::Tutorial, 10, 0).sectionType(),
+    EXPECT_EQ(gc().sections.DrawSection(SectionType::Tutorial, 10, 0).sectionType(),
               SectionType::Begin);
 }
 
@@ -188,20 +188,20 @@ TEST_F(ArcadeRunTest, OnePickupAtATimeIsSentIntoTheClimb) {
     PlayArcade();
     EXPECT_TRUE(ClimbUntil([this] {
         EXPECT_LE(Placed(PowerupTemplate(Powerup::Magnet)).size(), 1U);
-        return run().IsPowerupActive(Powerup::Magnet);
+        return gc().IsPowerupActive(Powerup::Magnet);
     }));
 }
 
 TEST_F(ArcadeRunTest, MonkeysComeAtMostThreeAbreastAndFreezeCallsThemOff) {
     PlayArcade();
-    run().AddMonkeys(7, 0);
+    gc().AddMonkeys(7, 0);
     const auto monkeys = CellsOf(MonkeyTemplate());
     ASSERT_EQ(monkeys.size(), 3U);
     EXPECT_GE(monkeys.front().x, -4);
     EXPECT_LE(monkeys.back().x, 4);
     EXPECT_GE(monkeys[1].x - monkeys[0].x, 3);
 
-    run().ActivatePowerup(Powerup::Freeze, true);
+    gc().ActivatePowerup(Powerup::Freeze, true);
     RunFor(2);
     EXPECT_THAT(Placed(MonkeyTemplate()), IsEmpty());
 }
@@ -212,49 +212,49 @@ TEST_F(ArcadeRunTest, TheFirstTwoZonesBringOneThreatEachAndLaterZonesAllThree) {
     std::array<int, 3> chosen{};
     for (int attempt = 0; attempt < 20; ++attempt) {
         PlayArcade();
-        const std::array armed{run().monkeys.monkeyCooldown.running(),
-                               run().sections.platforms.cooldown.running(),
-                               run().snakes.snakeCooldown.running()};
+        const std::array armed{gc().monkeys.monkeyCooldown.running(),
+                               gc().sections.platforms.cooldown.running(),
+                               gc().snakes.snakeCooldown.running()};
         EXPECT_EQ(std::ranges::count(armed, true), 1);
         for (std::size_t i = 0; i < armed.size(); ++i) chosen.at(i) += armed.at(i);
 
-        run().ChangeZone();
-        run().ChangeZone();
-        EXPECT_TRUE(run().monkeys.monkeyCooldown.running());
-        EXPECT_TRUE(run().sections.platforms.cooldown.running());
-        EXPECT_TRUE(run().snakes.snakeCooldown.running());
+        gc().ChangeZone();
+        gc().ChangeZone();
+        EXPECT_TRUE(gc().monkeys.monkeyCooldown.running());
+        EXPECT_TRUE(gc().sections.platforms.cooldown.running());
+        EXPECT_TRUE(gc().snakes.snakeCooldown.running());
     }
     EXPECT_THAT(chosen, testing::Each(testing::Gt(0)));
 }
 
 TEST_F(ArcadeRunTest, AZoneEnteredUnderFreezeShowsItsColoursWhenTheFreezeEnds) {
     PlayArcade();
-    const Color firstColor = run().activeColor();
-    run().ActivatePowerup(Powerup::Freeze, true);
-    run().ChangeZone();
+    const Color firstColor = gc().activeColor();
+    gc().ActivatePowerup(Powerup::Freeze, true);
+    gc().ChangeZone();
     RunFor(0.5);
-    EXPECT_EQ(run().activeColor(), run().freezeColor());
+    EXPECT_EQ(gc().activeColor(), gc().freezeColor());
 
-    run().zones.zoneChanged = false;
+    gc().zones.zoneChanged = false;
     RunFor(dm().pwFreezeEffect());
-    EXPECT_FALSE(run().IsPowerupActive(Powerup::Freeze));
-    EXPECT_EQ(run().activeColor(), run().palette.pairs().back().main);
-    EXPECT_NE(run().activeColor(), firstColor);
+    EXPECT_FALSE(gc().IsPowerupActive(Powerup::Freeze));
+    EXPECT_EQ(gc().activeColor(), gc().palette.pairs().back().main);
+    EXPECT_NE(gc().activeColor(), firstColor);
 }
 
 TEST_F(ArcadeRunTest, AReviveCallsTheSnakesOffAndRearmsTheirTimerOnlyIfOneWasOut) {
     remote["SnakeCooldown"] = "50";
     for (const bool snakeOut : {false, true}) {
         PlayStage("##__#_###\n_________\n____S____");
-        if (snakeOut) run().AddSnakes({*SnakeWaves::TraceLine(LevelCell{0, 2}.position(), {1, 0})});
+        if (snakeOut) gc().AddSnakes({*SnakeWaves::TraceLine(LevelCell{0, 2}.position(), {1, 0})});
         ASSERT_EQ(Placed(SnakeTemplate()).size(), snakeOut ? 1U : 0U);
-        run().snakes.generateSnakesSections = true;
-        run().snakes.snakeCooldown = {};
+        gc().snakes.generateSnakesSections = true;
+        gc().snakes.snakeCooldown = {};
 
-        run().SaveGame();
+        gc().SaveGame();
         EXPECT_THAT(Placed(SnakeTemplate()), IsEmpty());
-        EXPECT_FALSE(run().snakes.generateSnakesSections);
-        EXPECT_EQ(run().snakes.snakeCooldown.running(), snakeOut);
+        EXPECT_FALSE(gc().snakes.generateSnakesSections);
+        EXPECT_EQ(gc().snakes.snakeCooldown.running(), snakeOut);
     }
 }
 
@@ -262,12 +262,12 @@ TEST_F(ArcadeRunTest, ASnakeWaveIsTracedOnceTheHeroReachesItsSections) {
     remote["ZoneSectionsCountInit"] = "30";
     remote["SnakeCooldown"] = "50";
     PlayArcade();
-    run().snakes.snakeCooldown = {0.01f};
-    const float top = run().levelLoader().sectionOffset().y;
+    gc().snakes.snakeCooldown = {0.01f};
+    const float top = gc().levelLoader().sectionOffset().y;
     ASSERT_TRUE(ClimbUntil([] { return !Placed(SnakeTemplate()).empty(); }));
     EXPECT_GE(hero().position().y, top);
-    EXPECT_FALSE(run().snakes.generateSnakesSections);
-    EXPECT_TRUE(run().snakes.snakeCooldown.running());
+    EXPECT_FALSE(gc().snakes.generateSnakesSections);
+    EXPECT_TRUE(gc().snakes.snakeCooldown.running());
 }
 
 TEST_F(ArcadeRunTest, ASnakeLineRunsFromTheFirstOpeningToTheLast) {

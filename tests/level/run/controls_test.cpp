@@ -60,7 +60,7 @@ TEST_F(ControlsTest, NoShieldIsSpentBeyondTheExit) {
     dm().setPwShieldsCount(1);
     PlayStage("#S E#");
     Dash(Right);
-    run().ProcessDblTap();
+    gc().ProcessDblTap();
     EXPECT_EQ(dm().pwShieldsCount(), 1);
 }
 
@@ -73,9 +73,9 @@ TEST_F(ControlsTest, OnlyTwoTapsInQuickSuccessionAskForAShield) {
     RunFor(0.2);
     Tap(point);
     // That was the pause button: the first tap after the pause is a first tap.
-    run().SetPause(true);
+    gc().SetPause(true);
     RunFor(1);
-    run().SetPause(false);
+    gc().SetPause(false);
     Tap(point);
     EXPECT_EQ(dm().pwShieldsCount(), 2);
 
@@ -96,7 +96,7 @@ TEST_F(ControlsTest, TheControlsLessonTakesOneDirectionAStepAndHoldsTheLavaBack)
     EXPECT_THAT(screens->calls, ElementsAre("ShowHeader", "ShowTutorial 4", "ShowTutorial 3",
                                             "ShowTutorial 2", "ShowTutorial 1", "ShowTutorial 0"));
     EXPECT_EQ(dm().tutorialStage(), TutorialStage::Roulette);
-    EXPECT_FALSE(run().lavaActive());
+    EXPECT_FALSE(gc().lavaActive());
 }
 
 TEST_F(ControlsTest, TheShieldLessonWaitsForADoubleTap) {

@@ -20,7 +20,7 @@ std::string Chimney(int length, char ceiling = '#') {
 class StoryRunTest : public LevelTest {
 protected:
     float lavaGapInTiles() {
-        return (hero().position().y - run().lavaFlow.lavaOffesetY()) / kTileSize;
+        return (hero().position().y - gc().lavaFlow.lavaOffesetY()) / kTileSize;
     }
 
     bool WaitFor(const std::string& call) {
@@ -43,8 +43,8 @@ TEST_F(StoryRunTest, LavaWaitsForTheFirstDashKeepsUpAndCatchesAHeroWhoStays) {
 
     ASSERT_TRUE(WaitFor("ShowSaveGame"));
     EXPECT_THAT(screens->calls, Contains("TouchesOff"));
-    EXPECT_TRUE(run().gamePaused());
-    EXPECT_FALSE(run().lavaActive());
+    EXPECT_TRUE(gc().gamePaused());
+    EXPECT_FALSE(gc().lavaActive());
 }
 
 TEST_F(StoryRunTest, AReviveAfterALongDashLowersTheLavaBelowTheCheckpoint) {
@@ -52,7 +52,7 @@ TEST_F(StoryRunTest, AReviveAfterALongDashLowersTheLavaBelowTheCheckpoint) {
     Dash(Up);
     ASSERT_TRUE(WaitFor("ShowSaveGame"));
     dm().setReviveIndex(1);
-    run().SaveGame();
+    gc().SaveGame();
     RunFor(4);
     ASSERT_TRUE(heroAlive());
     EXPECT_EQ(heroCell(), (LevelCell{0, 0}));
@@ -63,7 +63,7 @@ TEST_F(StoryRunTest, AReviveAfterALongDashLowersTheLavaBelowTheCheckpoint) {
     Dash(Up);
     EXPECT_EQ(dm().allScore(), 7);
     EXPECT_TRUE(WaitFor("ShowStageDefeat"));
-    run().SaveGameResults();
+    gc().SaveGameResults();
     EXPECT_EQ(dm().allScore(), 7);
 }
 
@@ -78,7 +78,7 @@ TEST_F(StoryRunTest, AReviveLowersTheLavaToASafeGapBelowAHighCheckpoint) {
     ASSERT_LT(lavaGapInTiles(), 10.5f);
     Dash(Left);
     ASSERT_TRUE(WaitFor("ShowSaveGame"));
-    run().SaveGame();
+    gc().SaveGame();
     RunFor(4);
     ASSERT_TRUE(heroAlive());
     EXPECT_EQ(heroCell(), (LevelCell{0, 20}));
@@ -88,21 +88,21 @@ TEST_F(StoryRunTest, AReviveLowersTheLavaToASafeGapBelowAHighCheckpoint) {
 TEST_F(StoryRunTest, AReviveRemovesTheKillerWhereverItHasFlown) {
     PlayStage("##########\n#S  (  #(#\n##########");
     ASSERT_TRUE(WaitFor("ShowSaveGame"));
-    run().SaveGame();
+    gc().SaveGame();
     EXPECT_EQ(Placed(BatTemplate()).size(), 1U);
 }
 
 TEST_F(StoryRunTest, TheDeathShakeNeverSpinsTheCamera) {
     PlayStage(Chimney(1));
-    run().cTransform().setLocalAngle(-1);
-    run().ShakeGameWithRotation(4, true);
+    gc().cTransform().setLocalAngle(-1);
+    gc().ShakeGameWithRotation(4, true);
     float widest = 0;
     for (int frame = 0; frame < 180; ++frame) {
         RunFrames();
-        widest = std::max(widest, std::abs(SignedAngle(run().cTransform().angle())));
+        widest = std::max(widest, std::abs(SignedAngle(gc().cTransform().angle())));
     }
     EXPECT_NEAR(widest, 4, 0.11);
-    EXPECT_EQ(run().cTransform().angle(), 0);
+    EXPECT_EQ(gc().cTransform().angle(), 0);
 }
 
 TEST_F(StoryRunTest, TheExitBooksTheStageAndPaysItsAllDotsPrizeOnce) {
@@ -113,7 +113,7 @@ TEST_F(StoryRunTest, TheExitBooksTheStageAndPaysItsAllDotsPrizeOnce) {
     for (int attempt = 0; attempt < 2; ++attempt) {
         Play(stage);
         Dash(Right);
-        EXPECT_FALSE(run().touchesEnabled);
+        EXPECT_FALSE(gc().touchesEnabled);
         ASSERT_TRUE(WaitFor("ShowStageResults"));
         EXPECT_EQ(dm().coinsCount(), coins + dm().allDotsReward());
         EXPECT_EQ(dm().animateDotsProgress(), attempt == 0);
@@ -136,8 +136,8 @@ TEST_F(StoryRunTest, AStageWonAfterAReviveCountsOnlyForMissionsThatAllowOne) {
         if (revive) {
             Dash(Left);
             ASSERT_TRUE(WaitFor("ShowSaveGame"));
-            run().SaveGame();
-            ASSERT_TRUE(RunUntil([this] { return heroAlive() && run().touchesEnabled; }));
+            gc().SaveGame();
+            ASSERT_TRUE(RunUntil([this] { return heroAlive() && gc().touchesEnabled; }));
         }
         Dash(Right);
         ASSERT_TRUE(WaitFor("ShowStageResults"));
@@ -170,13 +170,13 @@ TEST_F(StoryRunTest, FreezeHoldsLavaAndVolleysAndTintsTheLevelForItsTime) {
     Dash(Right);
     const float gap = lavaGapInTiles();
     RunFor(dm().pwFreezeEffect() / 2.0);
-    EXPECT_NEAR(run().PowerupValue(Powerup::Freeze), 0.5, 0.05);
-    EXPECT_EQ(run().wallColor(), run().freezeColor());
+    EXPECT_NEAR(gc().PowerupValue(Powerup::Freeze), 0.5, 0.05);
+    EXPECT_EQ(gc().wallColor(), gc().freezeColor());
     EXPECT_EQ(lavaGapInTiles(), gap);
     EXPECT_EQ(cannons.count, 0);
 
     RunFor(dm().pwFreezeEffect() / 2.0 + 1);
-    EXPECT_EQ(run().activeColor(), run().palette.pairs().front().main);
+    EXPECT_EQ(gc().activeColor(), gc().palette.pairs().front().main);
     EXPECT_LT(lavaGapInTiles(), gap);
 }
 
@@ -188,15 +188,15 @@ TEST_F(StoryRunTest, TheBoosterRaisesTheScoreOfEachDotAndTheMagnetFetchesThem) {
     EXPECT_THAT(screens->calls,
                 ElementsAre("ShowHeader", "ActivatePowerup 4", "ActivatePowerup 3"));
     RunFor(dm().pwScoreBoosterEffect());
-    EXPECT_EQ(run().scoreMultiplier(), 1);
+    EXPECT_EQ(gc().scoreMultiplier(), 1);
 
     // A dot is worth the player's level, with the booster and after it.
     dm().setAllScore(3600);
     PlayStage("#####\n#S! #\n#####");
     Dash(Right);
-    EXPECT_EQ(run().scoreMultiplier(), 3 + 5);
+    EXPECT_EQ(gc().scoreMultiplier(), 3 + 5);
     RunFor(dm().pwScoreBoosterEffect() + 0.5);
-    EXPECT_EQ(run().scoreMultiplier(), 3);
+    EXPECT_EQ(gc().scoreMultiplier(), 3);
 }
 
 TEST_F(StoryRunTest, TheCoinAddictTurnsTheDotsAboveItAndKeepsTheRestOfItsCount) {
@@ -204,9 +204,9 @@ TEST_F(StoryRunTest, TheCoinAddictTurnsTheDotsAboveItAndKeepsTheRestOfItsCount) 
     Dash(Right);
     EXPECT_EQ(Placed(CoinTemplate()).size(), 4U);
     EXPECT_THAT(CellsOf(DotTemplate()), ElementsAre(LevelCell{1, -1}));
-    EXPECT_EQ(run().powerups.dotsToCoinsCount, dm().pwCoinAddictEffect() - 4);
+    EXPECT_EQ(gc().powerups.dotsToCoinsCount, dm().pwCoinAddictEffect() - 4);
     EXPECT_EQ(dm().stageDotsAll(), 5);
-    EXPECT_EQ(run().PowerupValue(Powerup::CoinAddict), 0);
+    EXPECT_EQ(gc().PowerupValue(Powerup::CoinAddict), 0);
 }
 
 TEST_F(StoryRunTest, ASpentShieldCoolsDownButOneLostAtTheExitDoesNot) {
@@ -225,7 +225,7 @@ TEST_F(StoryRunTest, ASpentShieldCoolsDownButOneLostAtTheExitDoesNot) {
     EXPECT_TRUE(hero().shielded());
     Dash(Right);
     EXPECT_FALSE(hero().shielded());
-    EXPECT_EQ(run().shieldCooldown(), 0);
+    EXPECT_EQ(gc().shieldCooldown(), 0);
     EXPECT_EQ(dm().pwShieldsCount(), 0);
 }
 

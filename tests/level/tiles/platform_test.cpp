@@ -99,8 +99,8 @@ TEST_F(Platform, SetsDownTheHeroAndTheMarkerWhenItIsRemoved) {
     platform().RemoveWithEffect(false);
     RunFrames();
     EXPECT_TRUE(hero().StoppedAndFree());
-    ASSERT_TRUE(run().playerPrevState);
-    EXPECT_EQ(CellOf(*run().playerPrevState), (LevelCell{3, 0}));
+    ASSERT_TRUE(gc().playerPrevState);
+    EXPECT_EQ(CellOf(*gc().playerPrevState), (LevelCell{3, 0}));
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ protected:
     /// With the run's own clock held back, so that the test decides on every turn.
     void PlayStill(std::string_view grid) {
         PlayStage(grid);
-        run().setEnabled(false);
+        gc().setEnabled(false);
     }
     void Turn(int times = 1) {
         for (int i = 0; i < times; ++i) {
@@ -50,7 +50,7 @@ TEST_F(Rotor, StaysOnTheGridWithItsRiderThroughHundredsOfTurns) {
         const Vec2 landed = hero().position();
         Turn(2);
         EXPECT_EQ(hero().object().angle(), 270);
-        EXPECT_EQ(hero().position(), run().prevPlayerPosition().position());
+        EXPECT_EQ(hero().position(), gc().prevPlayerPosition().position());
         Turn(398);
         EXPECT_LT(glm::distance(hero().position(), landed), 1e-4f);
         EXPECT_EQ(hero().object().angle(), 90);

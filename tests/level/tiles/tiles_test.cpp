@@ -67,7 +67,7 @@ TEST_F(FixedTiles, APortalWithoutATwinDoesNothingEvenIfItOnceHadOne) {
 
 TEST_F(FixedTiles, TheGateShutsOnceAndFadesEvenly) {
     PlayStage("S");
-    auto& gates = run().gates->Get<GatesController>();
+    auto& gates = gc().gates->Get<GatesController>();
     gates.setOpacity(1);
     gates.FadeTo(0, 1);
     RunFor(0.5);

@@ -110,7 +110,7 @@ void CheckBalances() {
          {Saved::kCoins.key, Saved::kShields.key, Saved::kFreeSpins.key}) {
         if (Preferences::GetInt(key) < 0) throw PlaytestError(fmt::format("{} is negative", key));
     }
-    const GameController* run = GameController::instance();
+    const GameController* run = gc();
     if (run && (dm().coinsCount() < 0 || dm().tutorShields() < 0))
         throw PlaytestError("the tutorial's balance is negative");
 }
@@ -129,7 +129,7 @@ void Monkey::Play(int inputs) {
 }
 
 void Monkey::MaybeSolveNewStage() {
-    const Handle<GameController> run = GameController::instance();
+    const Handle<GameController> run = gc();
     if (!run || run.get() == knownRun_.get()) return;
     knownRun_ = run.get();
     if (run->arcade()) return;

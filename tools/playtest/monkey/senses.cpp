@@ -39,21 +39,20 @@ std::vector<Vec2> ReachableButtons() {
 
 std::string CurrentPlace() {
     if (const SceneObject* cover = TopCover()) return cover->name();
-    if (const GameController* run = GameController::instance())
-        return run->arcade() ? "Arcade" : "Stage";
+    if (const GameController* run = gc()) return run->arcade() ? "Arcade" : "Stage";
     if (World::current().FindComponent<ShopPanelController>()) return "Shop";
     const GameStateController* screens = GameStateController::instance();
     return screens && screens->hub() ? "Hub" : "Title";
 }
 
 bool TakesSwipes() {
-    const GameController* run = GameController::instance();
+    const GameController* run = gc();
     return run && run->touchesEnabled && !run->gamePaused() && !TopCover();
 }
 
 std::string Deafness() {
     if (!UiEvents::current().open()) return ClosedGate();
-    const GameController* run = GameController::instance();
+    const GameController* run = gc();
     if (!run || TopCover()) return ReachableButtons().empty() ? "no button can be reached" : "";
     if (run->gamePaused()) return "the run is paused without a popup";
     return run->touchesEnabled ? "" : "the run takes no swipes";

@@ -15,7 +15,7 @@ constexpr float kSpikesHandicap = kTileSize / 2;
 }  // namespace
 
 GameController& CurrentRun() {
-    GameController* run = GameController::instance();
+    GameController* run = gc();
     if (!run) throw PlaytestError("there is no run");
     return *run;
 }
