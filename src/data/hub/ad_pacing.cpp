@@ -7,6 +7,7 @@
 
 #include "data/data_manager.h"
 #include "data/hub_screens.h"
+#include "data/time_manager.h"
 #include "engine/host/device.h"
 #include "engine/render/camera.h"
 #include "engine/scene/screen_rect.h"
@@ -32,8 +33,9 @@ std::string TwoDecimals(float value) {
 
 std::string LocalDate() {
     const Device& device = Device::current();
-    const auto second = static_cast<std::time_t>(std::floor(device.utcNow()));
-    return fmt::format("{:%Y.%m.%d}", fmt::gmtime(second + device.utcOffset));
+    const std::time_t second =
+        TimeManager::UnixTimeStamp(std::floor(device.utcNow()) + device.utcOffset);
+    return fmt::format("{:%Y.%m.%d}", fmt::gmtime(second));
 }
 
 }  // namespace

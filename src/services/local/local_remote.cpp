@@ -7,6 +7,7 @@
 #include <fmt/ranges.h>
 
 #include "data/r_settings.h"
+#include "data/time_manager.h"
 #include "engine/host/device.h"
 #include "framework/json/json_value.h"
 #include "services/settings_file.h"
@@ -139,7 +140,7 @@ void LocalRemoteConfig::Fetch(int /*cacheExpirySeconds*/, std::function<void(Out
     Later([this, completion = std::move(completion)] {
         lastFetch_ = {
             .status = FetchStatus::Success,
-            .fetchTime = static_cast<std::int64_t>(std::floor(Device::current().utcNow()))};
+            .fetchTime = TimeManager::UnixTimeStamp(std::floor(Device::current().utcNow()))};
         completion(Outcome::Completed);
     });
 }
