@@ -6,7 +6,8 @@
 # Each key is also tried at the low and the high edge of its own range, and each list with 10^4 and
 # 10^6 entries. The whole form sets each tunable in turn to each value; the short one sets all of
 # them at once, once for each value. Both also try each group of tunables that clash. A game that
-# takes more than BEYOND seconds (2) longer than the same game with defaults fails too.
+# takes more than BEYOND seconds (2) of processor time longer than the same game with defaults fails
+# too: processor time, so that games running side by side or a busy machine do not slow it.
 # PLAYTEST names the program, JOBS how many games run at once, and a list of keys narrows the
 # whole form to those.
 set -uo pipefail
@@ -50,6 +51,21 @@ arcade
 bot 30
 monkey ${INPUTS:-400}"
 
+# children_ms FILE: the processor time, in milliseconds, that this shell's finished children have
+# taken. The shell must say it itself: a subshell would count only its own.
+children_ms() {
+    local user system
+    times > "$1"
+    { read -r && read -r user system; } < "$1"
+    echo $(($(seconds_ms "$user") + $(seconds_ms "$system")))
+}
+
+# seconds_ms 1m2.345s
+seconds_ms() {
+    [[ $1 =~ ^([0-9]+)m([0-9]+)\.([0-9]{3})s$ ]] || return 1
+    echo $(((10#${BASH_REMATCH[1]} * 60 + 10#${BASH_REMATCH[2]}) * 1000 + 10#${BASH_REMATCH[3]}))
+}
+
 # sweep "NAME<tab>JSON_MEMBERS": plays once with remote.json holding those members. "@N ENTRY@"
 # stands for a list of N such entries, which would not fit on a command line.
 sweep() {
@@ -61,10 +77,13 @@ sweep() {
     else
         printf '{%s}\n' "$members" > "$folder/remote.json"
     fi
-    local start=${EPOCHREALTIME/./}
+    local start
+    children_ms "$folder/times" > "$folder/start"
+    start=$(< "$folder/start")
     timeout "$limit" "$playtest" --data-dir "$folder" - <<< "$play" > "$folder/output" 2>&1
     status=$?
-    took=$(((${EPOCHREALTIME/./} - start) / 1000))
+    children_ms "$folder/times" > "$folder/end"
+    took=$(($(< "$folder/end") - start))
     output=$(< "$folder/output")
     rm -rf "$folder"
     if ((status != 0)); then
@@ -90,7 +109,7 @@ sweep() {
     # A single key's refusal is worth reading in full.
     (($(grep -c . <<< "$said") > 3)) || printf '    %s\n' "$said"
 }
-export -f sweep
+export -f sweep children_ms seconds_ms
 export play playtest limit beyond
 
 # Each case on a line: its name, a tab, and the members of remote.json. Besides the values above,

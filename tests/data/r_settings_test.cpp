@@ -3,6 +3,8 @@
 #include <tuple>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "support/hub_fixture.h"
 
 namespace vorl {
