@@ -7,7 +7,8 @@
 # 10^6 entries. The whole form sets each tunable in turn to each value; the short one sets all of
 # them at once, once for each value. Both also try each group of tunables that clash. A game that
 # takes more than BEYOND seconds (2) of processor time longer than the same game with defaults fails
-# too: processor time, so that games running side by side or a busy machine do not slow it.
+# too: processor time, so that games running side by side do not slow it. BEYOND empty times
+# nothing, as in the tests, where the sanitizers and a busy machine make any time a guess.
 # PLAYTEST names the program, JOBS how many games run at once, and a list of keys narrows the
 # whole form to those.
 set -uo pipefail
@@ -21,7 +22,7 @@ limit=${LIMIT:-120}
 edges=(-1 0 1000000000 2147483647 '"text"' '""' '"1 x  -2:"')
 # Lists this long, of an entry that fits.
 lengths=(10000 1000000)
-beyond=${BEYOND:-2}
+beyond=${BEYOND-2}
 # Tunables that each fit, but not together: a minimum above its maximum, lists of unlike lengths.
 clashes=(
     '"RouletteMoneyBoxMin": 1000, "RouletteMoneyBoxMax": 0'
@@ -91,7 +92,7 @@ sweep() {
         printf 'FAILED %s (status %s)\n{%s}\n%s\n' "$name" "$status" "$members" "$output"
         return 1
     fi
-    if [[ -n ${baseline:-} ]] && ((took > baseline + beyond * 1000)); then
+    if [[ -n ${baseline:-} && -n $beyond ]] && ((took > baseline + beyond * 1000)); then
         printf 'FAILED %s: it took %s ms, more than %s s beyond the %s ms of the defaults\n{%s}\n' \
             "$name" "$took" "$beyond" "$baseline" "$members"
         return 1
