@@ -6,7 +6,7 @@
 
 #include "data/hub/lists.h"
 #include "services/analytics/analytics_keys.h"
-#include "services/native/plugin_manager.h"
+#include "services/analytics/analytics_manager.h"
 
 namespace vorl {
 
@@ -14,8 +14,8 @@ void PlayerScores::setAllScore(std::int64_t score) {
     const int oldLevel = playerLevel();
     Saved::kAllScore.Set(score);
     if (playerLevel() > oldLevel) {
-        PluginManager::LogAnalyticsEvent(AnalyticsKeys::reached_level,
-                                         {fmt::format("{:04}", playerLevel())});
+        AnalyticsManager::Instance()->LogEventAtOnce(AnalyticsKeys::reached_level,
+                                                     {fmt::format("{:04}", playerLevel())});
     }
 }
 

@@ -34,7 +34,8 @@ class SpriteRenderer;
 /// one door for the hero, the level objects and the screens; its collaborators do the work.
 class GameController : public Component {
 public:
-    /// The last one to wake: the newest run. Null when there is none.
+    /// The run that woke or began (`InitWithLevelIndex`) last. Null when there is none. Reach it
+    /// as `gc()`.
     static GameController* instance();
 
     static inline Event<SDirection> OnSwipe;

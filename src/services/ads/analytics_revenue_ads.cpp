@@ -1,8 +1,6 @@
 #include "services/ads/analytics_revenue_ads.h"
 
 #include "services/analytics/analytics_manager.h"
-#include "services/native/plugin_manager.h"
-#include "services/services.h"
 
 namespace vorl {
 namespace {
@@ -10,12 +8,12 @@ namespace {
 constexpr const char* kAdPlatform = "local_mediation";
 
 void LogImpression(std::vector<AnalyticsParameter> parameters, double revenue) {
-    PluginManager::Instance();
-    if (!PluginManager::analyticsDependenciesOk()) return;
+    AnalyticsManager* analytics = AnalyticsManager::Instance();
+    if (!analytics) return;
     parameters.insert(parameters.begin(), {"ad_platform", kAdPlatform});
     parameters.push_back({"value", revenue});
     parameters.push_back({"currency", AnalyticsManager::TRANSACTION_CURRENCY});
-    Services::current().analytics->LogEvent("ad_impression", parameters);
+    analytics->LogAdImpression(parameters);
 }
 
 }  // namespace

@@ -15,8 +15,7 @@ struct ImpressionData {
     double revenue = 0;
 };
 
-/// Sends "ad_impression", the one event with parameters, straight to the analytics SDK. It does not
-/// wait for the dependency check, and is dropped once that has failed.
+/// Sends "ad_impression" with what the ad network says of it, through the analytics.
 class AnalyticsRevenueAds {
 public:
     static void SendEvent(const AdInfo& info);

@@ -12,7 +12,7 @@
 #include "services/ads/analytics_revenue_ads.h"
 #include "services/ads/first_instance.h"
 #include "services/ads/mediation_sdk.h"
-#include "services/native/plugin_manager.h"
+#include "services/analytics/analytics_manager.h"
 #include "services/services.h"
 
 namespace vorl {
@@ -28,7 +28,7 @@ MediationSdk& Sdk() {
 }
 
 void LogEvent(std::string_view name) {
-    PluginManager::LogAnalyticsEvent(name);
+    if (AnalyticsManager* analytics = AnalyticsManager::Instance()) analytics->LogEventAtOnce(name);
 }
 
 void Trace(std::string_view line) {

@@ -9,7 +9,7 @@
 #include "framework/core/log.h"
 #include "services/ads/first_instance.h"
 #include "services/ads/mediation_controller.h"
-#include "services/native/plugin_manager.h"
+#include "services/analytics/analytics_manager.h"
 #include "services/services.h"
 
 namespace vorl {
@@ -40,7 +40,8 @@ void Trace(fmt::format_string<Args...> format, Args&&... args) {
 }
 
 void LogEvent(const char* name) {
-    if (name) PluginManager::LogAnalyticsEvent(name);
+    AnalyticsManager* analytics = AnalyticsManager::Instance();
+    if (name && analytics) analytics->LogEventAtOnce(name);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/storage/preferences.h"
 #include "framework/core/log.h"
 #include "services/native/plugin_manager.h"
+#include "services/services.h"
 
 namespace vorl {
 
@@ -27,6 +28,17 @@ void AnalyticsManager::LogUIEvent(AnalyticsNetwork network, const std::string& e
     } else {
         delayedEvents_.push_back({EventType::UIEvent, network, eventName, 0});
     }
+}
+
+void AnalyticsManager::LogEventAtOnce(std::string_view eventName,
+                                      const std::vector<std::string>& parameters) {
+    PluginManager::LogAnalyticsEvent(eventName, parameters);
+}
+
+void AnalyticsManager::LogAdImpression(const std::vector<AnalyticsParameter>& parameters) {
+    PluginManager::Instance();
+    if (!PluginManager::analyticsDependenciesOk()) return;
+    Services::current().analytics->LogEvent("ad_impression", parameters);
 }
 
 void AnalyticsManager::LogBannerAdRevenue(float revenue) {

@@ -2,10 +2,12 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/core/singleton.h"
 #include "services/analytics/analytics_keys.h"
+#include "services/analytics/analytics_sdk.h"
 
 namespace vorl {
 
@@ -36,6 +38,13 @@ public:
         LogUIEvent(AnalyticsNetwork::Game, eventName);
     }
     void LogUIEvent(AnalyticsNetwork network, const std::string& eventName);
+    /// What a service reports as it happens, as an ad's progress or the level the player has
+    /// reached: sent on at once, before `Initialize` too, and never queued.
+    void LogEventAtOnce(std::string_view eventName,
+                        const std::vector<std::string>& parameters = {});
+    /// "ad_impression", the one event whose parameters are sent: straight on, without waiting for
+    /// the dependency check, and dropped once that has failed.
+    void LogAdImpression(const std::vector<AnalyticsParameter>& parameters);
     /// Queued like any event, but no service takes it.
     void LogBannerAdRevenue(float revenue);
     /// Counts across sessions, and logs "name_count" when the count is one of the triggers.

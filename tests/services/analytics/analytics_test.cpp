@@ -1,4 +1,6 @@
+#include "data/data_manager.h"
 #include "engine/storage/preferences.h"
+#include "services/ads/mobile_ads_controller.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/services_fixture.h"
 
@@ -37,6 +39,17 @@ TEST_F(Analytics, EventsAreDroppedWhileTheCheckRuns) {
     PluginManager::LogAnalyticsEvent("late", {"parameter"});
     EXPECT_THAT(sdk.events, ElementsAre("late"));
     EXPECT_TRUE(sdk.parameters.empty());
+}
+
+TEST_F(Analytics, TheLevelReachedAndTheAdsAreSentAtOnceWhileGameEventsWait) {
+    FinishCheck();
+    manager.LogGameEvent("waits");
+    dm().setAllScore(dm().levelTargets().back());
+    MobileAdsController::HandleAdPaidEvent({});
+    const std::string level = AnalyticsKeys::reached_level;
+    EXPECT_THAT(sdk.events, ElementsAre(level, "mobile_ad_g_mpression"));
+    manager.Initialize();
+    EXPECT_THAT(sdk.events, ElementsAre(level, "mobile_ad_g_mpression", "waits"));
 }
 
 TEST_F(Analytics, ACounterLogsOnItsTriggersOnly) {
