@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "engine/storage/preferences.h"
-#include "framework/core/log.h"
 #include "services/native/plugin_manager.h"
 #include "services/services.h"
 
@@ -22,7 +21,6 @@ void AnalyticsManager::Initialize() {
 }
 
 void AnalyticsManager::LogUIEvent(AnalyticsNetwork network, const std::string& eventName) {
-    Log::Error("xxx LogUIEvent:" + eventName);
     if (isInitialized_) {
         PluginManager::LogAnalyticsEvent(eventName);
     } else {

@@ -5,6 +5,7 @@
 #include "services/ads/mediation_controller.h"
 #include "services/ads/mediation_sdk.h"
 #include "services/ads/mobile_ads_controller.h"
+#include "services/analytics/analytics_manager.h"
 #include "services/services_fixture.h"
 
 namespace vorl {
@@ -87,10 +88,11 @@ TEST_P(AdsInMode, AnInterstitialThatStartsFinishes) {
     });
     const auto finished = AdvertisingManager::OnInterstitialAdFinish.Subscribe(
         [&] { answers.push_back(ads().isInterstitialShowing()); });
+    AnalyticsManager::Instance()->Initialize();
     ads().ShowInterstitial();
     EXPECT_EQ(Watch(), GetParam().draws);
     EXPECT_EQ(answers, (GetParam().shows ? std::vector{true, false} : std::vector<bool>{}));
-    EXPECT_EQ(TimesLogged("xxx LogUIEvent:interstitial_show"), GetParam().loads);
+    EXPECT_EQ(TimesLogged("LogAnalyticsEvent: interstitial_show"), GetParam().loads);
     EXPECT_EQ(ads().IsInterstitialAvailable(), GetParam().loads);
 }
 
