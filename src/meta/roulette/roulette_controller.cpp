@@ -1,6 +1,7 @@
 #include "meta/roulette/roulette_controller.h"
 
 #include "engine/core/time.h"
+#include "framework/core/log.h"
 #include "meta/roulette/prize_icon.h"
 #include "screens/popups/popup_coins.h"
 #include "screens/tutorial/tutorial_mask_controller.h"
@@ -163,6 +164,7 @@ Routine RouletteController::ChangeScreen(ContentType type) {
 }
 
 void RouletteController::HighlightBtn(bool highlight) {
+    Log::Error("xxx HighlightBtn");
     if (highlight) return tutorialMask->PointAt(btnClaim->object());
     tutorialMask->Release();
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/storage/preferences.h"
+#include "framework/core/log.h"
 #include "services/native/plugin_manager.h"
 #include "services/services.h"
 
@@ -21,6 +22,7 @@ void AnalyticsManager::Initialize() {
 }
 
 void AnalyticsManager::LogUIEvent(AnalyticsNetwork network, const std::string& eventName) {
+    Log::Error("xxx LogUIEvent:" + eventName);
     if (isInitialized_) {
         PluginManager::LogAnalyticsEvent(eventName);
     } else {
