@@ -15,6 +15,8 @@ namespace {
 
 using Vec4 = glm::vec4;
 using Triangle = std::array<Vertex, 3>;
+/// Corners in the order of a quad's triangles `0 1 2` and `0 2 3`.
+using Quad = std::array<Vertex, 4>;
 constexpr int kLanes = 4;
 /// The same with -1 for a byte that cannot be told.
 using OpaqueTables = std::array<std::array<std::int16_t, 256>, 3>;
@@ -36,6 +38,18 @@ constexpr float kLongTexel = 24;
 constexpr std::size_t kLongRun = 4;
 constexpr std::size_t kLearnedRun = 256;
 constexpr std::size_t kLearnedKnown = 8;
+/// The triangles find where a pixel's centre lies among the texels in a dozen steps in floats,
+/// each rounded by at most this share of what it works on. A centre that lies further from a
+/// texel's edge than the sum of what that may come to, many times over, takes the same texel
+/// however it is worked out.
+constexpr double kFloatRounding = 1.0 / (1 << 23);
+constexpr double kRoundingSafety = 4;
+constexpr float kLargestQuadCorner = 8192;
+constexpr float kLargestQuadUv = 4;
+constexpr int kLargestQuadTexture = 4096;
+constexpr double kMostTexelsPerPixel = 2;
+/// A column of a quad whose texel is found row by row.
+constexpr int kUnsure = -1;
 
 /// Every rule treats red, green and blue alike, so a picture painted with all of its colours in
 /// another order comes out the same, in that order.
@@ -128,21 +142,26 @@ struct TexelRun {
 /// opaque texel where what lies under it does not count; any other is tinted by `colorOf`, and
 /// blended by `mix` with what lies under the run. Neighbours mostly share a texel, and an opaque
 /// one paints them all alike.
+/// Returns whether every run hid what lay under it.
 template <class Opaque, class ColorOf, class Mix>
-void PaintTexels(std::span<Pixel> pixels, const Pixel* texels, std::span<const TexelRun> runs,
+bool PaintTexels(std::span<Pixel> pixels, const Pixel* texels, std::span<const TexelRun> runs,
                  ChannelOrder order, bool skipsClear, Opaque opaque, ColorOf colorOf, Mix mix) {
     std::size_t start = 0;
+    bool hides = true;
     for (const auto& [runEnd, index] : runs) {
         const auto end = static_cast<std::size_t>(runEnd);
         const Pixel texel = InOrder(texels[index], order);
         const std::optional<Pixel> painted = texel.a == 255 ? opaque(texel) : std::nullopt;
         if (painted) {
             Fill(pixels.subspan(start, end - start), *painted);
-        } else if (texel.a != 0 || !skipsClear) {
-            mix(pixels.subspan(start, end - start), colorOf(texel));
+        } else {
+            hides = false;
+            if (texel.a != 0 || !skipsClear)
+                mix(pixels.subspan(start, end - start), colorOf(texel));
         }
         start = end;
     }
+    return hides;
 }
 
 /// Where the edge from a lower to a higher vertex crosses that height.
@@ -202,6 +221,122 @@ public:
         }
     }
 
+    /// Paints an upright quad whose corners lie on whole pixels as its two triangles would, but
+    /// at once: a texel's column is found once for each column of pixels and its row once for
+    /// each row, and a row that hides what lay under it is copied to the next that takes the same
+    /// texels. Returns false, having painted nothing, for any other quad, and for one where
+    /// rounding could choose another texel for a pixel than the triangles' steps would.
+    bool FillQuad(const Quad& quad) {
+        const Vertex& first = quad[0];
+        const auto at = [&](std::size_t i) { return quad.at(i).position; };
+        const bool across =
+            at(0).y == at(1).y && at(1).x == at(2).x && at(2).y == at(3).y && at(3).x == at(0).x;
+        const bool along =
+            at(0).x == at(1).x && at(1).y == at(2).y && at(2).x == at(3).x && at(3).y == at(0).y;
+        if (!across && !along) return false;
+        // The corner reached from the first along the screen's x, and the one along its y.
+        const Vertex& xEnd = across ? quad[1] : quad[3];
+        const Vertex& yEnd = across ? quad[3] : quad[1];
+        const float low = std::min(first.position.y, yEnd.position.y);
+        const float high = std::max(first.position.y, yEnd.position.y);
+        const int begin = PixelFrom(low, clip_.y, clip_.max().y);
+        const int end = PixelFrom(high, clip_.y, clip_.max().y);
+        // Neither triangle reaches a row of the band.
+        if (begin >= end) return true;
+
+        // The edge that the triangles share ends on whole pixels, so it splits each row between
+        // them with no pixel lost or painted twice.
+        const auto whole = [](Vec2 point) {
+            return glm::all(glm::equal(glm::floor(point), point)) &&
+                   glm::all(glm::lessThanEqual(glm::abs(point), Vec2(kLargestQuadCorner)));
+        };
+        const bool sameColor = std::ranges::all_of(quad, [&](const Vertex& vertex) {
+            return std::memcmp(&vertex.color, &first.color, sizeof(Color)) == 0;
+        });
+        if (!sameColor ||
+            !std::ranges::all_of(quad, [&](const Vertex& v) { return whole(v.position); })) {
+            return false;
+        }
+        if (quad[1].uv - first.uv != quad[2].uv - quad[3].uv) return false;
+        const float leftmost = std::min(first.position.x, xEnd.position.x);
+        const float rightmost = std::max(first.position.x, xEnd.position.x);
+        const int left = PixelFrom(leftmost, clip_.x, clip_.max().x);
+        const int right = PixelFrom(rightmost, clip_.x, clip_.max().x);
+
+        evenColor_ = Ordered(first.color);
+        tint_ = nullptr;
+        const auto rowAt = [&](int row) {
+            return picture_.subspan((size_.y - 1UL - row) * size_.x + left, right - left);
+        };
+        if (left >= right) return true;
+        if (!texture_) {
+            for (int row = begin; row < end; ++row) FillEvenly(rowAt(row), *evenColor_);
+            return true;
+        }
+        if (!FindQuadTexels(first, xEnd, yEnd, left, right, begin, end)) return false;
+
+        tint_ = &Known(*evenColor_);
+        // A column whose texel rounding may choose is a run of its own, found again in each row.
+        runs_.clear();
+        unsure_.clear();
+        for (int start = 0, count = right - left; start < count;) {
+            const int index = quadColumns_[start];
+            int stop = start + 1;
+            if (index == kUnsure) {
+                unsure_.push_back({runs_.size(), left + start});
+            } else {
+                while (stop < count && quadColumns_[stop] == index) ++stop;
+            }
+            runs_.push_back({stop, index});
+            start = stop;
+        }
+        bool hides = false;
+        for (int row = begin; row < end; ++row) {
+            const int offset = quadRows_[row - begin];
+            bool same = row > begin && offset == quadRows_[row - begin - 1];
+            for (const auto& [run, x] : unsure_) {
+                const int index = TexelAlongRow(quad, across, row, x);
+                same = same && index == runs_[run].index;
+                runs_[run].index = index;
+            }
+            if (hides && same) {
+                const std::span<Pixel> below = rowAt(row - 1);
+                std::memcpy(rowAt(row).data(), below.data(), below.size_bytes());
+            } else {
+                hides = PaintEvenly(rowAt(row), *evenColor_, offset);
+            }
+        }
+        return true;
+    }
+
+    /// The part of the texel's index that changes along the row, for pixel `x` of the quad's
+    /// row, by the steps that the triangle which holds the pixel takes.
+    int TexelAlongRow(const Quad& quad, bool across, int row, int x) const {
+        const float y = static_cast<float>(row) + 0.5f;
+        const auto crossing = [y](const Vertex& a, const Vertex& b) {
+            return a.position.y < b.position.y ? Crossing(a, b, y) : Crossing(b, a, y);
+        };
+        const Vertex shared = crossing(quad[0], quad[2]);
+        // The upright edges of the triangles `0 1 2` and `0 2 3`.
+        const Vertex one = across ? crossing(quad[1], quad[2]) : crossing(quad[0], quad[1]);
+        const Vertex other = across ? crossing(quad[3], quad[0]) : crossing(quad[2], quad[3]);
+        const auto holds = [&](const Vertex& edge) {
+            const auto [from, to] = std::minmax(shared.position.x, edge.position.x);
+            return PixelFrom(from, clip_.x, clip_.max().x) <= x &&
+                   x < PixelFrom(to, clip_.x, clip_.max().x);
+        };
+        const Vertex& edge = holds(one) ? one : other;
+        const auto [low, high] = std::minmax(shared, edge, [](const Vertex& a, const Vertex& b) {
+            return a.position.x < b.position.x;
+        });
+        const float t =
+            (static_cast<float>(x) + 0.5f - low.position.x) / (high.position.x - low.position.x);
+        const Vec2 uv = low.uv + (high.uv - low.uv) * t;
+        const Vec2 size(texture_->width(), texture_->height());
+        if (quadUpright_) return Truncate(Clamp(uv.x * size.x + kTexelNudge, size.x - 1));
+        return Truncate(Clamp((1 - uv.y) * size.y + kTexelNudge, size.y - 1)) * texture_->width();
+    }
+
 private:
     /// What is known of a tint, which neighbouring quads often share.
     struct Tint {
@@ -251,13 +386,16 @@ private:
     }
 
     void FillEvenly(std::span<Pixel> row, const Span& span) {
-        const std::span<Pixel> pixels = row.subspan(span.begin, span.end - span.begin);
+        FillEvenly(row.subspan(span.begin, span.end - span.begin), span.from);
+    }
+
+    void FillEvenly(std::span<Pixel> pixels, Lanes color) {
         if constexpr (SpanBlend::kFourAtATime) {
-            MixRun(pixels, span.from);
+            MixRun(pixels, color);
         } else {
-            if (!flat_ || !AllOf(flatColor_ == span.from)) {
-                flat_ = SpanBlend(span.from, blend_).Tables();
-                flatColor_ = span.from;
+            if (!flat_ || !AllOf(flatColor_ == color)) {
+                flat_ = SpanBlend(color, blend_).Tables();
+                flatColor_ = color;
             }
             for (Pixel& pixel : pixels) pixel = Look(*flat_, pixel);
         }
@@ -292,26 +430,30 @@ private:
     }
 
     void PaintEvenly(std::span<Pixel> row, const Span& span) {
-        const Lanes tint = span.from;
+        PaintEvenly(row.subspan(span.begin, span.end - span.begin), span.from, 0);
+    }
+
+    /// The runs of `runs_`, their texels `offset` further on. Returns whether the pixels hide
+    /// what lay under them.
+    bool PaintEvenly(std::span<Pixel> pixels, Lanes tint, int offset) {
         const Tint& known = tint_ ? *tint_ : Known(tint);
-        const std::span<Pixel> pixels = row.subspan(span.begin, span.end - span.begin);
         const auto colorOf = [this, tint](Pixel texel) {
             return tint * Channels(texture_->Straight(texel));
         };
         const auto mix = [this](std::span<Pixel> run, Lanes over) { MixRun(run, over); };
-        const Pixel* texels = texture_->pixels().data();
+        const Pixel* texels = texture_->pixels().data() + offset;
         if (known.copies) {
             const auto copy = [](Pixel texel) { return std::optional(texel); };
-            PaintTexels(pixels, texels, runs_, order_, skipsClear_, copy, colorOf, mix);
-        } else if (known.opaque) {
+            return PaintTexels(pixels, texels, runs_, order_, skipsClear_, copy, colorOf, mix);
+        }
+        if (known.opaque) {
             const auto look = [&tables = *known.opaque](Pixel texel) {
                 return Look(tables, texel);
             };
-            PaintTexels(pixels, texels, runs_, order_, skipsClear_, look, colorOf, mix);
-        } else {
-            const auto none = [](Pixel /*texel*/) { return std::optional<Pixel>(); };
-            PaintTexels(pixels, texels, runs_, order_, skipsClear_, none, colorOf, mix);
+            return PaintTexels(pixels, texels, runs_, order_, skipsClear_, look, colorOf, mix);
         }
+        const auto none = [](Pixel /*texel*/) { return std::optional<Pixel>(); };
+        return PaintTexels(pixels, texels, runs_, order_, skipsClear_, none, colorOf, mix);
     }
 
     const Tint& Known(Lanes tint) {
@@ -405,6 +547,83 @@ private:
         }
     }
 
+    /// The texel of each column and each row of pixels of the quad, as parts of an index into the
+    /// texture's pixels that add up: in `quadColumns_` from `left` and in `quadRows_` from `begin`.
+    /// They are worked out from where each pixel's centre lies, exactly, and a column whose
+    /// centres lie too near a texel's edge is `kUnsure`. False where a texel's column or row
+    /// changes along both of the screen's axes.
+    bool FindQuadTexels(const Vertex& first, const Vertex& xEnd, const Vertex& yEnd, int left,
+                        int right, int begin, int end) {
+        const glm::ivec2 size(texture_->width(), texture_->height());
+        const Vec2 sizeF(size);
+        const auto small = [](Vec2 uv) {
+            return glm::all(glm::lessThanEqual(glm::abs(uv), Vec2(kLargestQuadUv)));
+        };
+        if (glm::any(glm::greaterThan(size, glm::ivec2(kLargestQuadTexture))) || !small(first.uv) ||
+            !small(xEnd.uv) || !small(yEnd.uv)) {
+            return false;
+        }
+        const glm::dvec2 origin(first.position);
+        const glm::dvec2 perX = (glm::dvec2(xEnd.uv) - glm::dvec2(first.uv)) /
+                                (static_cast<double>(xEnd.position.x) - origin.x);
+        const glm::dvec2 perY = (glm::dvec2(yEnd.uv) - glm::dvec2(first.uv)) /
+                                (static_cast<double>(yEnd.position.y) - origin.y);
+        const glm::dvec2 dsize(size);
+        if (glm::any(glm::greaterThan(glm::abs(perX) * dsize, glm::dvec2(kMostTexelsPerPixel))) ||
+            glm::any(glm::greaterThan(glm::abs(perY) * dsize, glm::dvec2(kMostTexelsPerPixel)))) {
+            return false;
+        }
+        // The texture's columns along the screen's x and its rows along y, or turned a quarter.
+        const bool upright = perX.y == 0 && perY.x == 0;
+        if (!upright && !(perX.x == 0 && perY.y == 0)) return false;
+        quadUpright_ = upright;
+
+        // What the triangles' steps may be off by, in texture coordinates: the rounding of the
+        // coordinates themselves, and that of a pixel's place, where they change along it.
+        const auto largest = [](auto a, auto b, auto c) {
+            const auto most = glm::max(glm::max(glm::abs(a), glm::abs(b)), glm::abs(c));
+            return static_cast<double>(std::max(most.x, most.y));
+        };
+        const double corners = largest(first.position, xEnd.position, yEnd.position);
+        const double uvs = largest(first.uv, xEnd.uv, yEnd.uv);
+        const double change = largest(perX, perY, glm::dvec2(0));
+        const double uvError = kFloatRounding * (8 * uvs + 4 * corners * change);
+        // The texel's column or row at the coordinate, held to the texture as the triangles hold
+        // it; none where rounding could tip it into the next.
+        const auto texel = [&](double coordinate, int texels) -> std::optional<int> {
+            const double nearest = std::round(coordinate);
+            const double error = texels * uvError + kFloatRounding * (2 * std::abs(coordinate) + 1);
+            if (nearest >= 1 && nearest < texels &&
+                std::abs(coordinate - nearest) < kRoundingSafety * error) {
+                return std::nullopt;
+            }
+            return std::clamp(static_cast<int>(std::floor(coordinate)), 0, texels - 1);
+        };
+        const auto column = [&](double u) { return texel(u * size.x + kTexelNudge, size.x); };
+        const auto row = [&](double v) { return texel((1 - v) * size.y + kTexelNudge, size.y); };
+        quadColumns_.resize(right - left);
+        for (int x = left; x < right; ++x) {
+            const glm::dvec2 uv = glm::dvec2(first.uv) + perX * (x + 0.5 - origin.x);
+            const std::optional<int> found = upright ? column(uv.x) : row(uv.y);
+            quadColumns_[x - left] = !found ? kUnsure : upright ? *found : *found * size.x;
+        }
+        // Along a row of pixels the other coordinate does not change, and both triangles find it
+        // alike on an upright edge: by these steps, which need no margin.
+        const auto [low, high] = std::minmax(first, yEnd, [](const Vertex& a, const Vertex& b) {
+            return a.position.y < b.position.y;
+        });
+        quadRows_.resize(end - begin);
+        for (int y = begin; y < end; ++y) {
+            const float t = (static_cast<float>(y) + 0.5f - low.position.y) /
+                            (high.position.y - low.position.y);
+            const Vec2 uv = low.uv + (high.uv - low.uv) * t;
+            quadRows_[y - begin] =
+                upright ? Truncate(Clamp((1 - uv.y) * sizeF.y + kTexelNudge, sizeF.y - 1)) * size.x
+                        : Truncate(Clamp(uv.x * sizeF.x + kTexelNudge, sizeF.x - 1));
+        }
+        return true;
+    }
+
     /// The runs of pixels that share a texel in `texels_`, four at a time where they are long.
     void RunsOfTexels(int count) {
         for (int start = 0, end = 0; start < count; start = end) {
@@ -429,6 +648,15 @@ private:
 
     std::vector<int> texels_;
     std::vector<TexelRun> runs_;
+    /// Of the quad being filled.
+    std::vector<int> quadColumns_;
+    std::vector<int> quadRows_;
+    bool quadUpright_ = true;
+    struct UnsureColumn {
+        std::size_t run;
+        int x;
+    };
+    std::vector<UnsureColumn> unsure_;
     std::vector<SpanBlend> learned_;
     std::optional<ChannelTables> flat_;
     Lanes flatColor_ = Lanes{} - 1;
@@ -463,7 +691,17 @@ void PaintBand(const DrawList& list, std::span<Pixel> picture, ChannelOrder orde
         const Rect clip = batch.clip.value_or(band).Intersection(band);
         if (!batch.visible() || clip.width <= 0 || clip.height <= 0) continue;
         Brush brush(picture, size, batch, clip, order);
-        for (std::size_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 3) {
+        const std::size_t last = batch.firstIndex + batch.indexCount;
+        const auto index = [&](std::size_t i) { return list.indices()[i]; };
+        for (std::size_t i = batch.firstIndex; i < last; i += 3) {
+            // Most triangles come in pairs that make a quad.
+            if (i + 6 <= last && index(i + 3) == index(i) && index(i + 4) == index(i + 2)) {
+                const Quad quad{corner(i), corner(i + 1), corner(i + 2), corner(i + 5)};
+                if (std::ranges::all_of(quad, IsFinite) && brush.FillQuad(quad)) {
+                    i += 3;
+                    continue;
+                }
+            }
             const Triangle triangle{corner(i), corner(i + 1), corner(i + 2)};
             if (std::ranges::all_of(triangle, IsFinite)) brush.Fill(triangle);
         }

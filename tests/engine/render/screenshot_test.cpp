@@ -112,7 +112,7 @@ private:
 class RandomList {
 public:
     RandomList(std::uint32_t seed, Vec2 screen) : random_(seed) {
-        for (Texture* texture : {&straight_, &premultiplied_}) {
+        for (Texture* texture : {&straight_, &premultiplied_, &wide_}) {
             for (Pixel& pixel : texture->EditPixels()) {
                 const std::array<int, 4> alphas{0, 255, 255, Byte()};
                 pixel = {Byte(), Byte(), Byte(), static_cast<std::uint8_t>(Pick(alphas))};
@@ -130,6 +130,35 @@ public:
             list_.AddQuad(&straight_, panel, {-0.5f, -0.5f, 1, 1},
                           {Number(0, 0.5f), Number(0, 0.5f), Number(0.1f, 0.5f), 0.1f}, Tint());
         }
+        // Upright quads on whole pixels whose pixels' centres fall on the edges between texels,
+        // turned, mirrored and reaching off the screen, as stretched pixel art and panels are. In
+        // a texture as wide as an atlas, where rounding comes close to the edges.
+        list_.setClip(std::nullopt);
+        for (int quad = 0; quad < kEdgeQuads; ++quad) {
+            const std::array angles{0.0f, 90.0f, 180.0f, 270.0f};
+            const std::array signs{1.0f, -1.0f};
+            const Vec2 texels(2 * (1 + random_() % 3), 2 * (1 + random_() % 2));
+            const Vec2 perTexel(Vec2(random_() % 6, random_() % 40) + 0.5f);
+            const Vec2 size = texels * perTexel;
+            const float angle = Pick(angles);
+            const Vec2 across = angle == 90 || angle == 270 ? Vec2(size.y, size.x) : size;
+            // Corners on whole pixels.
+            const Vec2 half = glm::fract(across / 2.0f);
+            const Pose pose{
+                .position =
+                    glm::floor(Vec2(Number(-0.2f, 1.2f), Number(-0.2f, 1.2f)) * screen) + half,
+                .angle = angle,
+                .scale = size * Vec2(Pick(signs), Pick(signs))};
+            const Vec2 wide(wide_.width(), wide_.height());
+            // Some put a centre where only the rounding of its coordinates tells the texels apart.
+            const Vec2 tipped = Vec2(1.0f / 256) + 0.5f / perTexel;
+            const Vec2 from = Vec2(1 + random_() % (wide_.width() - 8), random_() % 2) -
+                              (quad % 2 == 0 ? tipped : Vec2(0));
+            const Vec2 uv = from / wide;
+            const Vec2 uvSize = texels / wide;
+            list_.AddQuad(&wide_, pose, {-0.5f, -0.5f, 1, 1}, {uv.x, uv.y, uvSize.x, uvSize.y},
+                          Tint());
+        }
         // A veil over the whole screen from one texel, as behind popups.
         list_.setBlend(seed % 2 == 0 ? BlendMode::Alpha : BlendMode::Additive);
         list_.setClip(std::nullopt);
@@ -142,6 +171,7 @@ public:
 
 private:
     static constexpr int kShapes = 300;
+    static constexpr int kEdgeQuads = 40;
 
     void Add(Vec2 screen) {
         const std::array blends{BlendMode::Alpha, BlendMode::Alpha, BlendMode::Additive,
@@ -197,6 +227,7 @@ private:
     std::mt19937 random_;
     Texture straight_{7, 5};
     Texture premultiplied_{5, 7};
+    Texture wide_{1021, 6};
     DrawList list_;
 };
 
