@@ -37,7 +37,11 @@ public:
     void Learn();
     /// Whether `Learn` found whole numbers that give the same bytes as the rule.
     bool exact() const {
-        return exact_;
+        return exact_ || short_;
+    }
+    /// Whether they fit in 16 bits, which paint eight channels at once.
+    bool sixteenBits() const {
+        return short_;
     }
 
     /// Leaves every pixel opaque.
@@ -55,11 +59,27 @@ public:
     /// The line that gives the table's bytes, if one lies near the slope.
     static bool Fit(const std::array<std::uint8_t, 256>& table, float slope, Line& line);
 
+    /// `((byte << 8) * scale >> 16) + offset) >> 6`, held between 0 and 255: the same in 16-bit
+    /// words, for slopes between 0 and 1. The scale has 14 bits of fraction, and the product keeps
+    /// 6, so it lands on the rule's bytes less often than `Line`.
+    struct ShortLine {
+        static constexpr int kBits = 8;
+        static constexpr int kScaleBits = 14;
+        static constexpr int kFraction = 6;
+        int scale = 0;
+        int offset = 0;
+
+        std::uint8_t At(int byte) const;
+        static bool Fit(const std::array<std::uint8_t, 256>& table, float slope, ShortLine& line);
+    };
+
 private:
     Lanes color_;
     BlendMode blend_;
     std::array<Line, 3> lines_{};
+    std::array<ShortLine, 3> shortLines_{};
     bool exact_ = false;
+    bool short_ = false;
 };
 
 }  // namespace vorl

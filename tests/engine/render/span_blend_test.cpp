@@ -59,11 +59,11 @@ TEST(SpanBlendTest, PaintsWhatThePixelRulePaintsByteForByte) {
     }
 }
 
-TEST(SpanBlendTest, LearnsTheDimBehindPopupsInWholeNumbers) {
+TEST(SpanBlendTest, LearnsTheDimBehindPopupsInWholeNumbersOfSixteenBits) {
     for (const float alpha : {0.6f, 0.8f}) {
         SpanBlend dim(Lanes{0, 0, 0, alpha}, BlendMode::Alpha);
         dim.Learn();
-        EXPECT_EQ(dim.exact(), SpanBlend::kFourAtATime) << alpha;
+        EXPECT_EQ(dim.sixteenBits(), SpanBlend::kFourAtATime) << alpha;
     }
 }
 
