@@ -33,11 +33,13 @@ constexpr int kMostBands = 4;
 constexpr std::size_t kTintsKnown = 16;
 /// Runs of a texel at least this long are found from where they end, not pixel by pixel.
 constexpr float kLongTexel = 24;
-/// A run of one translucent texel at least this long is blended as a whole, and one at least
-/// `kLearnedRun` long by what was learned of its colour, of which the last few are kept.
+/// A run of one translucent texel at least this long is blended as a whole, and one of a colour
+/// that has been blended over `kLearnedRun` pixels by what was learned of it. The last few
+/// colours are kept.
 constexpr std::size_t kLongRun = 4;
+constexpr std::size_t kShortestLearnedRun = 2;
 constexpr std::size_t kLearnedRun = 256;
-constexpr std::size_t kLearnedKnown = 8;
+constexpr std::size_t kLearnedKnown = 16;
 /// The triangles find where a pixel's centre lies among the texels in a dozen steps in floats,
 /// each rounded by at most this share of what it works on. A centre that lies further from a
 /// texel's edge than the sum of what that may come to, many times over, takes the same texel
@@ -338,6 +340,12 @@ public:
     }
 
 private:
+    struct Blending {
+        SpanBlend blend;
+        std::size_t pixels = 0;
+        bool learned = false;
+    };
+
     /// What is known of a tint, which neighbouring quads often share.
     struct Tint {
         Lanes color;
@@ -401,24 +409,39 @@ private:
         }
     }
 
-    /// Blends one colour over a run of pixels.
+    /// Blends one colour over a run of pixels. A colour is learned once it has been blended over
+    /// enough pixels, in however many runs.
     void MixRun(std::span<Pixel> run, Lanes color) {
-        if (SpanBlend::kFourAtATime && run.size() >= kLearnedRun) {
-            Learned(color).Paint(run);
-        } else if (SpanBlend::kFourAtATime && run.size() >= kLongRun) {
-            SpanBlend(color, blend_).Paint(run);
-        } else {
-            for (Pixel& pixel : run) pixel = Mix(pixel, color);
+        if constexpr (SpanBlend::kFourAtATime) {
+            Blending& blending = BlendingOf(color);
+            if (!blending.learned && (blending.pixels += run.size()) >= kLearnedRun) {
+                blending.blend.Learn();
+                blending.learned = true;
+            }
+            if (run.size() >= (blending.learned ? kShortestLearnedRun : kLongRun)) {
+                blending.blend.Paint(run);
+                return;
+            }
         }
+        for (Pixel& pixel : run) pixel = Mix(pixel, color);
     }
 
-    const SpanBlend& Learned(Lanes color) {
-        for (const SpanBlend& known : learned_) {
-            if (AllOf(known.color() == color)) return known;
+    Blending& BlendingOf(Lanes color) {
+        // The same bits blend alike.
+        const auto same = [&](const Blending& blending) {
+            const Lanes known = blending.blend.color();
+            return std::memcmp(&known, &color, sizeof(Lanes)) == 0;
+        };
+        if (recent_ < blendings_.size() && same(blendings_[recent_])) return blendings_[recent_];
+        for (recent_ = 0; recent_ < blendings_.size(); ++recent_) {
+            if (same(blendings_[recent_])) return blendings_[recent_];
         }
-        if (learned_.size() == kLearnedKnown) learned_.clear();
-        learned_.emplace_back(color, blend_).Learn();
-        return learned_.back();
+        if (blendings_.size() < kLearnedKnown) {
+            recent_ = blendings_.size();
+            return blendings_.emplace_back(Blending{SpanBlend(color, blend_)});
+        }
+        recent_ = replaced_++ % kLearnedKnown;
+        return blendings_[recent_] = Blending{SpanBlend(color, blend_)};
     }
 
     void PaintBlended(std::span<Pixel> row, const Span& span) const {
@@ -657,7 +680,10 @@ private:
         int x;
     };
     std::vector<UnsureColumn> unsure_;
-    std::vector<SpanBlend> learned_;
+    /// The last few colours blended over runs, learned once they have covered enough pixels.
+    std::vector<Blending> blendings_;
+    std::size_t recent_ = 0;
+    std::size_t replaced_ = 0;
     std::optional<ChannelTables> flat_;
     Lanes flatColor_ = Lanes{} - 1;
     /// Those of the triangle being filled.
