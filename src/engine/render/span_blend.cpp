@@ -5,7 +5,7 @@
 #include <cstring>
 
 #ifdef __SSE2__
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 namespace vorl {
@@ -103,6 +103,36 @@ void PaintLines(std::span<Pixel> pixels, const std::array<SpanBlend::Line, 3>& l
     }
 }
 
+/// Processors that have AVX2, as most of this century's do, take eight pixels at once.
+const bool kWide = __builtin_cpu_supports("avx2") != 0;
+constexpr std::size_t kEight = 8;
+
+/// `PaintShortLines` for as many whole eights of pixels as there are, with the same steps for
+/// each half; returns how many it painted.
+__attribute__((target("avx2"))) std::size_t PaintShortLinesWide(std::span<Pixel> pixels,
+                                                                __m128i scales, __m128i offsets) {
+    const __m256i wideScales = _mm256_broadcastsi128_si256(scales);
+    const __m256i wideOffsets = _mm256_broadcastsi128_si256(offsets);
+    const __m256i zero = _mm256_setzero_si256();
+    constexpr int kFraction = SpanBlend::ShortLine::kFraction;
+    std::size_t done = 0;
+    for (; done + kEight <= pixels.size(); done += kEight) {
+        void* at = &pixels[done];
+        const __m256i under = _mm256_loadu_si256(static_cast<const __m256i*>(at));
+        // Unpacking and packing keep to each half, and so each pixel to its place.
+        const __m256i low = _mm256_srai_epi16(
+            _mm256_add_epi16(_mm256_mulhi_epu16(_mm256_unpacklo_epi8(zero, under), wideScales),
+                             wideOffsets),
+            kFraction);
+        const __m256i high = _mm256_srai_epi16(
+            _mm256_add_epi16(_mm256_mulhi_epu16(_mm256_unpackhi_epi8(zero, under), wideScales),
+                             wideOffsets),
+            kFraction);
+        _mm256_storeu_si256(static_cast<__m256i*>(at), _mm256_packus_epi16(low, high));
+    }
+    return done;
+}
+
 /// Exactly `ShortLine::At` for four pixels' sixteen channels, eight at a time in 16-bit halves;
 /// alpha comes out as 255. Twice as quick as `PaintLines`.
 void PaintShortLines(std::span<Pixel> pixels, const std::array<SpanBlend::ShortLine, 3>& lines) {
@@ -123,7 +153,9 @@ void PaintShortLines(std::span<Pixel> pixels, const std::array<SpanBlend::ShortL
         return _mm_srai_epi16(_mm_add_epi16(_mm_mulhi_epu16(words, scales), offsets),
                               SpanBlend::ShortLine::kFraction);
     };
-    for (std::size_t done = 0; done + kFour <= pixels.size(); done += kFour) {
+    std::size_t done = 0;
+    if (kWide) done = PaintShortLinesWide(pixels, scales, offsets);
+    for (; done + kFour <= pixels.size(); done += kFour) {
         void* at = &pixels[done];
         const __m128i under = _mm_loadu_si128(static_cast<const __m128i*>(at));
         _mm_storeu_si128(static_cast<__m128i*>(at),
