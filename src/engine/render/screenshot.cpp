@@ -37,6 +37,8 @@ constexpr float kLongTexel = 24;
 /// that has been blended over `kLearnedRun` pixels by what was learned of it. The last few
 /// colours are kept.
 constexpr std::size_t kLongRun = 4;
+/// A quad's row that shows what lies under it is planned once for this many rows alike or more.
+constexpr int kPlannedRows = 4;
 constexpr std::size_t kShortestLearnedRun = 2;
 constexpr std::size_t kLearnedRun = 256;
 constexpr std::size_t kLearnedKnown = 16;
@@ -293,6 +295,7 @@ public:
             start = stop;
         }
         bool hides = false;
+        bool planned = false;
         for (int row = begin; row < end; ++row) {
             const int offset = quadRows_[row - begin];
             bool same = row > begin && offset == quadRows_[row - begin - 1];
@@ -304,9 +307,26 @@ public:
             if (hides && same) {
                 const std::span<Pixel> below = rowAt(row - 1);
                 std::memcpy(rowAt(row).data(), below.data(), below.size_bytes());
-            } else {
-                hides = PaintEvenly(rowAt(row), *evenColor_, offset);
+                continue;
             }
+            // A row that shows what lies under it is planned for the many that may follow it
+            // alike.
+            if (!same) {
+                hides = PaintEvenly(rowAt(row), *evenColor_, offset);
+                planned = false;
+                continue;
+            }
+            if (!planned) {
+                int alike = row + 1;
+                while (alike < end && quadRows_[alike - begin] == offset) ++alike;
+                if (alike - row < kPlannedRows) {
+                    PaintEvenly(rowAt(row), *evenColor_, offset);
+                    continue;
+                }
+                PlanRow(offset, alike - row);
+                planned = true;
+            }
+            PaintPlanned(rowAt(row));
         }
         return true;
     }
@@ -345,6 +365,80 @@ private:
         std::size_t pixels = 0;
         bool learned = false;
     };
+
+    /// How a run of a quad's row is painted, worked out once for the rows that take its texels.
+    struct RunPlan {
+        enum class Kind : std::uint8_t { Leave, Fill, Blend, Mix };
+        std::size_t end;
+        Kind kind = Kind::Leave;
+        Pixel fill;
+        Lanes color{};
+        /// In `planBlends_`.
+        std::size_t blend = 0;
+    };
+
+    /// Plans the runs of `runs_` for a row whose texels lie `offset` further on, as
+    /// `PaintEvenly` paints them, for `rows` rows alike. Returns whether the row hides what lay
+    /// under it.
+    bool PlanRow(int offset, int rows) {
+        const Tint& known = *tint_;
+        const Pixel* texels = texture_->pixels().data() + offset;
+        plan_.clear();
+        planBlends_.clear();
+        bool hides = true;
+        std::size_t start = 0;
+        for (const auto& [runEnd, index] : runs_) {
+            const auto end = static_cast<std::size_t>(runEnd);
+            const std::size_t length = end - start;
+            start = end;
+            RunPlan& step = plan_.emplace_back(RunPlan{end});
+            const Pixel texel = InOrder(texels[index], order_);
+            std::optional<Pixel> painted;
+            if (texel.a == 255 && known.copies) painted = texel;
+            if (texel.a == 255 && known.opaque && !known.copies) {
+                painted = Look(*known.opaque, texel);
+            }
+            if (painted) {
+                step.kind = RunPlan::Kind::Fill;
+                step.fill = *painted;
+                continue;
+            }
+            hides = false;
+            if (texel.a == 0 && skipsClear_) continue;
+            step.kind = RunPlan::Kind::Mix;
+            step.color = *evenColor_ * Channels(texture_->Straight(texel));
+            if (SpanBlend::kFourAtATime && length >= kShortestLearnedRun) {
+                Blending& blending = BlendingOf(step.color);
+                if (!blending.learned &&
+                    (blending.pixels += length * static_cast<std::size_t>(rows)) >= kLearnedRun) {
+                    blending.blend.Learn();
+                    blending.learned = true;
+                }
+                if (length >= (blending.learned ? kShortestLearnedRun : kLongRun)) {
+                    step.kind = RunPlan::Kind::Blend;
+                    step.blend = planBlends_.size();
+                    planBlends_.push_back(blending.blend);
+                }
+            }
+        }
+        return hides;
+    }
+
+    void PaintPlanned(std::span<Pixel> pixels) const {
+        std::size_t start = 0;
+        for (const RunPlan& step : plan_) {
+            const std::span<Pixel> run = pixels.subspan(start, step.end - start);
+            start = step.end;
+            switch (step.kind) {
+                case RunPlan::Kind::Fill: vorl::Fill(run, step.fill); break;
+                case RunPlan::Kind::Blend: planBlends_[step.blend].Paint(run); break;
+                case RunPlan::Kind::Mix:
+                    for (Pixel& pixel : run) pixel = Mix(pixel, step.color);
+                    break;
+                case RunPlan::Kind::Leave: break;
+            }
+        }
+    }
 
     /// What is known of a tint, which neighbouring quads often share.
     struct Tint {
@@ -412,7 +506,7 @@ private:
     /// Blends one colour over a run of pixels. A colour is learned once it has been blended over
     /// enough pixels, in however many runs.
     void MixRun(std::span<Pixel> run, Lanes color) {
-        if constexpr (SpanBlend::kFourAtATime) {
+        if (SpanBlend::kFourAtATime && run.size() >= kShortestLearnedRun) {
             Blending& blending = BlendingOf(color);
             if (!blending.learned && (blending.pixels += run.size()) >= kLearnedRun) {
                 blending.blend.Learn();
@@ -680,6 +774,8 @@ private:
         int x;
     };
     std::vector<UnsureColumn> unsure_;
+    std::vector<RunPlan> plan_;
+    std::vector<SpanBlend> planBlends_;
     /// The last few colours blended over runs, learned once they have covered enough pixels.
     std::vector<Blending> blendings_;
     std::size_t recent_ = 0;
