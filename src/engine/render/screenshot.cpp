@@ -175,9 +175,21 @@ Vertex Crossing(const Vertex& low, const Vertex& high, float y) {
             Lerp(low.color, high.color, t)};
 }
 
+/// `std::floor` and `std::ceil` for numbers well within an int, as the processor's baseline
+/// cannot round them in one step.
+double Floor(double value) {
+    const auto whole = static_cast<double>(static_cast<int>(value));
+    return whole > value ? whole - 1 : whole;
+}
+
+int Ceil(float value) {
+    const int whole = static_cast<int>(value);
+    return static_cast<float>(whole) < value ? whole + 1 : whole;
+}
+
 /// The first pixel whose centre lies at or beyond the coordinate.
 int PixelFrom(float coordinate, float least, float most) {
-    return static_cast<int>(std::ceil(std::clamp(coordinate, least, most) - 0.5f));
+    return Ceil(std::clamp(coordinate, least, most) - 0.5f);
 }
 
 /// Fills the triangles of one batch. Every pixel gets what the general rule in `Mix` gives it: the
@@ -708,13 +720,13 @@ private:
         // The texel's column or row at the coordinate, held to the texture as the triangles hold
         // it; none where rounding could tip it into the next.
         const auto texel = [&](double coordinate, int texels) -> std::optional<int> {
-            const double nearest = std::round(coordinate);
+            const double nearest = Floor(coordinate + 0.5);
             const double error = texels * uvError + kFloatRounding * (2 * std::abs(coordinate) + 1);
             if (nearest >= 1 && nearest < texels &&
                 std::abs(coordinate - nearest) < kRoundingSafety * error) {
                 return std::nullopt;
             }
-            return std::clamp(static_cast<int>(std::floor(coordinate)), 0, texels - 1);
+            return std::clamp(static_cast<int>(Floor(coordinate)), 0, texels - 1);
         };
         const auto column = [&](double u) { return texel(u * size.x + kTexelNudge, size.x); };
         const auto row = [&](double v) { return texel((1 - v) * size.y + kTexelNudge, size.y); };
