@@ -14,7 +14,8 @@ using ChannelTables = std::array<std::array<std::uint8_t, 256>, 3>;
 /// Blends one colour over a run of pixels by the painter's rule, byte for byte as `Mix` does: with
 /// the processor's vector unit four pixels at a time where there is one (always on x86-64), else
 /// one at a time. One that has been told to `Learn` the colour first paints quicker still, with a
-/// multiply and an add in whole numbers, for each channel whose bytes they give exactly.
+/// multiply and an add in whole numbers, for each channel whose bytes they give exactly: in 16-bit
+/// words where those suffice, eight pixels at a time where the processor has AVX2.
 class SpanBlend {
 public:
 #ifdef __SSE2__
