@@ -142,14 +142,32 @@ struct TexelRun {
     int index;
 };
 
+/// Room for the runs of a row, made once: adding one is a store, where a vector's would be a call.
+/// A row has no more runs than pixels.
+class Runs {
+public:
+    explicit Runs(std::size_t most) : runs_(most) {}
+
+    void clear() { count_ = 0; }
+    void push_back(TexelRun run) { runs_[count_++] = run; }
+    std::size_t size() const { return count_; }
+    TexelRun& operator[](std::size_t i) { return runs_[i]; }
+    const TexelRun* begin() const { return runs_.data(); }
+    const TexelRun* end() const { return runs_.data() + count_; }
+
+private:
+    std::vector<TexelRun> runs_;
+    std::size_t count_ = 0;
+};
+
 /// Paints a span of pixels, given the runs of them that share a texel. `opaque` paints a fully
 /// opaque texel where what lies under it does not count; any other is tinted by `colorOf`, and
 /// blended by `mix` with what lies under the run. Neighbours mostly share a texel, and an opaque
 /// one paints them all alike.
 /// Returns whether every run hid what lay under it.
 template <class Opaque, class ColorOf, class Mix>
-bool PaintTexels(std::span<Pixel> pixels, const Pixel* texels, std::span<const TexelRun> runs,
-                 ChannelOrder order, bool skipsClear, Opaque opaque, ColorOf colorOf, Mix mix) {
+bool PaintTexels(std::span<Pixel> pixels, const Pixel* texels, const Runs& runs, ChannelOrder order,
+                 bool skipsClear, Opaque opaque, ColorOf colorOf, Mix mix) {
     std::size_t start = 0;
     bool hides = true;
     for (const auto& [runEnd, index] : runs) {
@@ -205,7 +223,8 @@ public:
           clip_(clip),
           order_(order),
           // Nothing shows through a transparent texel, except where the picture is multiplied.
-          skipsClear_(batch.blend != BlendMode::Multiply) {
+          skipsClear_(batch.blend != BlendMode::Multiply),
+          runs_(static_cast<std::size_t>(size.x)) {
         tints_.reserve(kTintsKnown);
     }
 
@@ -776,7 +795,7 @@ private:
     bool skipsClear_;
 
     std::vector<int> texels_;
-    std::vector<TexelRun> runs_;
+    Runs runs_;
     /// Of the quad being filled.
     std::vector<int> quadColumns_;
     std::vector<int> quadRows_;
