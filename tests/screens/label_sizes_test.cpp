@@ -53,9 +53,11 @@ constexpr char32_t kFirstDetailedGlyph = 0x3040;
 constexpr char32_t kFirstIdeograph = 0x4e00;
 constexpr char32_t kLastIdeograph = 0x9fff;
 /// The strokes of kana and Hangul are at least this share of the alphabets' beside them, so that a
-/// line that mixes them does not look patched. Three quarters is reached but where a bolder weight
-/// would join two strokes, as ㅇ and the stem of ㅓ in 엉 at 38 pixels to the em.
-constexpr float kLeastWeightBesideLetters = 0.7f;
+/// line that mixes them does not look patched.
+constexpr float kLeastWeightBesideLetters = 0.75f;
+/// Dense ideographs keep the weight of the boldest outline that closes none of their gaps: 鷹 has
+/// a dozen level strokes to the em.
+constexpr float kLeastIdeographWeightBesideLetters = 0.45f;
 /// The 480x854 window's.
 constexpr float kUsualPixelsPerUnit = 854 / 284.44f;
 
@@ -303,10 +305,10 @@ TEST_P(LabelSizesTest, EveryPresetKeepsEachStrokeOfEachScript) {
             }
             EXPECT_THAT(uneven, testing::IsEmpty()) << "the thinnest stroke is " << thinnest;
         }
-        // Ideographs are left out: their dense strokes close up well before they are as heavy.
-        if (specimen.detailed && large && !IsIdeographic(specimen.text)) {
-            EXPECT_GE(specimen.ink.StrokeWeight(),
-                      kLeastWeightBesideLetters * latinWeight.at(specimen.preset))
+        if (specimen.detailed && large) {
+            const float share = IsIdeographic(specimen.text) ? kLeastIdeographWeightBesideLetters
+                                                             : kLeastWeightBesideLetters;
+            EXPECT_GE(specimen.ink.StrokeWeight(), share * latinWeight.at(specimen.preset))
                 << "beside Latin's " << latinWeight.at(specimen.preset);
         }
     }

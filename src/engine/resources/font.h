@@ -29,6 +29,8 @@ struct Glyph {
     /// For sizes on screen that outgrow its designs, the face's own first, then bolder; none for
     /// the drawn alphabets.
     std::vector<GlyphOutline> outlines;
+    /// An ideograph, whose strokes are too close to grow bolder than its outlines.
+    bool dense = false;
 
     /// The design, and the whole number of screen pixels to its texel, whose em comes nearest to
     /// `pixelsPerEm`. Whole pixels keep every stroke as wide as its design says.

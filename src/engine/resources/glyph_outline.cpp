@@ -1,7 +1,9 @@
 #include "engine/resources/glyph_outline.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 namespace vorl {
 namespace {
@@ -9,6 +11,9 @@ namespace {
 /// Gaps narrower than this share of the em, and specks and holes smaller than its square, cannot
 /// be told at that size.
 constexpr int kEmsPerSeenPart = 20;
+/// How far strokes may grow past the frame of the face's own, in pixels: up and down, where lines
+/// are set apart, but not across, where the next glyph may stand as close as a pixel.
+constexpr int kGrowthPastFrame = 1;
 /// Above this many pixels to the em, as while a label zooms, the weight is judged at this size.
 constexpr int kLargestJudgedEm = 128;
 
@@ -41,7 +46,136 @@ InkGrid Thickened(const InkGrid& ink, int by) {
     return thick;
 }
 
+/// Two neighbours whose nearest ink lies this far apart in direction, as a cosine, lie on either
+/// side of the middle of a gap.
+constexpr float kFacing = -0.5f;
+
+/// For each pixel, where the nearest ink is, by passes that hand each neighbour's on.
+std::vector<Vec2> NearestInk(const InkGrid& ink) {
+    const int width = ink.width();
+    const int height = ink.height();
+    constexpr float kNone = 1e9f;
+    std::vector<Vec2> nearest(static_cast<std::size_t>(width) * height, Vec2(kNone));
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (ink(x, y)) nearest[static_cast<std::size_t>(y * width + x)] = Vec2(x, y);
+        }
+    }
+    const auto offer = [&](int x, int y, int fromX, int fromY) {
+        if (fromX < 0 || fromY < 0 || fromX >= width || fromY >= height) return;
+        const Vec2 here(x, y);
+        Vec2& mine = nearest[static_cast<std::size_t>(y * width + x)];
+        const Vec2 theirs = nearest[static_cast<std::size_t>(fromY * width + fromX)];
+        if (glm::distance(here, theirs) < glm::distance(here, mine)) mine = theirs;
+    };
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                offer(x, y, x - 1, y);
+                offer(x, y, x - 1, y - 1);
+                offer(x, y, x, y - 1);
+                offer(x, y, x + 1, y - 1);
+            }
+            for (int x = width - 1; x >= 0; --x) offer(x, y, x + 1, y);
+        }
+        for (int y = height - 1; y >= 0; --y) {
+            for (int x = width - 1; x >= 0; --x) {
+                offer(x, y, x + 1, y);
+                offer(x, y, x + 1, y + 1);
+                offer(x, y, x, y + 1);
+                offer(x, y, x - 1, y + 1);
+            }
+            for (int x = 0; x < width; ++x) offer(x, y, x - 1, y);
+        }
+    }
+    return nearest;
+}
+
 }  // namespace
+
+float StrokeWeight(const InkGrid& ink) {
+    int area = 0;
+    int edges = 0;
+    for (int y = 0; y < ink.height(); ++y) {
+        for (int x = 0; x < ink.width(); ++x) {
+            if (!ink(x, y)) continue;
+            ++area;
+            edges += !ink(x - 1, y) + !ink(x + 1, y) + !ink(x, y - 1) + !ink(x, y + 1);
+        }
+    }
+    return edges > 0 ? 2.0f * static_cast<float>(area) / static_cast<float>(edges) : 0;
+}
+
+GlyphOutlineMask Emboldened(const GlyphOutlineMask& mask, float weight, int leastGap) {
+    // Strokes grow by `growth` pixels across, half on each side; the odd pixel goes right and down.
+    // Where gaps hold some strokes back, the others grow no more than they would anyway, so that
+    // none outweighs the rest.
+    const int growth = static_cast<int>(std::ceil(weight - StrokeWeight(mask.ink)));
+    if (growth <= 0 || mask.ink.width() == 0) return mask;
+    const int pixelsAhead = (growth + 1) / 2;
+    const int pixelsBehind = growth / 2;
+    const float ahead = static_cast<float>(pixelsAhead) + 0.5f;
+    const float behind = static_cast<float>(pixelsBehind) + 0.5f;
+
+    const int frame = kGrowthPastFrame;
+    GlyphOutlineMask bold{mask.left, mask.bottom - frame,
+                          InkGrid(mask.ink.width(), mask.ink.height() + 2 * frame)};
+    InkGrid& ink = bold.ink;
+    for (int y = 0; y < mask.ink.height(); ++y) {
+        for (int x = 0; x < mask.ink.width(); ++x) {
+            if (mask.ink(x, y)) ink.Set(x, y + frame);
+        }
+    }
+    const InkGrid own = ink;
+    const int width = own.width();
+    const int height = own.height();
+    const auto index = [width](int x, int y) { return static_cast<std::size_t>(y * width + x); };
+
+    const std::vector<Vec2> nearest = NearestInk(own);
+    const auto away = [&](int x, int y) {
+        return Vec2(static_cast<float>(x), static_cast<float>(y)) - nearest[index(x, y)];
+    };
+    // The clear between two strokes that face each other has its middle where the nearest ink
+    // turns from one to the other. Round that middle, gaps are kept `leastGap` wide.
+    std::vector<bool> keepClear(static_cast<std::size_t>(width) * height);
+    const float reach = ahead + static_cast<float>(leastGap) / 2 + 1;
+    const int band = leastGap / 2;
+    const float bandRadius = static_cast<float>(leastGap) / 2;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (own(x, y) || glm::length(away(x, y)) > reach) continue;
+            bool middle = false;
+            for (const auto [dx, dy] :
+                 {std::array{1, 0}, std::array{0, 1}, std::array{1, 1}, std::array{1, -1}}) {
+                if (!own.inside(x + dx, y + dy) || own(x + dx, y + dy)) continue;
+                const Vec2 here = away(x, y);
+                const Vec2 there = away(x + dx, y + dy);
+                middle = middle ||
+                         glm::dot(here, there) < kFacing * glm::length(here) * glm::length(there);
+            }
+            if (!middle) continue;
+            for (int dy = -band - 1; dy <= band + 1; ++dy) {
+                for (int dx = -band - 1; dx <= band + 1; ++dx) {
+                    // Half a gap round the middle, which lies between this pixel and the next.
+                    const float distance =
+                        std::max(0.0f, std::sqrt(static_cast<float>(dx * dx + dy * dy)) - 0.5f);
+                    if (own.inside(x + dx, y + dy) && distance < bandRadius) {
+                        keepClear[index(x + dx, y + dy)] = true;
+                    }
+                }
+            }
+        }
+    }
+    // The columns at either edge keep only their own ink, as the next glyph may touch the frame.
+    for (int y = 0; y < height; ++y) {
+        for (int x = 1; x + 1 < width; ++x) {
+            if (own(x, y) || keepClear[index(x, y)]) continue;
+            const Vec2 out = away(x, y);
+            if (glm::length(out) <= (out.x + out.y > 0 ? ahead : behind)) ink.Set(x, y);
+        }
+    }
+    return bold;
+}
 
 GlyphOutlineMask DrawOutline(const GlyphOutline& outline, int pixelsPerEm) {
     if (outline.empty() || pixelsPerEm <= 0) return {};

@@ -35,4 +35,15 @@ GlyphOutlineMask DrawOutline(const GlyphOutline& outline, int pixelsPerEm);
 /// by a pixel where that joins no strokes and closes no gap.
 GlyphOutlineMask DrawBoldest(std::span<const GlyphOutline> weights, int pixelsPerEm);
 
+/// How wide strokes are on average, in pixels: as a long stroke has an edge on each side, twice the
+/// ink over the length of its edges.
+float StrokeWeight(const InkGrid& ink);
+
+/// The strokes grown on every side, within the mask's width but for its edge columns, and up to a
+/// pixel past its top and bottom, by as much as brings
+/// them to `weight`, but nowhere within half of `leastGap` pixels of the middle of a gap between
+/// strokes that face each other: gaps and holes narrow to that width at most, and strokes that
+/// come close do not join.
+GlyphOutlineMask Emboldened(const GlyphOutlineMask& mask, float weight, int leastGap);
+
 }  // namespace vorl

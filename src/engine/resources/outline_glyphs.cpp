@@ -1,5 +1,6 @@
 #include "engine/resources/outline_glyphs.h"
 
+#include <cmath>
 #include <map>
 #include <memory>
 #include <vector>
@@ -17,6 +18,15 @@ constexpr int kMostPages = 6;
 /// Clear pixels round each glyph, so that a sample at its edge takes nothing of a neighbour.
 constexpr int kMargin = 1;
 constexpr Pixel kInk{255, 255, 255, 255};
+/// The drawn alphabets beside these glyphs have strokes of about this many of their texels on
+/// average (two upright, one level); these are made at least this share of theirs, so that a
+/// line that mixes them does not look patched.
+constexpr float kLetterStrokeTexels = 1.47f;
+constexpr float kShareOfLetterStroke = 0.8f;
+/// Gaps and holes are kept at least this share of the em wide, and this many pixels, where strokes
+/// grow, so that they stay open.
+constexpr float kLeastGapEms = 1.0f / 10;
+constexpr int kLeastGap = 2;
 
 struct Pages {
     std::vector<std::unique_ptr<Texture>> textures;
@@ -66,7 +76,13 @@ const OutlineGlyphs::Drawn& OutlineGlyphs::Get(const Glyph& glyph, int pixelsPer
     if (const auto found = pages.drawn.find({&glyph, pixelsPerEm}); found != pages.drawn.end()) {
         return found->second;
     }
-    const GlyphOutlineMask mask = DrawBoldest(glyph.outlines, pixelsPerEm);
+    const auto em = static_cast<float>(pixelsPerEm);
+    const float letterStroke = kLetterStrokeTexels * static_cast<float>(Glyph{}.DrawnAt(em).scale);
+    GlyphOutlineMask mask = DrawBoldest(glyph.outlines, pixelsPerEm);
+    if (!glyph.dense) {
+        mask = Emboldened(mask, kShareOfLetterStroke * letterStroke,
+                          std::max(kLeastGap, static_cast<int>(std::ceil(em * kLeastGapEms))));
+    }
     const int width = mask.ink.width();
     const int height = mask.ink.height();
     Drawn drawn{.left = mask.left, .bottom = mask.bottom, .width = width, .height = height};

@@ -13,6 +13,11 @@
 namespace vorl {
 namespace {
 
+/// The unified ideographs, their extension and the compatibility ones.
+bool IsIdeograph(char32_t code) {
+    return (code >= 0x3400 && code < 0xa000) || (code >= 0xf900 && code < 0xfb00);
+}
+
 /// Without a readable atlas the game still has its white pixel.
 BakedAtlas LoadAtlas() {
     try {
@@ -62,6 +67,7 @@ struct Atlas {
             }
             if (const auto glyph = font.glyphs.find(outline.code); glyph != font.glyphs.end()) {
                 glyph->second.outlines.push_back(std::move(made));
+                glyph->second.dense = IsIdeograph(outline.code);
             }
         }
     }
