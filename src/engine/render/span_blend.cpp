@@ -31,6 +31,51 @@ __m128 Load(Lanes lanes) {
     return loaded;
 }
 
+/// Paints a run four pixels at a time by `four`, which takes and gives four pixels in a vector.
+/// The last one to three are loaded and stored on their own, so that `four` never reaches beyond
+/// the run and a short run costs little more than its pixels.
+template <class Four>
+void EachFour(std::span<Pixel> pixels, std::size_t done, Four four) {
+    for (; done + kFour <= pixels.size(); done += kFour) {
+        void* at = &pixels[done];
+        _mm_storeu_si128(static_cast<__m128i*>(at),
+                         four(_mm_loadu_si128(static_cast<const __m128i*>(at))));
+    }
+    std::uint32_t word = 0;
+    std::uint64_t pair = 0;
+    void* at = pixels.data() + done;
+    switch (pixels.size() - done) {
+        case 1: {
+            std::memcpy(&word, at, sizeof(word));
+            const __m128i painted = four(_mm_cvtsi32_si128(static_cast<int>(word)));
+            word = static_cast<std::uint32_t>(_mm_cvtsi128_si32(painted));
+            std::memcpy(at, &word, sizeof(word));
+            break;
+        }
+        case 2: {
+            std::memcpy(&pair, at, sizeof(pair));
+            const __m128i painted = four(_mm_cvtsi64_si128(static_cast<long long>(pair)));
+            pair = static_cast<std::uint64_t>(_mm_cvtsi128_si64(painted));
+            std::memcpy(at, &pair, sizeof(pair));
+            break;
+        }
+        case 3: {
+            void* third = pixels.data() + done + 2;
+            std::memcpy(&pair, at, sizeof(pair));
+            std::memcpy(&word, third, sizeof(word));
+            const __m128i painted =
+                four(_mm_unpacklo_epi64(_mm_cvtsi64_si128(static_cast<long long>(pair)),
+                                        _mm_cvtsi32_si128(static_cast<int>(word))));
+            pair = static_cast<std::uint64_t>(_mm_cvtsi128_si64(painted));
+            word = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(painted, 8)));
+            std::memcpy(at, &pair, sizeof(pair));
+            std::memcpy(third, &word, sizeof(word));
+            break;
+        }
+        default: break;
+    }
+}
+
 /// The same steps as `Mix`, in the same order, for four pixels' sixteen channels: so the same
 /// bytes. Each pixel's alpha comes out as 255.
 template <BlendMode Rule>
@@ -64,13 +109,11 @@ void PaintFours(std::span<Pixel> pixels, Lanes color) {
         return _mm_packs_epi32(blend(_mm_unpacklo_epi16(words, zero)),
                                blend(_mm_unpackhi_epi16(words, zero)));
     };
-    for (std::size_t done = 0; done + kFour <= pixels.size(); done += kFour) {
-        void* at = &pixels[done];
-        const __m128i under = _mm_loadu_si128(static_cast<const __m128i*>(at));
+    EachFour(pixels, 0, [&](__m128i under) {
         const __m128i painted = _mm_packus_epi16(two(_mm_unpacklo_epi8(under, zero)),
                                                  two(_mm_unpackhi_epi8(under, zero)));
-        _mm_storeu_si128(static_cast<__m128i*>(at), _mm_or_si128(painted, opaque));
-    }
+        return _mm_or_si128(painted, opaque);
+    });
 }
 
 /// Exactly `Line::At` for four pixels' sixteen channels; alpha comes out as 255.
@@ -94,13 +137,10 @@ void PaintLines(std::span<Pixel> pixels, const std::array<SpanBlend::Line, 3>& l
         return _mm_packs_epi32(channels(_mm_unpacklo_epi16(shifted, words)),
                                channels(_mm_unpackhi_epi16(shifted, words)));
     };
-    for (std::size_t done = 0; done + kFour <= pixels.size(); done += kFour) {
-        void* at = &pixels[done];
-        const __m128i under = _mm_loadu_si128(static_cast<const __m128i*>(at));
-        _mm_storeu_si128(static_cast<__m128i*>(at),
-                         _mm_packus_epi16(two(_mm_unpacklo_epi8(under, zero)),
-                                          two(_mm_unpackhi_epi8(under, zero))));
-    }
+    EachFour(pixels, 0, [&](__m128i under) {
+        return _mm_packus_epi16(two(_mm_unpacklo_epi8(under, zero)),
+                                two(_mm_unpackhi_epi8(under, zero)));
+    });
 }
 
 /// Processors that have AVX2, as most of this century's do, take eight pixels at once.
@@ -153,15 +193,13 @@ void PaintShortLines(std::span<Pixel> pixels, const std::array<SpanBlend::ShortL
         return _mm_srai_epi16(_mm_add_epi16(_mm_mulhi_epu16(words, scales), offsets),
                               SpanBlend::ShortLine::kFraction);
     };
-    std::size_t done = 0;
-    if (kWide) done = PaintShortLinesWide(pixels, scales, offsets);
-    for (; done + kFour <= pixels.size(); done += kFour) {
-        void* at = &pixels[done];
-        const __m128i under = _mm_loadu_si128(static_cast<const __m128i*>(at));
-        _mm_storeu_si128(static_cast<__m128i*>(at),
-                         _mm_packus_epi16(two(_mm_unpacklo_epi8(zero, under)),
-                                          two(_mm_unpackhi_epi8(zero, under))));
-    }
+    // A run too short for eight at once is not worth the call.
+    const std::size_t done =
+        kWide && pixels.size() >= kEight ? PaintShortLinesWide(pixels, scales, offsets) : 0;
+    EachFour(pixels, done, [&](__m128i under) {
+        return _mm_packus_epi16(two(_mm_unpacklo_epi8(zero, under)),
+                                two(_mm_unpackhi_epi8(zero, under)));
+    });
 }
 
 #endif
@@ -257,27 +295,16 @@ void SpanBlend::Learn() {
 
 void SpanBlend::Paint(std::span<Pixel> pixels) const {
 #ifdef __SSE2__
-    const auto paint = [&](std::span<Pixel> fours) {
-        if (short_) {
-            PaintShortLines(fours, shortLines_);
-        } else if (exact_) {
-            PaintLines(fours, lines_);
-        } else {
-            switch (blend_) {
-                case BlendMode::Additive: PaintFours<BlendMode::Additive>(fours, color_); break;
-                case BlendMode::Multiply: PaintFours<BlendMode::Multiply>(fours, color_); break;
-                default: PaintFours<BlendMode::Alpha>(fours, color_); break;
-            }
+    if (short_) {
+        PaintShortLines(pixels, shortLines_);
+    } else if (exact_) {
+        PaintLines(pixels, lines_);
+    } else {
+        switch (blend_) {
+            case BlendMode::Additive: PaintFours<BlendMode::Additive>(pixels, color_); break;
+            case BlendMode::Multiply: PaintFours<BlendMode::Multiply>(pixels, color_); break;
+            default: PaintFours<BlendMode::Alpha>(pixels, color_); break;
         }
-    };
-    paint(pixels);
-    // The last few by the same steps, in a copy of four.
-    const std::size_t done = pixels.size() / kFour * kFour;
-    if (const std::size_t left = pixels.size() - done; left > 0) {
-        std::array<Pixel, kFour> four{};
-        std::memcpy(four.data(), &pixels[done], left * sizeof(Pixel));
-        paint(four);
-        std::memcpy(&pixels[done], four.data(), left * sizeof(Pixel));
     }
 #else
     for (Pixel& pixel : pixels) pixel = Mix(pixel, color_, blend_);

@@ -41,10 +41,20 @@ TEST(SpanBlendTest, PaintsWhatThePixelRulePaintsByteForByte) {
             exact += learned.exact() ? 1 : 0;
             for (const SpanBlend& painter : {SpanBlend(color, blend), learned}) {
                 std::vector<Pixel> painted = under;
-                // An odd start and length, so that the last few are painted one at a time.
-                painter.Paint(std::span(painted).subspan(1));
+                // Runs one after another, of every length up to a few eights, from an odd
+                // start, so that the last few of a run are painted on their own; a run that
+                // reaches beyond its end paints the next one's first pixel twice. The first and
+                // the last pixel are left alone.
+                std::size_t start = 1;
+                for (std::size_t length = 1; start + length < painted.size(); ++length) {
+                    painter.Paint(std::span(painted).subspan(start, length));
+                    start += length;
+                    if (length == 19) length = 0;
+                }
                 ASSERT_EQ(painted[0], under[0]);
-                for (std::size_t i = 1; i < painted.size(); ++i) {
+                for (std::size_t i = start; i < painted.size(); ++i)
+                    ASSERT_EQ(painted[i], under[i]);
+                for (std::size_t i = 1; i < start; ++i) {
                     ASSERT_EQ(painted[i], Mix(under[i], color, blend))
                         << "pixel " << i << " under " << color[0] << ", " << color[1] << ", "
                         << color[2] << " at " << color[3] << ", blend " << static_cast<int>(blend)
