@@ -118,6 +118,14 @@ std::optional<Pixel> Look(const OpaqueTables& tables, Pixel texel) {
                  static_cast<std::uint8_t>(bytes[2]), 255};
 }
 
+bool SameBits(Pixel a, Pixel b) {
+    std::uint32_t first = 0;
+    std::uint32_t second = 0;
+    std::memcpy(&first, &a, sizeof(first));
+    std::memcpy(&second, &b, sizeof(second));
+    return first == second;
+}
+
 /// Whole words, which compilers otherwise may write a byte at a time; four at once where the
 /// processor can.
 void Fill(std::span<Pixel> pixels, Pixel value) {
@@ -170,9 +178,12 @@ bool PaintTexels(std::span<Pixel> pixels, const Pixel* texels, const Runs& runs,
                  bool skipsClear, Opaque opaque, ColorOf colorOf, Mix mix) {
     std::size_t start = 0;
     bool hides = true;
-    for (const auto& [runEnd, index] : runs) {
-        const auto end = static_cast<std::size_t>(runEnd);
-        const Pixel texel = InOrder(texels[index], order);
+    for (const TexelRun* run = runs.begin(); run != runs.end(); ++run) {
+        // Neighbouring texels alike, as across a stretch of one colour, paint alike.
+        const Pixel raw = texels[run->index];
+        while (run + 1 != runs.end() && SameBits(texels[run[1].index], raw)) ++run;
+        const auto end = static_cast<std::size_t>(run->end);
+        const Pixel texel = InOrder(raw, order);
         const std::optional<Pixel> painted = texel.a == 255 ? opaque(texel) : std::nullopt;
         if (painted) {
             Fill(pixels.subspan(start, end - start), *painted);
@@ -418,12 +429,14 @@ private:
         planBlends_.clear();
         bool hides = true;
         std::size_t start = 0;
-        for (const auto& [runEnd, index] : runs_) {
-            const auto end = static_cast<std::size_t>(runEnd);
+        for (const TexelRun* run = runs_.begin(); run != runs_.end(); ++run) {
+            const Pixel raw = texels[run->index];
+            while (run + 1 != runs_.end() && SameBits(texels[run[1].index], raw)) ++run;
+            const auto end = static_cast<std::size_t>(run->end);
             const std::size_t length = end - start;
             start = end;
             RunPlan& step = plan_.emplace_back(RunPlan{end});
-            const Pixel texel = InOrder(texels[index], order_);
+            const Pixel texel = InOrder(raw, order_);
             std::optional<Pixel> painted;
             if (texel.a == 255 && known.copies) painted = texel;
             if (texel.a == 255 && known.opaque && !known.copies) {

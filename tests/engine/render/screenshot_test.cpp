@@ -112,10 +112,14 @@ private:
 class RandomList {
 public:
     RandomList(std::uint32_t seed, Vec2 screen) : random_(seed) {
+        // Half the texels are their left neighbour's, as in a stretch of one colour.
         for (Texture* texture : {&straight_, &premultiplied_, &wide_}) {
+            Pixel last;
             for (Pixel& pixel : texture->EditPixels()) {
                 const std::array<int, 4> alphas{0, 255, 255, Byte()};
                 pixel = {Byte(), Byte(), Byte(), static_cast<std::uint8_t>(Pick(alphas))};
+                if (random_() % 2 == 0) pixel = last;
+                last = pixel;
             }
         }
         premultiplied_.Premultiply();
