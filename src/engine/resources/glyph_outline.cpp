@@ -14,6 +14,13 @@ constexpr int kEmsPerSeenPart = 20;
 /// How far strokes may grow past the frame of the face's own, in pixels: up and down, where lines
 /// are set apart, but not across, where the next glyph may stand as close as a pixel.
 constexpr int kGrowthPastFrame = 1;
+/// Of a dense glyph's gaps, where they are at least three pixels wide, a bolder weight may fill the
+/// middles of no more than this share, as where two strokes meet at an angle; more, and gaps fill
+/// along their length.
+constexpr float kLeastSeenClearance = 1.5f;
+constexpr float kMostGapsFilled = 0.1f;
+/// Clear space farther than this share of the em from ink is open space, not a gap.
+constexpr float kGapReachEms = 1.0f / 6;
 /// Above this many pixels to the em, as while a label zooms, the weight is judged at this size.
 constexpr int kLargestJudgedEm = 128;
 
@@ -89,6 +96,59 @@ std::vector<Vec2> NearestInk(const InkGrid& ink) {
         }
     }
     return nearest;
+}
+
+/// Of the clear pixels no farther than `reach` from ink, those where the nearest ink turns from one
+/// stroke to one that faces it, and that lie at least `clearance` from ink.
+std::vector<Vec2> GapMiddles(const InkGrid& ink, float reach, float clearance) {
+    const int width = ink.width();
+    const std::vector<Vec2> nearest = NearestInk(ink);
+    const auto away = [&](int x, int y) {
+        return Vec2(static_cast<float>(x), static_cast<float>(y)) -
+               nearest[static_cast<std::size_t>(y * width + x)];
+    };
+    std::vector<Vec2> middles;
+    for (int y = 0; y < ink.height(); ++y) {
+        for (int x = 0; x < width; ++x) {
+            const Vec2 here = away(x, y);
+            const float distance = glm::length(here);
+            if (ink(x, y) || distance > reach || distance < clearance) continue;
+            for (const auto [dx, dy] :
+                 {std::array{1, 0}, std::array{0, 1}, std::array{1, 1}, std::array{1, -1}}) {
+                if (!ink.inside(x + dx, y + dy) || ink(x + dx, y + dy)) continue;
+                const Vec2 there = away(x + dx, y + dy);
+                if (glm::dot(here, there) < kFacing * distance * glm::length(there)) {
+                    middles.emplace_back(x, y);
+                    break;
+                }
+            }
+        }
+    }
+    return middles;
+}
+
+/// The share of `middles`, pixels of `own`, that are ink in `bold`.
+float ShareFilled(const GlyphOutlineMask& own, const std::vector<Vec2>& middles,
+                  const GlyphOutlineMask& bold) {
+    if (middles.empty()) return 0;
+    const int top = own.bottom + own.ink.height();
+    const int boldTop = bold.bottom + bold.ink.height();
+    int filled = 0;
+    for (const Vec2 middle : middles) {
+        // The same pixel, measured from the pen, in the bolder glyph's frame.
+        const int x = static_cast<int>(middle.x) + own.left - bold.left;
+        const int y = static_cast<int>(middle.y) + boldTop - top;
+        filled += !bold.ink.inside(x, y) || bold.ink(x, y);
+    }
+    return static_cast<float>(filled) / static_cast<float>(middles.size());
+}
+
+int InkArea(const InkGrid& ink) {
+    int area = 0;
+    for (int y = 0; y < ink.height(); ++y) {
+        for (int x = 0; x < ink.width(); ++x) area += ink(x, y);
+    }
+    return area;
 }
 
 }  // namespace
@@ -223,7 +283,7 @@ GlyphOutlineMask DrawOutline(const GlyphOutline& outline, int pixelsPerEm) {
     return mask;
 }
 
-GlyphOutlineMask DrawBoldest(std::span<const GlyphOutline> weights, int pixelsPerEm) {
+GlyphOutlineMask DrawBoldest(std::span<const GlyphOutline> weights, int pixelsPerEm, bool dense) {
     if (weights.empty() || pixelsPerEm <= 0) return {};
     if (weights.size() == 1) return DrawOutline(weights.front(), pixelsPerEm);
     // Gaps grow with the em, so a weight that keeps them at one size keeps them larger too.
@@ -234,12 +294,27 @@ GlyphOutlineMask DrawBoldest(std::span<const GlyphOutline> weights, int pixelsPe
     const int gaps = CountParts(own.ink, least).second;
     // Strokes closer than can be seen at this size may touch.
     const int strokes = CountParts(Thickened(own.ink, seen / 2), least).first;
-    for (auto bolder = weights.rbegin(); bolder + 1 != weights.rend(); ++bolder) {
-        GlyphOutlineMask bold = DrawOutline(*bolder, judgedAt);
+    // In a dense glyph, the gaps that open to the outside count too, as between the teeth of a
+    // comb, where they are wide enough to be seen filling up.
+    const std::vector<Vec2> middles =
+        dense
+            ? GapMiddles(own.ink, static_cast<float>(judgedAt) * kGapReachEms, kLeastSeenClearance)
+            : std::vector<Vec2>{};
+    // The weights of a face and of a heavier one need not rise in order: of those that keep the
+    // gaps, the one with the most ink.
+    const GlyphOutline* boldest = nullptr;
+    int mostInk = 0;
+    for (const GlyphOutline& bolder : weights.subspan(1)) {
+        const GlyphOutlineMask bold = DrawOutline(bolder, judgedAt);
         const auto [boldStrokes, boldGaps] = CountParts(bold.ink, least);
         if (boldGaps != gaps || boldStrokes < strokes) continue;
-        return judgedAt == pixelsPerEm ? bold : DrawOutline(*bolder, pixelsPerEm);
+        if (ShareFilled(own, middles, bold) > kMostGapsFilled) continue;
+        if (const int ink = InkArea(bold.ink); ink > mostInk) {
+            mostInk = ink;
+            boldest = &bolder;
+        }
     }
+    if (boldest) return DrawOutline(*boldest, pixelsPerEm);
     if (judgedAt != pixelsPerEm) return DrawOutline(weights.front(), pixelsPerEm);
     own.ink = WidenStrokes(own.ink, own.ink.width() + 1, false);
     return own;

@@ -69,6 +69,25 @@ TEST(GlyphOutlineTest, TheBoldestWeightThatClosesNoGapIsDrawn) {
     EXPECT_EQ(widened.front(), "###..###");
 }
 
+TEST(GlyphOutlineTest, ADenseGlyphTakesNoWeightThatFillsTheGapsBetweenItsStrokes) {
+    // A comb of three teeth on a bar, at 40 pixels to the em: its gaps open to the top, so filling
+    // them closes no hole. The heavy weight comes first, as a heavier face's may.
+    const auto comb = [](float widen, float join) {
+        return Boxes({{0.0f, 0.0f, 0.5f, 0.1f},
+                      {-widen, 0.0f, 0.1f + 2 * widen + join, 0.75f},
+                      {0.2f - widen - join, 0.0f, 0.1f + 2 * widen + 2 * join, 0.75f},
+                      {0.4f - widen - join, 0.0f, 0.1f + 2 * widen + join, 0.75f}});
+    };
+    const std::vector<GlyphOutline> weights{comb(0, 0), comb(0, 0.09f), comb(0.025f, 0)};
+    const std::vector<std::string> dense = Rows(DrawBoldest(weights, 40, true));
+    ASSERT_FALSE(dense.empty());
+    EXPECT_EQ(dense.front(), "######..######..######");
+    // Elsewhere the weight with the most ink, wherever it stands among them.
+    const std::vector<std::string> open = Rows(DrawBoldest(weights, 40, false));
+    ASSERT_FALSE(open.empty());
+    EXPECT_EQ(open.front(), std::string(20, '#'));
+}
+
 /// Each row `tall` times over, in a clear frame of `room` pixels.
 GlyphOutlineMask FromRows(const std::vector<std::string>& rows, int tall, int room) {
     const auto width = static_cast<int>(rows.front().size());
