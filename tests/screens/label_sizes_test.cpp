@@ -55,9 +55,12 @@ constexpr char32_t kLastIdeograph = 0x9fff;
 /// The strokes of kana and Hangul are at least this share of the alphabets' beside them, so that a
 /// line that mixes them does not look patched.
 constexpr float kLeastWeightBesideLetters = 0.75f;
-/// Dense ideographs keep the weight of the boldest outline that closes none of their gaps: 鷹 has
-/// a dozen level strokes to the em.
-constexpr float kLeastIdeographWeightBesideLetters = 0.45f;
+/// Dense ideographs stop short of that, at the weight of the heaviest outline, of the bold face or
+/// the heavier one, that fills none of their gaps. A glyph with N level strokes above one another
+/// cannot have strokes of w em and gaps of g em where N * w + (N - 1) * g > 1: 鷹 has about a
+/// dozen, so with gaps of 1/20 em its level strokes can be no thicker than 0.04 em, a fifth of the
+/// letters' 0.18.
+constexpr float kLeastIdeographWeightBesideLetters = 0.46f;
 /// The 480x854 window's.
 constexpr float kUsualPixelsPerUnit = 854 / 284.44f;
 

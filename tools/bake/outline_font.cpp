@@ -1,6 +1,7 @@
 #include "bake/outline_font.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <stdexcept>
 
@@ -23,11 +24,13 @@ constexpr FT_Long kHangulFace = 1;
 /// ideographs, whose dense strokes would close up.
 constexpr double kEmboldenIdeographs = 0.036;
 constexpr double kEmboldenOpenScripts = 0.055;
-/// Bolder outlines are baked at even steps up to that, for sizes whose gaps the boldest would
-/// close.
+/// Bolder outlines are baked from each face at even steps up to that, for sizes whose gaps the
+/// boldest would close.
 constexpr int kBolderSteps = 3;
 constexpr char32_t kFirstKana = 0x3040;
 constexpr char32_t kLastKana = 0x30ff;
+/// The bold face, and the heavier one that the same designers thinned where strokes crowd.
+constexpr std::array<const char*, 2> kFiles{VORL_OUTLINE_FONT, VORL_HEAVY_OUTLINE_FONT};
 /// A curve becomes straight edges no longer than this, in ems.
 constexpr double kLongestEdge = 1.0 / 48;
 
@@ -100,8 +103,9 @@ int CubicTo(const FT_Vector* first, const FT_Vector* second, const FT_Vector* to
 
 struct OutlineFont::Faces {
     std::unique_ptr<FT_LibraryRec_, decltype(&FT_Done_FreeType)> library{nullptr, FT_Done_FreeType};
-    FT_Face ideographs = nullptr;
-    FT_Face hangul = nullptr;
+    /// The bold weight first, then the heavier one.
+    std::array<FT_Face, 2> ideographs{};
+    std::array<FT_Face, 2> hangul{};
 };
 
 OutlineFont::OutlineFont() : faces_(std::make_unique<Faces>()) {
@@ -109,10 +113,12 @@ OutlineFont::OutlineFont() : faces_(std::make_unique<Faces>()) {
     if (FT_Init_FreeType(&library) != 0) throw std::runtime_error("cannot start FreeType");
     // Closing the library closes its faces too.
     faces_->library.reset(library);
-    for (const auto& [index, face] : {std::pair{kIdeographFace, &faces_->ideographs},
-                                      std::pair{kHangulFace, &faces_->hangul}}) {
-        if (FT_New_Face(library, VORL_OUTLINE_FONT, index, face) != 0 || !FT_IS_SCALABLE(*face)) {
-            throw std::runtime_error(fmt::format("cannot read {}", VORL_OUTLINE_FONT));
+    for (std::size_t weight = 0; weight < kFiles.size(); ++weight) {
+        for (const auto& [index, face] : {std::pair{kIdeographFace, &faces_->ideographs[weight]},
+                                          std::pair{kHangulFace, &faces_->hangul[weight]}}) {
+            if (FT_New_Face(library, kFiles[weight], index, face) != 0 || !FT_IS_SCALABLE(*face)) {
+                throw std::runtime_error(fmt::format("cannot read {}", kFiles[weight]));
+            }
         }
     }
 }
@@ -120,7 +126,17 @@ OutlineFont::OutlineFont() : faces_(std::make_unique<Faces>()) {
 OutlineFont::~OutlineFont() = default;
 
 std::vector<GlyphOutline> OutlineFont::Draw(char32_t code) const {
-    FT_Face face = IsHangul(code) ? faces_->hangul : faces_->ideographs;
+    std::vector<GlyphOutline> weights;
+    for (FT_Face face : IsHangul(code) ? faces_->hangul : faces_->ideographs) {
+        std::vector<GlyphOutline> more = Draw(face, code);
+        if (more.empty()) return weights;
+        weights.insert(weights.end(), std::make_move_iterator(more.begin()),
+                       std::make_move_iterator(more.end()));
+    }
+    return weights;
+}
+
+std::vector<GlyphOutline> OutlineFont::Draw(FT_Face face, char32_t code) {
     const FT_UInt index = FT_Get_Char_Index(face, code);
     if (index == 0) return {};
     const double unitsPerEm = face->units_per_EM;
