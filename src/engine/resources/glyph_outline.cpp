@@ -143,6 +143,61 @@ float ShareFilled(const GlyphOutlineMask& own, const std::vector<Vec2>& middles,
     return static_cast<float>(filled) / static_cast<float>(middles.size());
 }
 
+using Pixels = std::vector<std::array<int, 2>>;
+
+/// The pixels, measured from the pen, of each hole of at least `leastArea` pixels: clear pixels
+/// from which no clear path across and down leads out of the mask.
+std::vector<Pixels> Holes(const GlyphOutlineMask& mask, int leastArea) {
+    const InkGrid& ink = mask.ink;
+    const int width = ink.width();
+    const int height = ink.height();
+    std::vector<bool> seen(static_cast<std::size_t>(width) * height);
+    std::vector<Pixels> holes;
+    Pixels open;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (ink(x, y) || seen[static_cast<std::size_t>(y * width + x)]) continue;
+            seen[static_cast<std::size_t>(y * width + x)] = true;
+            open.push_back({x, y});
+            Pixels hole;
+            bool closed = true;
+            while (!open.empty()) {
+                const auto [atX, atY] = open.back();
+                open.pop_back();
+                hole.push_back({mask.left + atX, mask.bottom + height - 1 - atY});
+                for (const auto [dx, dy] :
+                     {std::array{1, 0}, std::array{-1, 0}, std::array{0, 1}, std::array{0, -1}}) {
+                    const int nextX = atX + dx;
+                    const int nextY = atY + dy;
+                    if (!ink.inside(nextX, nextY)) {
+                        closed = false;
+                        continue;
+                    }
+                    const auto next = static_cast<std::size_t>(nextY * width + nextX);
+                    if (ink(nextX, nextY) || seen[next]) continue;
+                    seen[next] = true;
+                    open.push_back({nextX, nextY});
+                }
+            }
+            if (closed && std::ssize(hole) >= leastArea) holes.push_back(std::move(hole));
+        }
+    }
+    return holes;
+}
+
+/// Whether each of `holes` keeps some of its pixels clear in `bold`, so that holes are kept, not
+/// swapped for new ones where strokes meet.
+bool KeepsHoles(const std::vector<Pixels>& holes, const GlyphOutlineMask& bold) {
+    const int top = bold.bottom + bold.ink.height() - 1;
+    return std::ranges::all_of(holes, [&](const Pixels& hole) {
+        return std::ranges::any_of(hole, [&](const std::array<int, 2>& pixel) {
+            const int x = pixel[0] - bold.left;
+            const int y = top - pixel[1];
+            return bold.ink.inside(x, y) && !bold.ink(x, y);
+        });
+    });
+}
+
 int InkArea(const InkGrid& ink) {
     int area = 0;
     for (int y = 0; y < ink.height(); ++y) {
@@ -150,6 +205,9 @@ int InkArea(const InkGrid& ink) {
     }
     return area;
 }
+
+/// The strokes grown by `growth` pixels, as `Emboldened` grows them.
+GlyphOutlineMask GrownBy(const GlyphOutlineMask& mask, int growth, int leastGap);
 
 }  // namespace
 
@@ -167,11 +225,24 @@ float StrokeWeight(const InkGrid& ink) {
 }
 
 GlyphOutlineMask Emboldened(const GlyphOutlineMask& mask, float weight, int leastGap) {
+    const int growth = static_cast<int>(std::ceil(weight - StrokeWeight(mask.ink)));
+    if (growth <= 0 || mask.ink.width() == 0) return mask;
+    // Round the ends of strokes that come close, growth may still join them or close a hole: then
+    // they grow less.
+    const std::pair<int, int> parts = CountParts(mask.ink);
+    for (int by = growth; by > 0; --by) {
+        GlyphOutlineMask bold = GrownBy(mask, by, leastGap);
+        if (CountParts(bold.ink) == parts) return bold;
+    }
+    return mask;
+}
+
+namespace {
+
+GlyphOutlineMask GrownBy(const GlyphOutlineMask& mask, int growth, int leastGap) {
     // Strokes grow by `growth` pixels across, half on each side; the odd pixel goes right and down.
     // Where gaps hold some strokes back, the others grow no more than they would anyway, so that
     // none outweighs the rest.
-    const int growth = static_cast<int>(std::ceil(weight - StrokeWeight(mask.ink)));
-    if (growth <= 0 || mask.ink.width() == 0) return mask;
     const int pixelsAhead = (growth + 1) / 2;
     const int pixelsBehind = growth / 2;
     const float ahead = static_cast<float>(pixelsAhead) + 0.5f;
@@ -204,7 +275,8 @@ GlyphOutlineMask Emboldened(const GlyphOutlineMask& mask, float weight, int leas
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             if (own(x, y) || glm::length(away(x, y)) > reach) continue;
-            bool middle = false;
+            // A gap one pixel wide is all middle.
+            bool middle = (own(x - 1, y) && own(x + 1, y)) || (own(x, y - 1) && own(x, y + 1));
             for (const auto [dx, dy] :
                  {std::array{1, 0}, std::array{0, 1}, std::array{1, 1}, std::array{1, -1}}) {
                 if (!own.inside(x + dx, y + dy) || own(x + dx, y + dy)) continue;
@@ -236,6 +308,8 @@ GlyphOutlineMask Emboldened(const GlyphOutlineMask& mask, float weight, int leas
     }
     return bold;
 }
+
+}  // namespace
 
 GlyphOutlineMask DrawOutline(const GlyphOutline& outline, int pixelsPerEm) {
     if (outline.empty() || pixelsPerEm <= 0) return {};
@@ -292,6 +366,7 @@ GlyphOutlineMask DrawBoldest(std::span<const GlyphOutline> weights, int pixelsPe
     const int seen = judgedAt / kEmsPerSeenPart;
     const int least = std::max(1, seen * seen);
     const int gaps = CountParts(own.ink, least).second;
+    const std::vector<Pixels> holes = Holes(own, least);
     // Strokes closer than can be seen at this size may touch.
     const int strokes = CountParts(Thickened(own.ink, seen / 2), least).first;
     // In a dense glyph, the gaps that open to the outside count too, as between the teeth of a
@@ -307,7 +382,7 @@ GlyphOutlineMask DrawBoldest(std::span<const GlyphOutline> weights, int pixelsPe
     for (const GlyphOutline& bolder : weights.subspan(1)) {
         const GlyphOutlineMask bold = DrawOutline(bolder, judgedAt);
         const auto [boldStrokes, boldGaps] = CountParts(bold.ink, least);
-        if (boldGaps != gaps || boldStrokes < strokes) continue;
+        if (boldGaps != gaps || boldStrokes < strokes || !KeepsHoles(holes, bold)) continue;
         if (ShareFilled(own, middles, bold) > kMostGapsFilled) continue;
         if (const int ink = InkArea(bold.ink); ink > mostInk) {
             mostInk = ink;

@@ -124,13 +124,15 @@ int NarrowestGap(const InkGrid& ink) {
 
 TEST(GlyphOutlineTest, StrokesGrowToTheirWeightButKeepEveryGapOpen) {
     // A lone stroke two pixels wide, a pair with a gap of six between them, a box round a hole of
-    // three and a stroke whose end stops two pixels short of another, with room to grow round them;
-    // and the pair again filling its frame.
+    // three, a stroke whose end stops two pixels short of another and two bars a pixel apart, with
+    // room to grow round them; and the pair again filling its frame.
     const GlyphOutlineMask lone = FromRows({"##"}, 40, 4);
     const GlyphOutlineMask pair = FromRows({"##......##"}, 40, 4);
     const GlyphOutlineMask framedPair = FromRows({"##......##"}, 40, 0);
     const GlyphOutlineMask box = FromRows({"#####", "#...#", "#...#", "#...#", "#####"}, 1, 4);
     const GlyphOutlineMask nearMiss = FromRows({"#########", ".........", "....#...."}, 2, 4);
+    const GlyphOutlineMask slit =
+        FromRows({"########", "########", "........", "########", "########"}, 1, 4);
     struct Case {
         const char* name;
         const GlyphOutlineMask& mask;
@@ -141,7 +143,7 @@ TEST(GlyphOutlineTest, StrokesGrowToTheirWeightButKeepEveryGapOpen) {
     for (const Case& c :
          {Case{"lone", lone, 4, 3, true}, Case{"pair", pair, 4, 3, true},
           Case{"pair held apart", framedPair, 4, 5, false}, Case{"box", box, 3, 3, false},
-          Case{"near miss", nearMiss, 3, 2, false}}) {
+          Case{"near miss", nearMiss, 3, 2, false}, Case{"slit", slit, 4, 2, false}}) {
         SCOPED_TRACE(c.name);
         const auto [inkBefore, gapsBefore] = CountParts(c.mask.ink);
         const GlyphOutlineMask bold = Emboldened(c.mask, c.weight, c.leastGap);
