@@ -56,7 +56,7 @@ constexpr char32_t kLastIdeograph = 0x9fff;
 /// line that mixes them does not look patched.
 constexpr float kLeastWeightBesideLetters = 0.75f;
 /// Dense ideographs stop short of that, at the weight of the heaviest outline, of the bold face or
-/// the heavier one, that fills none of their gaps. A glyph with N level strokes above one another
+/// the heavier one, that keeps their gaps open. A glyph with N level strokes above one another
 /// cannot have strokes of w em and gaps of g em where N * w + (N - 1) * g > 1: 鷹 has about a
 /// dozen, so with gaps of 1/20 em its level strokes can be no thicker than 0.04 em, a fifth of the
 /// letters' 0.18.

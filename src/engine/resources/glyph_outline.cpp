@@ -14,7 +14,7 @@ constexpr int kEmsPerSeenPart = 20;
 /// How far strokes may grow past the frame of the face's own, in pixels: up and down, where lines
 /// are set apart, but not across, where the next glyph may stand as close as a pixel.
 constexpr int kGrowthPastFrame = 1;
-/// Of a dense glyph's gaps, where they are at least three pixels wide, a bolder weight may fill the
+/// Of a glyph's gaps, where they are at least three pixels wide, a bolder weight may fill the
 /// middles of no more than this share, as where two strokes meet at an angle; more, and gaps fill
 /// along their length.
 constexpr float kLeastSeenClearance = 1.5f;
@@ -357,7 +357,7 @@ GlyphOutlineMask DrawOutline(const GlyphOutline& outline, int pixelsPerEm) {
     return mask;
 }
 
-GlyphOutlineMask DrawBoldest(std::span<const GlyphOutline> weights, int pixelsPerEm, bool dense) {
+GlyphOutlineMask DrawBoldest(std::span<const GlyphOutline> weights, int pixelsPerEm) {
     if (weights.empty() || pixelsPerEm <= 0) return {};
     if (weights.size() == 1) return DrawOutline(weights.front(), pixelsPerEm);
     // Gaps grow with the em, so a weight that keeps them at one size keeps them larger too.
@@ -369,12 +369,10 @@ GlyphOutlineMask DrawBoldest(std::span<const GlyphOutline> weights, int pixelsPe
     const std::vector<Pixels> holes = Holes(own, least);
     // Strokes closer than can be seen at this size may touch.
     const int strokes = CountParts(Thickened(own.ink, seen / 2), least).first;
-    // In a dense glyph, the gaps that open to the outside count too, as between the teeth of a
-    // comb, where they are wide enough to be seen filling up.
+    // The gaps that open to the outside count too, as between the teeth of a comb, where they are
+    // wide enough to be seen filling up.
     const std::vector<Vec2> middles =
-        dense
-            ? GapMiddles(own.ink, static_cast<float>(judgedAt) * kGapReachEms, kLeastSeenClearance)
-            : std::vector<Vec2>{};
+        GapMiddles(own.ink, static_cast<float>(judgedAt) * kGapReachEms, kLeastSeenClearance);
     // The weights of a face and of a heavier one need not rise in order: of those that keep the
     // gaps, the one with the most ink.
     const GlyphOutline* boldest = nullptr;

@@ -78,7 +78,7 @@ const OutlineGlyphs::Drawn& OutlineGlyphs::Get(const Glyph& glyph, int pixelsPer
     }
     const auto em = static_cast<float>(pixelsPerEm);
     const float letterStroke = kLetterStrokeTexels * static_cast<float>(Glyph{}.DrawnAt(em).scale);
-    GlyphOutlineMask mask = DrawBoldest(glyph.outlines, pixelsPerEm, glyph.dense);
+    GlyphOutlineMask mask = DrawBoldest(glyph.outlines, pixelsPerEm);
     if (!glyph.dense) {
         mask = Emboldened(mask, kShareOfLetterStroke * letterStroke,
                           std::max(kLeastGap, static_cast<int>(std::ceil(em * kLeastGapEms))));

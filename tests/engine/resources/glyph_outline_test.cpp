@@ -69,23 +69,20 @@ TEST(GlyphOutlineTest, TheBoldestWeightThatClosesNoGapIsDrawn) {
     EXPECT_EQ(widened.front(), "###..###");
 }
 
-TEST(GlyphOutlineTest, ADenseGlyphTakesNoWeightThatFillsTheGapsBetweenItsStrokes) {
+TEST(GlyphOutlineTest, NoWeightFillsTheGapsBetweenStrokes) {
     // A comb of three teeth on a bar, at 40 pixels to the em: its gaps open to the top, so filling
-    // them closes no hole. The heavy weight comes first, as a heavier face's may.
+    // them closes no hole. The weights need not come in order, as a heavier face's may not.
     const auto comb = [](float widen, float join) {
         return Boxes({{0.0f, 0.0f, 0.5f, 0.1f},
                       {-widen, 0.0f, 0.1f + 2 * widen + join, 0.75f},
                       {0.2f - widen - join, 0.0f, 0.1f + 2 * widen + 2 * join, 0.75f},
                       {0.4f - widen - join, 0.0f, 0.1f + 2 * widen + join, 0.75f}});
     };
-    const std::vector<GlyphOutline> weights{comb(0, 0), comb(0, 0.09f), comb(0.025f, 0)};
-    const std::vector<std::string> dense = Rows(DrawBoldest(weights, 40, true));
-    ASSERT_FALSE(dense.empty());
-    EXPECT_EQ(dense.front(), "######..######..######");
-    // Elsewhere the weight with the most ink, wherever it stands among them.
-    const std::vector<std::string> open = Rows(DrawBoldest(weights, 40, false));
-    ASSERT_FALSE(open.empty());
-    EXPECT_EQ(open.front(), std::string(20, '#'));
+    const std::vector<GlyphOutline> weights{comb(0, 0), comb(0.025f, 0), comb(0, 0.09f),
+                                            comb(0.01f, 0)};
+    const std::vector<std::string> rows = Rows(DrawBoldest(weights, 40));
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.front(), "######..######..######");
 }
 
 /// Each row `tall` times over, in a clear frame of `room` pixels.
