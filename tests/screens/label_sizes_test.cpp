@@ -16,6 +16,7 @@
 #include "engine/resources/font.h"
 #include "engine/resources/localisation.h"
 #include "engine/resources/resources.h"
+#include "engine/resources/stroke_widening.h"
 #include "engine/ui/canvas.h"
 #include "framework/widgets/widgets.h"
 #include "support/game_fixture.h"
@@ -61,6 +62,14 @@ constexpr float kLeastWeightBesideLetters = 0.75f;
 /// dozen, so with gaps of 1/20 em its level strokes can be no thicker than 0.04 em, a fifth of the
 /// letters' 0.18.
 constexpr float kLeastIdeographWeightBesideLetters = 0.46f;
+/// Where a small design is drawn at two screen pixels or more to its texel, its level strokes are
+/// as wide as its upright ones, two texels, so kana and Hangul are about four fifths of the
+/// letters' stroke beside them; the 14-pixel design at three pixels to the texel comes lowest, as
+/// the letters beside it are drawn at five. Ideographs keep most of their level strokes a texel
+/// wide: 鷹 has six level strokes in the 12 rows of its design, and six of two rows with gaps of
+/// one would take 17.
+constexpr float kLeastWeightOfSmallDesignsDrawnLarge = 0.66f;
+constexpr float kLeastIdeographWeightOfSmallDesignsDrawnLarge = 0.55f;
 /// The 480x854 window's.
 constexpr float kUsualPixelsPerUnit = 854 / 284.44f;
 
@@ -184,6 +193,9 @@ struct Specimen {
     InkPatch ink;
     /// Within the label's lines, and a quarter em to either side.
     InkPatch own;
+    /// Of the design of its first glyph that the screen draws, and the screen pixels to its texel.
+    float designTexels = 0;
+    int texelScale = 1;
 };
 
 struct Sheet {
@@ -270,6 +282,10 @@ Sheet DrawSheet(const char* screenName, Content content) {
             Patch(*picture, Rect::FromCorners(bounds.min() - margin, bounds.max() + margin));
         specimen.own = Patch(*picture, Rect::FromCorners(bounds.min() - Vec2(margin.x, 0),
                                                          bounds.max() + Vec2(margin.x, 0)));
+        const Glyph::Drawn design =
+            Resources::font().GetGlyph(DecodeUtf8(specimen.text).front()).DrawnAt(specimen.em);
+        specimen.designTexels = design.design->texelsPerEm;
+        specimen.texelScale = design.scale;
         drawn.specimens.push_back(std::move(specimen));
     }
     return drawn;
@@ -297,10 +313,22 @@ TEST_P(LabelSizesTest, EveryPresetKeepsEachStrokeOfEachScript) {
 
         // Drawn evenly, every stroke that is one texel wide is as wide as the thinnest, and the
         // next wider one is twice as wide. A word is in one script. Glyphs drawn from outlines at
-        // their own size, as on large screens, have strokes of any width.
+        // their own size, as on large screens, have strokes of any width, and those drawn from the
+        // pixel fonts with their level strokes widened as large as their upright ones are whole
+        // texels of any number.
         const std::vector<int> runs = specimen.ink.Runs();
         ASSERT_FALSE(runs.empty());
-        if (!specimen.detailed || !large) {
+        const bool widenedDesign = specimen.detailed && !large && specimen.texelScale > 1 &&
+                                   specimen.designTexels < kLeastForBoldLevelStrokes &&
+                                   specimen.designTexels >= kLeastForBoldLevelStrokesDrawnLarge;
+        if (widenedDesign) {
+            std::set<int> partTexels;
+            for (const int run : runs) {
+                if (run % specimen.texelScale != 0) partTexels.insert(run);
+            }
+            EXPECT_THAT(partTexels, testing::IsEmpty())
+                << "at " << specimen.texelScale << " pixels to the texel";
+        } else if (!specimen.detailed || !large) {
             const int thinnest = std::ranges::min(runs);
             std::set<int> uneven;
             for (const int run : runs) {
@@ -313,6 +341,17 @@ TEST_P(LabelSizesTest, EveryPresetKeepsEachStrokeOfEachScript) {
                                                              : kLeastWeightBesideLetters;
             EXPECT_GE(specimen.ink.StrokeWeight(), share * latinWeight.at(specimen.preset))
                 << "beside Latin's " << latinWeight.at(specimen.preset);
+        }
+        // A design drawn one screen pixel to the texel has strokes of one or two pixels beside
+        // letters drawn at two or three, and the 16-pixel designs have their level strokes
+        // widened as they are baked: neither can grow bolder by whole texels.
+        if (widenedDesign) {
+            const float share = IsIdeographic(specimen.text)
+                                    ? kLeastIdeographWeightOfSmallDesignsDrawnLarge
+                                    : kLeastWeightOfSmallDesignsDrawnLarge;
+            EXPECT_GE(specimen.ink.StrokeWeight(), share * latinWeight.at(specimen.preset))
+                << "beside Latin's " << latinWeight.at(specimen.preset) << " at "
+                << specimen.texelScale << " pixels to the texel";
         }
     }
 }

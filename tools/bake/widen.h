@@ -8,6 +8,4 @@ namespace vorl {
 /// `WidenStrokes` does; from `kLeastForBoldLevelStrokes` pixels to the em up, level ones too.
 Picture Widen(const Picture& thin, int pixelsPerEm, int room);
 
-inline constexpr int kLeastForBoldLevelStrokes = 16;
-
 }  // namespace vorl

@@ -7,6 +7,7 @@
 
 #include "engine/core/per_game.h"
 #include "engine/resources/font.h"
+#include "engine/resources/stroke_widening.h"
 #include "engine/resources/texture.h"
 
 namespace vorl {
@@ -33,6 +34,8 @@ struct Pages {
     /// Pages that were begun again stay until the next time, as this frame's list may draw them.
     std::vector<std::unique_ptr<Texture>> retired;
     std::map<std::pair<const Glyph*, int>, OutlineGlyphs::Drawn> drawn;
+    /// Pixel fonts' designs by the screen pixels to their texel.
+    std::map<std::pair<const Glyph*, int>, OutlineGlyphs::Drawn> widened;
     // Where the next glyph goes on the last page: shelves from the top down.
     int x = 0;
     int y = 0;
@@ -66,6 +69,33 @@ struct Pages {
         retired = std::move(textures);
         textures.clear();
         drawn.clear();
+        widened.clear();
+    }
+
+    /// Puts the ink on a page and says where in `drawn`; nothing where it is blank or too large.
+    void Store(const InkGrid& ink, OutlineGlyphs::Drawn& drawn) {
+        const int width = ink.width();
+        const int height = ink.height();
+        drawn.width = width;
+        drawn.height = height;
+        int atX = 0;
+        int atY = 0;
+        Texture* page = drawn.blank() ? nullptr : Place(width, height, atX, atY);
+        if (!page) {
+            drawn.width = drawn.height = 0;
+            return;
+        }
+        const std::span<Pixel> pixels = page->EditPixels();
+        for (int row = 0; row < height; ++row) {
+            for (int column = 0; column < width; ++column) {
+                if (ink(column, row)) pixels[(atY + row) * kPageSize + atX + column] = kInk;
+            }
+        }
+        const auto size = static_cast<float>(kPageSize);
+        drawn.texture = page;
+        drawn.uv = {static_cast<float>(atX) / size,
+                    static_cast<float>(kPageSize - atY - height) / size,
+                    static_cast<float>(width) / size, static_cast<float>(height) / size};
     }
 };
 
@@ -83,30 +113,41 @@ const OutlineGlyphs::Drawn& OutlineGlyphs::Get(const Glyph& glyph, int pixelsPer
         mask = Emboldened(mask, kShareOfLetterStroke * letterStroke,
                           std::max(kLeastGap, static_cast<int>(std::ceil(em * kLeastGapEms))));
     }
-    const int width = mask.ink.width();
-    const int height = mask.ink.height();
-    Drawn drawn{.left = mask.left, .bottom = mask.bottom, .width = width, .height = height};
-    int atX = 0;
-    int atY = 0;
-    Texture* page = drawn.blank() ? nullptr : pages.Place(width, height, atX, atY);
-    if (page) {
-        const std::span<Pixel> pixels = page->EditPixels();
-        for (int row = 0; row < height; ++row) {
-            for (int column = 0; column < width; ++column) {
-                if (mask.ink(column, row)) {
-                    pixels[(atY + row) * kPageSize + atX + column] = kInk;
-                }
-            }
-        }
-        const auto size = static_cast<float>(kPageSize);
-        drawn.texture = page;
-        drawn.uv = {static_cast<float>(atX) / size,
-                    static_cast<float>(kPageSize - atY - height) / size,
-                    static_cast<float>(width) / size, static_cast<float>(height) / size};
-    } else {
-        drawn.width = drawn.height = 0;
-    }
+    Drawn drawn{.left = mask.left, .bottom = mask.bottom};
+    pages.Store(mask.ink, drawn);
     return pages.drawn.emplace(std::pair(&glyph, pixelsPerEm), drawn).first->second;
+}
+
+const OutlineGlyphs::Drawn& OutlineGlyphs::Widened(const Texture& atlas, const Glyph& design,
+                                                   int scale) {
+    Pages& pages = PerGame<Pages>();
+    if (const auto found = pages.widened.find({&design, scale}); found != pages.widened.end()) {
+        return found->second;
+    }
+    // Its place in the atlas, from the top left corner.
+    const auto texels = [](float share, int size) {
+        return static_cast<int>(std::lround(share * static_cast<float>(size)));
+    };
+    const int columns = texels(design.uv.width, atlas.width());
+    const int rows = texels(design.uv.height, atlas.height());
+    const int left = texels(design.uv.x, atlas.width());
+    const int top = atlas.height() - rows - texels(design.uv.y, atlas.height());
+    InkGrid ink(columns, rows);
+    for (int y = 0; y < rows; ++y) {
+        for (int x = 0; x < columns; ++x) {
+            if (atlas.pixel(left + x, top + y).a > 0) ink.Set(x, y);
+        }
+    }
+    const InkGrid wider = WidenLevelStrokes(ink);
+    InkGrid drawn(wider.width() * scale, wider.height() * scale);
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            if (wider(x / scale, y / scale)) drawn.Set(x, y);
+        }
+    }
+    Drawn stored{.left = 0, .bottom = -drawn.height()};
+    pages.Store(drawn, stored);
+    return pages.widened.emplace(std::pair(&design, scale), stored).first->second;
 }
 
 }  // namespace vorl

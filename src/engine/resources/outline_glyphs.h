@@ -25,6 +25,12 @@ public:
 
     /// `glyph` must have an outline and outlive the game.
     static const Drawn& Get(const Glyph& glyph, int pixelsPerEm);
+
+    /// A pixel font's design of a glyph in `atlas` with its level strokes widened as
+    /// `WidenLevelStrokes` does, drawn at `scale` screen pixels to its texel. From the top left
+    /// corner of the design as the atlas has it; it hangs a texel lower. `design` must outlive the
+    /// game.
+    static const Drawn& Widened(const Texture& atlas, const Glyph& design, int scale);
 };
 
 }  // namespace vorl

@@ -55,8 +55,8 @@ bool KeepsShape(const InkGrid& ink, int x, int y) {
 }
 
 /// Grows every stroke of `source` one pixel `ahead`, or the other way where that would swallow a
-/// tip or pass the edge, in a picture of the given size.
-InkGrid Grow(const InkGrid& source, Step ahead, int width, int height) {
+/// tip or pass the edge and `mayGoBack`, in a picture of the given size.
+InkGrid Grow(const InkGrid& source, Step ahead, int width, int height, bool mayGoBack = true) {
     const Step across{ahead.y, ahead.x};
     InkGrid grown = source.Resized(width, height);
     const auto free = [&](int x, int y, int sign) {
@@ -134,7 +134,7 @@ InkGrid Grow(const InkGrid& source, Step ahead, int width, int height) {
                 const bool pastEdge = !grown.inside(p.x + ahead.x, p.y + ahead.y);
                 back = back || pastEdge || swallows(p.x, p.y);
             }
-            for (int i = start; i < end; ++i) {
+            for (int i = start; i < end && (mayGoBack || !back); ++i) {
                 const Step p = at(line, i);
                 if (!tipPixel[p.y * width + p.x]) tryGrow(p.x, p.y, back ? -1 : 1);
             }
@@ -229,6 +229,13 @@ InkGrid WidenStrokes(const InkGrid& thin, int width, bool levelToo) {
     if (levelToo) wide = Grow(wide, {0, 1}, wide.width(), wide.height() + 1);
     KeepTips(thin, wide);
     return wide;
+}
+
+InkGrid WidenLevelStrokes(const InkGrid& wide) {
+    // Growing upwards could swallow the tips that stand above a stroke, which are two pixels wide.
+    InkGrid wider = Grow(wide, {0, 1}, wide.width(), wide.height() + 1, false);
+    KeepTips(wide, wider);
+    return wider;
 }
 
 }  // namespace vorl

@@ -36,6 +36,13 @@ private:
     std::vector<bool> inked_;
 };
 
+/// Pixel fonts' designs of this many pixels to the em and more are baked with their level strokes
+/// widened too. Smaller ones from `kLeastForBoldLevelStrokesDrawnLarge` up have them widened only
+/// where a texel is drawn as two screen pixels or more, as one-pixel gaps between them would be
+/// too narrow to read; in still smaller ones, widening would fill the notch that tells ㅋ from ㄱ.
+inline constexpr int kLeastForBoldLevelStrokes = 16;
+inline constexpr int kLeastForBoldLevelStrokesDrawnLarge = 12;
+
 /// How many parts of ink, touching at corners too, and of the clear round and between them,
 /// touching at edges, there are of at least `leastArea` pixels.
 std::pair<int, int> CountParts(const InkGrid& ink, int leastArea = 1);
@@ -46,5 +53,9 @@ std::pair<int, int> CountParts(const InkGrid& ink, int leastArea = 1);
 /// gap, or swallow a tip that stands out of a stroke (the short bar of ㅏ), they grow the other
 /// way or not at all.
 InkGrid WidenStrokes(const InkGrid& thin, int width, bool levelToo);
+
+/// The level strokes of a design widened by `WidenStrokes` without them made one pixel higher
+/// downwards too, under the same rules, in a picture one row higher.
+InkGrid WidenLevelStrokes(const InkGrid& wide);
 
 }  // namespace vorl

@@ -9,6 +9,7 @@
 #include "engine/resources/font.h"
 #include "engine/resources/outline_glyphs.h"
 #include "engine/resources/resources.h"
+#include "engine/resources/stroke_widening.h"
 
 namespace vorl {
 namespace {
@@ -93,6 +94,20 @@ Piece DrawnPiece(const Font& font, const Glyph& glyph, float pixelsPerEm, bool o
     const auto scale = static_cast<float>(drawn.scale);
     const float middle = font.capHeight / 2;
     const float bottom = (middle + (design.bounds.y - middle) * drawn.ratio) * pixelsPerEm;
+    // At two screen pixels or more to the texel, small designs of Chinese, Japanese and Korean
+    // have their level strokes widened too, as the larger designs are baked, so that they stand
+    // nearly as bold as the letters beside them, which are drawn at more pixels to the texel.
+    if (!glyph.outlines.empty() && drawn.scale > 1 && design.bounds.width > 0 &&
+        design.texelsPerEm < kLeastForBoldLevelStrokes &&
+        design.texelsPerEm >= kLeastForBoldLevelStrokesDrawnLarge) {
+        const OutlineGlyphs::Drawn& widened =
+            OutlineGlyphs::Widened(*font.texture, design, drawn.scale);
+        const float top = std::round(bottom) + texels(design.bounds.height) * scale;
+        return {widened.blank() ? nullptr : widened.texture, widened.uv,
+                Rect{texels(design.bounds.x) * scale, top + static_cast<float>(widened.bottom),
+                     static_cast<float>(widened.width), static_cast<float>(widened.height)},
+                static_cast<int>(texels(design.advance) * scale)};
+    }
     return {design.bounds.width > 0 ? font.texture : nullptr, design.uv,
             Rect{texels(design.bounds.x) * scale, std::round(bottom),
                  texels(design.bounds.width) * scale, texels(design.bounds.height) * scale},

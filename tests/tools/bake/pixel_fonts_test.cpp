@@ -15,6 +15,7 @@
 #include "bake/pixel_fonts.h"
 #include "bake/text_table.h"
 #include "engine/core/utf8.h"
+#include "engine/resources/stroke_widening.h"
 
 namespace vorl {
 namespace {
@@ -160,6 +161,25 @@ std::string Show(const Picture& picture) {
     return rows;
 }
 
+/// A small design with its level strokes widened too, as it is drawn at two screen pixels or more
+/// to the texel.
+Picture WiderLevelStrokes(const Picture& wide) {
+    InkGrid ink(wide.width, wide.height);
+    for (int y = 0; y < wide.height; ++y) {
+        for (int x = 0; x < wide.width; ++x) {
+            if (wide.at(x, y) == kWhitePixel) ink.Set(x, y);
+        }
+    }
+    const InkGrid wider = WidenLevelStrokes(ink);
+    Picture picture = Picture::Filled(wider.width(), wider.height());
+    for (int y = 0; y < wider.height(); ++y) {
+        for (int x = 0; x < wider.width(); ++x) {
+            if (wider(x, y)) picture.at(x, y) = kWhitePixel;
+        }
+    }
+    return picture;
+}
+
 std::string Key(const Picture& picture) {
     std::string key = fmt::format("{}x{}:", picture.width, picture.height);
     for (const Pixel pixel : picture.pixels) key += pixel == kWhitePixel ? '#' : '.';
@@ -174,7 +194,7 @@ TEST(PixelFontsTest, WideningKeepsEveryStrokeApartAndEveryTipStandingOut) {
         if (codes.find(code) == codes.npos) codes += code;
     }
 
-    // For each size, each baked picture and the drawing it came from.
+    // For each size, as baked and as drawn large, each picture and the drawing it came from.
     std::map<int, std::map<std::string, std::pair<char32_t, std::string>>> baked;
     int faults = 0;
     std::map<int, int> faultsBySize;
@@ -182,28 +202,40 @@ TEST(PixelFontsTest, WideningKeepsEveryStrokeApartAndEveryTipStandingOut) {
         const std::vector<PixelFontDesign> designs = fonts.Draw(code);
         ASSERT_FALSE(designs.empty()) << fmt::format("U+{:04X}", static_cast<std::uint32_t>(code));
         for (const PixelFontDesign& design : designs) {
-            const Picture& wide = design.glyph.picture;
-            const Ink thin(design.drawn, wide.width, wide.height);
-            const Ink widened(wide, wide.width, wide.height);
-            const std::string name =
-                fmt::format("{} at {}", EncodeUtf8({&code, 1}), design.glyph.pixelsPerEm);
-            const auto fail = [&](const std::string& what) {
-                // A few pictures say enough.
-                ++faultsBySize[design.glyph.pixelsPerEm];
-                if (++faults <= 6) {
-                    ADD_FAILURE() << name << ": " << what << "\n"
-                                  << Show(design.drawn) << "\n"
-                                  << Show(wide);
+            // As baked, and for small designs also as drawn large.
+            std::vector<Picture> made{design.glyph.picture};
+            if (design.glyph.pixelsPerEm < kLeastForBoldLevelStrokes &&
+                design.glyph.pixelsPerEm >= kLeastForBoldLevelStrokesDrawnLarge) {
+                made.push_back(WiderLevelStrokes(design.glyph.picture));
+            }
+            for (std::size_t drawnLarge = 0; drawnLarge < made.size(); ++drawnLarge) {
+                const Picture& wide = made[drawnLarge];
+                const Ink thin(design.drawn, wide.width, wide.height);
+                const Ink widened(wide, wide.width, wide.height);
+                const std::string name =
+                    fmt::format("{} at {}{}", EncodeUtf8({&code, 1}), design.glyph.pixelsPerEm,
+                                drawnLarge > 0 ? ", drawn large" : "");
+                const auto fail = [&](const std::string& what) {
+                    // A few pictures say enough.
+                    ++faultsBySize[design.glyph.pixelsPerEm];
+                    if (++faults <= 6) {
+                        ADD_FAILURE() << name << ": " << what << "\n"
+                                      << Show(design.drawn) << "\n"
+                                      << Show(wide);
+                    }
+                };
+                if (thin.Parts() != widened.Parts()) fail("strokes join or a gap closes");
+                const auto lost = LostTips(thin, widened);
+                if (!lost.empty()) {
+                    fail("tips no longer stand out: " + fmt::format("{}", lost.front()));
                 }
-            };
-            if (thin.Parts() != widened.Parts()) fail("strokes join or a gap closes");
-            const auto lost = LostTips(thin, widened);
-            if (!lost.empty()) fail("tips no longer stand out: " + fmt::format("{}", lost.front()));
 
-            const auto [other, isNew] =
-                baked[design.glyph.pixelsPerEm].try_emplace(Key(wide), code, Key(design.drawn));
-            if (!isNew && other->second.second != Key(design.drawn)) {
-                fail("bakes to the same picture as " + EncodeUtf8({&other->second.first, 1}));
+                const auto [other, isNew] =
+                    baked[2 * design.glyph.pixelsPerEm + static_cast<int>(drawnLarge)].try_emplace(
+                        Key(wide), code, Key(design.drawn));
+                if (!isNew && other->second.second != Key(design.drawn)) {
+                    fail("bakes to the same picture as " + EncodeUtf8({&other->second.first, 1}));
+                }
             }
         }
     }
