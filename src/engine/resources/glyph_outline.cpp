@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 namespace vorl {
@@ -73,7 +74,9 @@ std::vector<Vec2> NearestInk(const InkGrid& ink) {
         const Vec2 here(x, y);
         Vec2& mine = nearest[static_cast<std::size_t>(y * width + x)];
         const Vec2 theirs = nearest[static_cast<std::size_t>(fromY * width + fromX)];
-        if (glm::distance(here, theirs) < glm::distance(here, mine)) mine = theirs;
+        const Vec2 toTheirs = theirs - here;
+        const Vec2 toMine = mine - here;
+        if (glm::dot(toTheirs, toTheirs) < glm::dot(toMine, toMine)) mine = theirs;
     };
     for (int pass = 0; pass < 2; ++pass) {
         for (int y = 0; y < height; ++y) {
@@ -375,19 +378,26 @@ GlyphOutlineMask DrawBoldest(std::span<const GlyphOutline> weights, int pixelsPe
         GapMiddles(own.ink, static_cast<float>(judgedAt) * kGapReachEms, kLeastSeenClearance);
     // The weights of a face and of a heavier one need not rise in order: of those that keep the
     // gaps, the one with the most ink.
-    const GlyphOutline* boldest = nullptr;
-    int mostInk = 0;
+    struct Candidate {
+        int ink;
+        const GlyphOutline* outline;
+        GlyphOutlineMask mask;
+    };
+    std::vector<Candidate> byInk;
     for (const GlyphOutline& bolder : weights.subspan(1)) {
-        const GlyphOutlineMask bold = DrawOutline(bolder, judgedAt);
-        const auto [boldStrokes, boldGaps] = CountParts(bold.ink, least);
-        if (boldGaps != gaps || boldStrokes < strokes || !KeepsHoles(holes, bold)) continue;
-        if (ShareFilled(own, middles, bold) > kMostGapsFilled) continue;
-        if (const int ink = InkArea(bold.ink); ink > mostInk) {
-            mostInk = ink;
-            boldest = &bolder;
-        }
+        GlyphOutlineMask bold = DrawOutline(bolder, judgedAt);
+        byInk.push_back({InkArea(bold.ink), &bolder, std::move(bold)});
     }
-    if (boldest) return DrawOutline(*boldest, pixelsPerEm);
+    std::ranges::stable_sort(byInk, std::greater{}, &Candidate::ink);
+    for (Candidate& bolder : byInk) {
+        const GlyphOutlineMask& bold = bolder.mask;
+        // The quicker tests first.
+        if (!KeepsHoles(holes, bold) || ShareFilled(own, middles, bold) > kMostGapsFilled) continue;
+        const auto [boldStrokes, boldGaps] = CountParts(bold.ink, least);
+        if (boldGaps != gaps || boldStrokes < strokes) continue;
+        return judgedAt == pixelsPerEm ? std::move(bolder.mask)
+                                       : DrawOutline(*bolder.outline, pixelsPerEm);
+    }
     if (judgedAt != pixelsPerEm) return DrawOutline(weights.front(), pixelsPerEm);
     own.ink = WidenStrokes(own.ink, own.ink.width() + 1, false);
     return own;
