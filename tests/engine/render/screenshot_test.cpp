@@ -163,6 +163,11 @@ public:
             list_.AddQuad(&wide_, pose, {-0.5f, -0.5f, 1, 1}, {uv.x, uv.y, uvSize.x, uvSize.y},
                           Tint());
         }
+        // Turned quads over the same texture, in pixels as wide as texels or a few times wider,
+        // whose pixels' centres fall on the edges between texels for many a pixel, mirrored and
+        // reaching off the screen. Their corners' texels are set so that only the rounding of
+        // the triangles' steps tells on which side of an edge such a centre lies.
+        for (int quad = 0; quad < kTurnedQuads; ++quad) AddTurned(screen);
         // A veil over the whole screen from one texel, as behind popups.
         list_.setBlend(seed % 2 == 0 ? BlendMode::Alpha : BlendMode::Additive);
         list_.setClip(std::nullopt);
@@ -176,6 +181,34 @@ public:
 private:
     static constexpr int kShapes = 300;
     static constexpr int kEdgeQuads = 40;
+    static constexpr int kTurnedQuads = 40;
+
+    void AddTurned(Vec2 screen) {
+        // Pixels along the texture's columns and rows: the columns of each turn, whose
+        // determinant divides every texel coordinate of a pixel's centre.
+        const std::array<glm::mat2, 4> turns{glm::mat2(2, 1, -1, 2), glm::mat2(1, 1, -1, 1),
+                                             glm::mat2(3, -1, 1, 3), glm::mat2(1, -2, 2, 1)};
+        glm::mat2 turn = Pick(turns);
+        if (random_() % 2 == 0) turn[0] = -turn[0];
+        const Vec2 texels(4 + random_() % 9, 1 + random_() % 5);
+        const Vec2 first(random_() % (wide_.width() - 16),
+                         random_() % (7 - static_cast<int>(texels.y)));
+        // A corner on a pixel's centre.
+        const Vec2 corner =
+            glm::floor(Vec2(Number(-0.1f, 1.1f), Number(-0.1f, 1.1f)) * screen) + 0.5f;
+        const Vec2 wide(wide_.width(), wide_.height());
+        const std::array<Vec2, 4> steps{Vec2(0, 0), Vec2(texels.x, 0), texels, Vec2(0, texels.y)};
+        std::array<Vertex, 4> vertices{};
+        const Color tint = Tint();
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            const Vec2 texel = first + steps.at(i) - 1.0f / 256;
+            vertices.at(i) = {
+                corner + turn * steps.at(i), {texel.x / wide.x, 1 - texel.y / wide.y}, tint};
+        }
+        list_.setBlend(random_() % 2 == 0 ? BlendMode::Alpha : BlendMode::Additive);
+        const std::array indices{0, 1, 2, 0, 2, 3};
+        list_.AddTriangles(&wide_, {}, vertices, indices);
+    }
 
     void Add(Vec2 screen) {
         const std::array blends{BlendMode::Alpha, BlendMode::Alpha, BlendMode::Additive,
