@@ -1,6 +1,7 @@
 #include "engine/render/screenshot.h"
 
 #include <array>
+#include <bit>
 #include <cstring>
 #include <optional>
 
@@ -785,18 +786,38 @@ private:
         return true;
     }
 
-    /// The runs of pixels that share a texel in `texels_`, four at a time where they are long.
+    /// The runs of pixels whose texels in `texels_` are alike, from where the texel changes: four
+    /// pixels' texels are held against their left neighbours' at once.
     void RunsOfTexels(int count) {
-        for (int start = 0, end = 0; start < count; start = end) {
-            const int index = texels_[start];
-            for (end = start + 1; end + kLanes <= count; end += kLanes) {
-                IntLanes four;
-                std::memcpy(&four, &texels_[end], sizeof(four));
-                if (!AllOf(four == index)) break;
+        const Pixel* pixels = texture_->pixels().data();
+        // Room for the last four held against theirs, which are the last texel again.
+        values_.resize(static_cast<std::size_t>(count) + kLanes);
+        for (int i = 0; i < count; ++i)
+            std::memcpy(&values_[i], &pixels[texels_[i]], sizeof(Pixel));
+        std::fill(values_.begin() + count, values_.end(), values_[count - 1]);
+        int start = 0;
+        const auto add = [&](int end) {
+            runs_.push_back({end, texels_[start]});
+            start = end;
+        };
+#ifdef __SSE2__
+        for (int i = 1; i < count; i += kLanes) {
+            const __m128i here =
+                _mm_loadu_si128(static_cast<const __m128i*>(static_cast<const void*>(&values_[i])));
+            const __m128i before = _mm_loadu_si128(
+                static_cast<const __m128i*>(static_cast<const void*>(&values_[i - 1])));
+            const int alike = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(here, before)));
+            for (unsigned changes = ~static_cast<unsigned>(alike) & 0xFU; changes != 0;
+                 changes &= changes - 1) {
+                add(i + std::countr_zero(changes));
             }
-            while (end < count && texels_[end] == index) ++end;
-            runs_.push_back({end, index});
         }
+#else
+        for (int i = 1; i < count; ++i) {
+            if (values_[i] != values_[i - 1]) add(i);
+        }
+#endif
+        add(count);
     }
 
     std::span<Pixel> picture_;
@@ -808,6 +829,8 @@ private:
     bool skipsClear_;
 
     std::vector<int> texels_;
+    /// The bits of each of those texels.
+    std::vector<std::uint32_t> values_;
     Runs runs_;
     /// Of the quad being filled.
     std::vector<int> quadColumns_;
