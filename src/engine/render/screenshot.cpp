@@ -222,22 +222,24 @@ int PixelFrom(float coordinate, float least, float most) {
     return Ceil(std::clamp(coordinate, least, most) - 0.5f);
 }
 
-/// Fills the triangles of one batch. Every pixel gets what the general rule in `Mix` gives it: the
-/// quicker ways are taken only where they give the same bytes.
+/// Fills the triangles of a band's batches, one batch after another. Every pixel gets what the
+/// general rule in `Mix` gives it: the quicker ways are taken only where they give the same bytes.
+/// What it learns of a colour serves every later batch that blends it alike.
 class Brush {
 public:
-    Brush(std::span<Pixel> picture, glm::ivec2 size, const DrawList::Batch& batch, Rect clip,
-          ChannelOrder order)
-        : picture_(picture),
-          size_(size),
-          texture_(batch.texture),
-          blend_(batch.blend),
-          clip_(clip),
-          order_(order),
-          // Nothing shows through a transparent texel, except where the picture is multiplied.
-          skipsClear_(batch.blend != BlendMode::Multiply),
-          runs_(static_cast<std::size_t>(size.x)) {
+    Brush(std::span<Pixel> picture, glm::ivec2 size, ChannelOrder order)
+        : picture_(picture), size_(size), order_(order), runs_(static_cast<std::size_t>(size.x)) {
         tints_.reserve(kTintsKnown);
+    }
+
+    /// Paints the batch's triangles from here on, within the clip.
+    void Take(const DrawList::Batch& batch, Rect clip) {
+        texture_ = batch.texture;
+        if (blend_ != batch.blend) flat_.reset();
+        blend_ = batch.blend;
+        clip_ = clip;
+        // Nothing shows through a transparent texel, except where the picture is multiplied.
+        skipsClear_ = batch.blend != BlendMode::Multiply;
     }
 
     void Fill(Triangle triangle) {
@@ -405,6 +407,7 @@ public:
 private:
     struct Blending {
         SpanBlend blend;
+        BlendMode rule;
         std::size_t pixels = 0;
         bool learned = false;
     };
@@ -488,6 +491,7 @@ private:
     /// What is known of a tint, which neighbouring quads often share.
     struct Tint {
         Lanes color;
+        BlendMode rule;
         std::optional<OpaqueTables> opaque;
         /// Opaque texels come out as they are.
         bool copies = false;
@@ -569,7 +573,7 @@ private:
         // The same bits blend alike.
         const auto same = [&](const Blending& blending) {
             const Lanes known = blending.blend.color();
-            return std::memcmp(&known, &color, sizeof(Lanes)) == 0;
+            return blending.rule == blend_ && std::memcmp(&known, &color, sizeof(Lanes)) == 0;
         };
         if (recent_ < blendings_.size() && same(blendings_[recent_])) return blendings_[recent_];
         for (recent_ = 0; recent_ < blendings_.size(); ++recent_) {
@@ -577,10 +581,10 @@ private:
         }
         if (blendings_.size() < kLearnedKnown) {
             recent_ = blendings_.size();
-            return blendings_.emplace_back(Blending{SpanBlend(color, blend_)});
+            return blendings_.emplace_back(Blending{SpanBlend(color, blend_), blend_});
         }
         recent_ = replaced_++ % kLearnedKnown;
-        return blendings_[recent_] = Blending{SpanBlend(color, blend_)};
+        return blendings_[recent_] = Blending{SpanBlend(color, blend_), blend_};
     }
 
     void PaintBlended(std::span<Pixel> row, const Span& span) const {
@@ -620,10 +624,10 @@ private:
 
     const Tint& Known(Lanes tint) {
         for (const Tint& known : tints_) {
-            if (AllOf(known.color == tint)) return known;
+            if (known.rule == blend_ && AllOf(known.color == tint)) return known;
         }
         if (tints_.size() == kTintsKnown) tints_.clear();
-        Tint& known = tints_.emplace_back(Tint{tint});
+        Tint& known = tints_.emplace_back(Tint{tint, blend_});
         if (blend_ == BlendMode::Alpha && tint[3] == 1) known.opaque = OpaqueTexels(tint);
         known.copies = known.opaque && LeavesAlone(*known.opaque);
         return known;
@@ -822,11 +826,11 @@ private:
 
     std::span<Pixel> picture_;
     glm::ivec2 size_;
-    const Texture* texture_;
-    BlendMode blend_;
+    const Texture* texture_ = nullptr;
+    BlendMode blend_ = BlendMode::Alpha;
     Rect clip_;
     ChannelOrder order_;
-    bool skipsClear_;
+    bool skipsClear_ = true;
 
     std::vector<int> texels_;
     /// The bits of each of those texels.
@@ -876,10 +880,11 @@ void PaintBand(const DrawList& list, std::span<Pixel> picture, ChannelOrder orde
 
     const Rect band = Rect::FromCorners({0, first}, {size.x, end});
     const auto corner = [&](std::size_t i) { return list.vertices()[list.indices()[i]]; };
+    Brush brush(picture, size, order);
     for (const DrawList::Batch& batch : list.batches()) {
         const Rect clip = batch.clip.value_or(band).Intersection(band);
         if (!batch.visible() || clip.width <= 0 || clip.height <= 0) continue;
-        Brush brush(picture, size, batch, clip, order);
+        brush.Take(batch, clip);
         const std::size_t last = batch.firstIndex + batch.indexCount;
         const auto index = [&](std::size_t i) { return list.indices()[i]; };
         for (std::size_t i = batch.firstIndex; i < last; i += 3) {
