@@ -314,12 +314,15 @@ public:
 
         evenColor_ = Ordered(first.color);
         tint_ = nullptr;
-        const auto rowAt = [&](int row) {
-            return picture_.subspan((size_.y - 1UL - row) * size_.x + left, right - left);
-        };
         if (left >= right) return true;
+        // The quad's part of its first row; each row after it lies a row of the picture before.
+        const auto width = static_cast<std::size_t>(right - left);
+        Pixel* const firstRow = picture_.data() + (size_.y - 1UL - begin) * size_.x + left;
+        const auto stride = static_cast<std::ptrdiff_t>(size_.x);
         if (!texture_) {
-            for (int row = begin; row < end; ++row) FillEvenly(rowAt(row), *evenColor_);
+            for (Pixel* at = firstRow; at != firstRow - (end - begin) * stride; at -= stride) {
+                FillEvenly({at, width}, *evenColor_);
+            }
             return true;
         }
         if (!FindQuadTexels(first, xEnd, yEnd, left, right, begin, end)) return false;
@@ -341,7 +344,10 @@ public:
         }
         bool hides = false;
         bool planned = false;
+        Pixel* here = firstRow + stride;
         for (int row = begin; row < end; ++row) {
+            here -= stride;
+            const std::span<Pixel> pixels(here, width);
             const int offset = quadRows_[row - begin];
             bool same = row > begin && offset == quadRows_[row - begin - 1];
             for (const auto& [run, x] : unsure_) {
@@ -350,14 +356,13 @@ public:
                 runs_[run].index = index;
             }
             if (hides && same) {
-                const std::span<Pixel> below = rowAt(row - 1);
-                std::memcpy(rowAt(row).data(), below.data(), below.size_bytes());
+                std::memcpy(static_cast<void*>(here), here + stride, pixels.size_bytes());
                 continue;
             }
             // A row that shows what lies under it is planned for the many that may follow it
             // alike.
             if (!same) {
-                hides = PaintEvenly(rowAt(row), *evenColor_, offset);
+                hides = PaintEvenly(pixels, *evenColor_, offset);
                 planned = false;
                 continue;
             }
@@ -365,13 +370,13 @@ public:
                 int alike = row + 1;
                 while (alike < end && quadRows_[alike - begin] == offset) ++alike;
                 if (alike - row < kPlannedRows) {
-                    PaintEvenly(rowAt(row), *evenColor_, offset);
+                    PaintEvenly(pixels, *evenColor_, offset);
                     continue;
                 }
                 PlanRow(offset, alike - row);
                 planned = true;
             }
-            PaintPlanned(rowAt(row));
+            PaintPlanned(pixels);
         }
         return true;
     }
