@@ -783,14 +783,19 @@ private:
         const auto [low, high] = std::minmax(first, yEnd, [](const Vertex& a, const Vertex& b) {
             return a.position.y < b.position.y;
         });
-        quadRows_.resize(end - begin);
-        for (int y = begin; y < end; ++y) {
-            const float t = (static_cast<float>(y) + 0.5f - low.position.y) /
-                            (high.position.y - low.position.y);
-            const Vec2 uv = low.uv + (high.uv - low.uv) * t;
-            quadRows_[y - begin] =
-                upright ? Truncate(Clamp((1 - uv.y) * sizeF.y + kTexelNudge, sizeF.y - 1)) * size.x
-                        : Truncate(Clamp(uv.x * sizeF.x + kTexelNudge, sizeF.x - 1));
+        // Four rows at a time, each by the steps of one.
+        const float height = high.position.y - low.position.y;
+        const float from = upright ? low.uv.y : low.uv.x;
+        const float by = upright ? high.uv.y - low.uv.y : high.uv.x - low.uv.x;
+        quadRows_.resize((end - begin + kLanes - 1) / kLanes * kLanes);
+        for (std::size_t i = 0; i < quadRows_.size(); i += kLanes) {
+            const Lanes y = Lanes{0, 1, 2, 3} + static_cast<float>(begin + static_cast<int>(i));
+            const Lanes t = (y + 0.5f - low.position.y) / height;
+            const Lanes uv = from + by * t;
+            const IntLanes rows =
+                upright ? Truncate(Clamp((1 - uv) * sizeF.y + kTexelNudge, sizeF.y - 1)) * size.x
+                        : Truncate(Clamp(uv * sizeF.x + kTexelNudge, sizeF.x - 1));
+            std::memcpy(&quadRows_[i], &rows, sizeof(rows));
         }
         return true;
     }
