@@ -759,24 +759,28 @@ private:
         const double uvs = largest(first.uv, xEnd.uv, yEnd.uv);
         const double change = largest(perX, perY, glm::dvec2(0));
         const double uvError = kFloatRounding * (8 * uvs + 4 * corners * change);
-        // The texel's column or row at the coordinate, held to the texture as the triangles hold
-        // it; none where rounding could tip it into the next.
-        const auto texel = [&](double coordinate, int texels) -> std::optional<int> {
-            const double nearest = Floor(coordinate + 0.5);
-            const double error = texels * uvError + kFloatRounding * (2 * std::abs(coordinate) + 1);
-            if (nearest >= 1 && nearest < texels &&
-                std::abs(coordinate - nearest) < kRoundingSafety * error) {
-                return std::nullopt;
-            }
-            return std::clamp(static_cast<int>(Floor(coordinate)), 0, texels - 1);
-        };
-        const auto column = [&](double u) { return texel(u * size.x + kTexelNudge, size.x); };
-        const auto row = [&](double v) { return texel((1 - v) * size.y + kTexelNudge, size.y); };
-        quadColumns_.resize(right - left);
-        for (int x = left; x < right; ++x) {
+        // Where each column's pixel centres lie among the texture's columns, or its rows: on a
+        // line, whose largest coordinate bounds what rounding may come to in every column.
+        const int texels = upright ? size.x : size.y;
+        const auto coordinate = [&](int x) {
             const glm::dvec2 uv = glm::dvec2(first.uv) + perX * (x + 0.5 - origin.x);
-            const std::optional<int> found = upright ? column(uv.x) : row(uv.y);
-            quadColumns_[x - left] = !found ? kUnsure : upright ? *found : *found * size.x;
+            return upright ? uv.x * size.x + kTexelNudge : (1 - uv.y) * size.y + kTexelNudge;
+        };
+        const double start = coordinate(left);
+        const double step = upright ? perX.x * size.x : -perX.y * size.y;
+        const double farthest = std::max(std::abs(start), std::abs(coordinate(right - 1)));
+        const double margin =
+            kRoundingSafety * (texels * uvError + kFloatRounding * (2 * farthest + 1));
+        const int scale = upright ? 1 : size.x;
+        // The texel's column or row at each, held to the texture as the triangles hold it; none
+        // where rounding could tip it into the next.
+        quadColumns_.resize(right - left);
+        for (int i = 0; i < right - left; ++i) {
+            const double at = start + step * i;
+            const double nearest = Floor(at + 0.5);
+            quadColumns_[i] = nearest >= 1 && nearest < texels && std::abs(at - nearest) < margin
+                                  ? kUnsure
+                                  : std::clamp(static_cast<int>(Floor(at)), 0, texels - 1) * scale;
         }
         // Along a row of pixels the other coordinate does not change, and both triangles find it
         // alike on an upright edge: by these steps, which need no margin.
