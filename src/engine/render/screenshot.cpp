@@ -88,12 +88,15 @@ Lanes Channels(Color color) {
 /// pixel hides what lay under it, unless rounding lies too close to call: then the entry is -1.
 OpaqueTables OpaqueTexels(Lanes tint) {
     OpaqueTables tables{};
+    // The three channels at once, each by the steps of one.
     for (int texel = 0; texel < 256; ++texel) {
-        for (int channel = 0; channel < 3; ++channel) {
-            const float value = ByteValue(tint[channel] * (static_cast<float>(texel) * kByte));
-            const float fraction = value - static_cast<float>(static_cast<int>(value));
-            const bool close = fraction < kRoundingMargin || fraction > 1 - kRoundingMargin;
-            tables.at(channel)[texel] = close ? -1 : static_cast<std::int16_t>(value);
+        const Lanes value = ByteValue(tint * (static_cast<float>(texel) * kByte));
+        const IntLanes whole = Truncate(value);
+        const Lanes fraction = value - __builtin_convertvector(whole, Lanes);
+        const IntLanes close = fraction < kRoundingMargin || fraction > 1 - kRoundingMargin;
+        const IntLanes entry = close ? -1 : whole;
+        for (std::size_t channel = 0; channel < tables.size(); ++channel) {
+            tables.at(channel)[texel] = static_cast<std::int16_t>(entry[channel]);
         }
     }
     return tables;
