@@ -17,6 +17,7 @@ constexpr std::int64_t kOne = std::int64_t{1} << kFraction;
 /// Rounding in the rule may bend a table off the slope that it was given by a little.
 constexpr int kScalesTried = 8;
 constexpr int kMostScale = (1 << kFraction) - 1;
+constexpr int kLanesOfBytes = 4;
 
 #ifdef __SSE2__
 
@@ -221,14 +222,21 @@ bool SpanBlend::ShortLine::Fit(const std::array<std::uint8_t, 256>& table, float
     for (int step = 0; step <= 2 * kScalesTried; ++step) {
         const int scale = around + (step % 2 == 1 ? 1 : -1) * ((step + 1) / 2);
         if (scale < 0 || scale > (1 << kScaleBits)) continue;
-        int least = -kMostOffset;
-        int most = kMostOffset;
-        for (int byte = 0; byte < kBytes; ++byte) {
-            const int product = (byte << kBits) * scale >> (2 * kBits);
-            const int wanted = table.at(byte);
-            if (wanted > 0) least = std::max(least, wanted * kOne - product);
-            if (wanted < kBytes - 1) most = std::min(most, (wanted + 1) * kOne - 1 - product);
+        // Four bytes at a time, each bounding the offset as one alone would.
+        IntLanes lower = IntLanes{} - kMostOffset;
+        IntLanes upper = IntLanes{} + kMostOffset;
+        for (int byte = 0; byte < kBytes; byte += kLanesOfBytes) {
+            const IntLanes bytes = IntLanes{0, 1, 2, 3} + byte;
+            const IntLanes product = (bytes << kBits) * scale >> (2 * kBits);
+            const IntLanes wanted{table.at(byte), table.at(byte + 1), table.at(byte + 2),
+                                  table.at(byte + 3)};
+            const IntLanes low = wanted * kOne - product;
+            const IntLanes high = (wanted + 1) * kOne - 1 - product;
+            lower = wanted > 0 && low > lower ? low : lower;
+            upper = wanted < kBytes - 1 && high < upper ? high : upper;
         }
+        const int least = std::max(std::max(lower[0], lower[1]), std::max(lower[2], lower[3]));
+        const int most = std::min(std::min(upper[0], upper[1]), std::min(upper[2], upper[3]));
         if (least <= most) {
             line = {scale, least};
             return true;
