@@ -85,6 +85,30 @@ TEST(GlyphOutlineTest, NoWeightFillsTheGapsBetweenStrokes) {
     EXPECT_EQ(rows.front(), "######..######..######");
 }
 
+TEST(GlyphOutlineTest, NoWeightTradesAHoleForANewOne) {
+    // At 40 pixels to the em, a tall ring with a small hole near its foot beside a U whose slit
+    // opens to the top. The heaviest weight fills the hole and caps the slit: as many holes and
+    // strokes as before, but not the same ones. The next keeps the hole.
+    const std::vector<Rect> ring{{0.0f, 0.0f, 0.1f, 0.9f},
+                                 {0.2f, 0.0f, 0.1f, 0.9f},
+                                 {0.1f, 0.0f, 0.1f, 0.1f},
+                                 {0.1f, 0.2f, 0.1f, 0.7f}};
+    const std::vector<Rect> u{
+        {0.5f, 0.0f, 0.1f, 0.9f}, {0.65f, 0.0f, 0.1f, 0.9f}, {0.5f, 0.0f, 0.25f, 0.1f}};
+    const auto with = [&](std::vector<Rect> more) {
+        std::vector<Rect> boxes = ring;
+        boxes.insert(boxes.end(), u.begin(), u.end());
+        boxes.insert(boxes.end(), more.begin(), more.end());
+        return Boxes(boxes);
+    };
+    const std::vector<GlyphOutline> weights{
+        with({}),
+        with({{-0.025f, 0.0f, 0.025f, 0.3f}}),
+        with({{0.1f, 0.1f, 0.1f, 0.1f}, {0.6f, 0.8f, 0.05f, 0.1f}}),
+    };
+    EXPECT_EQ(Rows(DrawBoldest(weights, 40)), Rows(DrawOutline(weights[1], 40)));
+}
+
 /// Each row `tall` times over, in a clear frame of `room` pixels.
 GlyphOutlineMask FromRows(const std::vector<std::string>& rows, int tall, int room) {
     const auto width = static_cast<int>(rows.front().size());
