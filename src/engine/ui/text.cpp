@@ -5,11 +5,13 @@
 #include <string_view>
 
 #include "engine/core/utf8.h"
+#include "engine/host/device.h"
 #include "engine/render/draw_list.h"
 #include "engine/resources/font.h"
 #include "engine/resources/outline_glyphs.h"
 #include "engine/resources/resources.h"
 #include "engine/resources/stroke_widening.h"
+#include "engine/ui/canvas.h"
 
 namespace vorl {
 namespace {
@@ -38,28 +40,64 @@ bool MayBreakBefore(char32_t code) {
                             kNeverStartsALine.find(code) == Line::npos);
 }
 
-float WidthInEms(const Font& font, Line line) {
-    float width = 0;
-    for (const char32_t code : line) width += font.GetGlyph(code).advance;
-    return width;
+/// Screen pixels to the canvas unit.
+float CanvasPixelsPerUnit() {
+    return Device::current().screenSize.y / Canvas::viewSize().y;
 }
 
+bool DrawsOutlines(float pixelsPerUnit) {
+    return pixelsPerUnit > kMostPixelsPerUnitForPixelFonts;
+}
+
+/// Screen pixels from a glyph's pen to the next, as it is drawn upright.
+int DrawnStep(const Glyph& glyph, float pixelsPerEm, bool outlines) {
+    if (outlines && !glyph.outlines.empty() && pixelsPerEm <= kLargestOutlineEm) {
+        const int size = std::max(1, static_cast<int>(std::lround(pixelsPerEm)));
+        return static_cast<int>(std::lround(glyph.advance * static_cast<float>(size)));
+    }
+    const Glyph::Drawn drawn = glyph.DrawnAt(pixelsPerEm);
+    return static_cast<int>(std::round(drawn.design->advance * drawn.design->texelsPerEm)) *
+           drawn.scale;
+}
+
+/// Ems from a glyph's pen to the next, where it is drawn at `pixelsPerEm`: its own advance, or
+/// more where it is drawn larger than its em, so that a label takes the room that its ink does.
+struct Measure {
+    const Font& font;
+    float pixelsPerEm;
+    bool outlines;
+
+    float Advance(const Glyph& glyph) const {
+        if (!(pixelsPerEm > 0)) return glyph.advance;
+        const float drawn =
+            static_cast<float>(DrawnStep(glyph, pixelsPerEm, outlines)) / pixelsPerEm;
+        return std::max(glyph.advance, drawn);
+    }
+    float Advance(char32_t code) const { return Advance(font.GetGlyph(code)); }
+    float Width(Line line) const {
+        float width = 0;
+        for (const char32_t code : line) width += Advance(code);
+        return width;
+    }
+};
+
 /// How much of the paragraph goes on its first line. A word that is too long stays whole.
-std::size_t FirstLineLength(const Font& font, Line paragraph, float limit) {
+std::size_t FirstLineLength(const Measure& measure, Line paragraph, float limit) {
     std::size_t lastBreak = 0;
     float width = 0;
     for (std::size_t i = 0; limit > 0 && i < paragraph.size(); ++i) {
         if (MayBreakBefore(paragraph[i])) lastBreak = i;
-        width += font.GetGlyph(paragraph[i]).advance;
+        width += measure.Advance(paragraph[i]);
         if (width > limit && lastBreak > 0) return lastBreak;
     }
     return paragraph.size();
 }
 
-std::vector<Line> BreakLines(const Font& font, Line text, float limit) {
+std::vector<Line> BreakLines(const Measure& measure, Line text, float limit) {
     std::vector<Line> lines;
     while (true) {
-        const std::size_t length = FirstLineLength(font, text.substr(0, text.find(U'\n')), limit);
+        const std::size_t length =
+            FirstLineLength(measure, text.substr(0, text.find(U'\n')), limit);
         lines.push_back(text.substr(0, length));
         if (length == text.size()) return lines;
         const bool atSeparator = text[length] == U' ' || text[length] == U'\n';
@@ -80,13 +118,14 @@ struct Piece {
 /// From its outline, or from the design that comes nearest to the em; a bitmap glyph keeps the
 /// middle of the capitals where the em has it.
 Piece DrawnPiece(const Font& font, const Glyph& glyph, float pixelsPerEm, bool outlines) {
+    const int step = DrawnStep(glyph, pixelsPerEm, outlines);
     if (outlines && !glyph.outlines.empty() && pixelsPerEm <= kLargestOutlineEm) {
         const int size = std::max(1, static_cast<int>(std::lround(pixelsPerEm)));
         const OutlineGlyphs::Drawn& drawn = OutlineGlyphs::Get(glyph, size);
         return {drawn.blank() ? nullptr : drawn.texture, drawn.uv,
                 Rect{static_cast<float>(drawn.left), static_cast<float>(drawn.bottom),
                      static_cast<float>(drawn.width), static_cast<float>(drawn.height)},
-                static_cast<int>(std::lround(glyph.advance * static_cast<float>(size)))};
+                step};
     }
     const Glyph::Drawn drawn = glyph.DrawnAt(pixelsPerEm);
     const Glyph& design = *drawn.design;
@@ -106,20 +145,19 @@ Piece DrawnPiece(const Font& font, const Glyph& glyph, float pixelsPerEm, bool o
         return {widened.blank() ? nullptr : widened.texture, widened.uv,
                 Rect{texels(design.bounds.x) * scale, top + static_cast<float>(widened.bottom),
                      static_cast<float>(widened.width), static_cast<float>(widened.height)},
-                static_cast<int>(texels(design.advance) * scale)};
+                step};
     }
     return {design.bounds.width > 0 ? font.texture : nullptr, design.uv,
             Rect{texels(design.bounds.x) * scale, std::round(bottom),
                  texels(design.bounds.width) * scale, texels(design.bounds.height) * scale},
-            static_cast<int>(texels(design.advance) * scale)};
+            step};
 }
 
 /// Where a glyph that is turned or mirrored is drawn, in the text's space: it keeps the middle of
 /// its place on the line, drawn larger or smaller.
-Rect TurnedBounds(const Font& font, Vec2 pen, const Glyph& glyph, const Glyph::Drawn& drawn,
-                  float em) {
+Rect TurnedBounds(const Font& font, Vec2 pen, float advance, const Glyph::Drawn& drawn, float em) {
     const Glyph& design = *drawn.design;
-    const Vec2 middle = pen + Vec2(glyph.advance, font.capHeight) * (em / 2);
+    const Vec2 middle = pen + Vec2(advance, font.capHeight * em) / 2.0f;
     const Vec2 ownMiddle = Vec2(design.advance, font.capHeight) / 2.0f;
     const float drawnEm = em * drawn.ratio;
     return Rect::FromCorners(middle + (design.bounds.min() - ownMiddle) * drawnEm,
@@ -157,11 +195,14 @@ void Text::LayOutNow() {
     if (!std::exchange(stale_, false)) return;
     const Font& font = Resources::font();
     const float em = style_.fontSize;
+    const float pixelsPerUnit = pixelsPerUnit_ = CanvasPixelsPerUnit();
+    // As it is drawn at rest, unscaled.
+    const Measure measure{font, em * pixelsPerUnit, DrawsOutlines(pixelsPerUnit)};
     const std::u32string codes = DecodeUtf8(text_);
-    const auto lines = BreakLines(font, codes, style_.wrapWidth / em);
+    const auto lines = BreakLines(measure, codes, style_.wrapWidth / em);
 
     float width = 0;
-    for (const Line line : lines) width = std::max(width, WidthInEms(font, line));
+    for (const Line line : lines) width = std::max(width, measure.Width(line));
     float step = font.lineHeight * style_.lineSpacing;
     if (std::ranges::any_of(codes, [](char32_t code) { return code >= kFirstIdeograph; })) {
         step = std::max(step, kFullEmLineStep);
@@ -173,15 +214,35 @@ void Text::LayOutNow() {
     Vec2 pen{0, (firstToLast - font.capHeight) / 2};
     for (std::size_t number = 0; number < lines.size(); ++number) {
         const Line line = lines[number];
-        pen.x = (width - WidthInEms(font, line)) * shareOfSlack - width / 2;
+        pen.x = (width - measure.Width(line)) * shareOfSlack - width / 2;
         for (const char32_t code : line) {
             const Glyph& glyph = font.GetGlyph(code);
-            glyphs_.push_back({pen * em, &glyph, static_cast<int>(number)});
-            pen.x += glyph.advance;
+            const float advance = measure.Advance(glyph);
+            glyphs_.push_back({pen * em, &glyph, advance * em, static_cast<int>(number)});
+            pen.x += advance;
         }
         pen.y -= step;
     }
     object().rect().setSizeDelta(Vec2(width, firstToLast + font.lineHeight) * em);
+}
+
+void Text::OnLateFrame() {
+    stale_ = stale_ || CanvasPixelsPerUnit() != pixelsPerUnit_;
+    LayOutNow();
+}
+
+float Text::WidthAt(float scale) const {
+    const float pixelsPerUnit = CanvasPixelsPerUnit();
+    const Measure measure{Resources::font(), style_.fontSize * scale * pixelsPerUnit,
+                          DrawsOutlines(pixelsPerUnit)};
+    float widest = 0;
+    float width = 0;
+    for (std::size_t i = 0; i < glyphs_.size(); ++i) {
+        if (i > 0 && glyphs_[i].line != glyphs_[i - 1].line) width = 0;
+        width += measure.Advance(*glyphs_[i].glyph) * style_.fontSize;
+        widest = std::max(widest, width);
+    }
+    return widest;
 }
 
 void Text::Draw(DrawList& list) const {
@@ -198,15 +259,15 @@ void Text::Draw(DrawList& list) const {
             const Glyph::Drawn drawn = placed.glyph->DrawnAt(pixelsPerEm);
             if (drawn.design->bounds.width == 0) continue;
             list.AddQuad(font.texture, pose,
-                         TurnedBounds(font, placed.pen, *placed.glyph, drawn, em), drawn.design->uv,
-                         color);
+                         TurnedBounds(font, placed.pen, placed.advance, drawn, em),
+                         drawn.design->uv, color);
         }
         return;
     }
 
     // On the screen's pixel grid, each line steps from glyph to glyph by whole pixels, so that the
     // gaps between letters are as even as their strokes.
-    const bool outlines = pixelsPerUnit > kMostPixelsPerUnitForPixelFonts;
+    const bool outlines = DrawsOutlines(pixelsPerUnit);
     std::vector<Piece> pieces;
     for (std::size_t first = 0; first < glyphs_.size();) {
         std::size_t end = first;
@@ -220,7 +281,7 @@ void Text::Draw(DrawList& list) const {
         const PlacedGlyph& last = glyphs_[end - 1];
         const float share = static_cast<float>(style_.alignment) / 2;
         const float left = glyphs_[first].pen.x;
-        const float right = last.pen.x + last.glyph->advance * em;
+        const float right = last.pen.x + last.advance;
         const Vec2 anchor(left + (right - left) * share, glyphs_[first].pen.y);
         Vec2 pen =
             list.NearestPixelCorner(pose.ToOuter(anchor) - Vec2(width * share / pixelsPerUnit, 0));

@@ -11,8 +11,9 @@ struct Glyph;
 
 /// Lines of text in the game's font. In the late layout pass it gives its rectangle the size of its
 /// content, which the object's components hear of through `OnRectResized`. Each texel of a glyph
-/// is drawn as whole screen pixels, so a glyph may be drawn a little larger or smaller than its em,
-/// and a line a little wider or narrower than its place, whose aligned side or middle it keeps.
+/// is drawn as whole screen pixels, so a glyph may be drawn a little larger or smaller than its em.
+/// Its place takes the room of glyphs drawn larger, so a line drawn at rest is never wider than
+/// its place, but may be a little narrower, and keeps its aligned side or middle.
 class Text : public Graphic {
 public:
     /// How the lines stand to each other.
@@ -34,6 +35,10 @@ public:
 
     /// Runs a pending layout at once, for an owner that needs the size before the late pass.
     void LayOutNow();
+    /// The widest line, in the text's own units, as it is drawn with its object scaled by
+    /// `scale`: glyphs drawn larger than their em take more room. Its rectangle is the room at
+    /// rest, unscaled.
+    float WidthAt(float scale) const;
 
     void Draw(DrawList& list) const override;
 
@@ -49,15 +54,20 @@ private:
         Vec2 pen;
         /// Blanks too, as the glyphs of a line are drawn from pen to pen.
         const Glyph* glyph = nullptr;
+        /// To the next pen.
+        float advance = 0;
         int line = 0;
     };
 
-    void OnLateFrame() override { LayOutNow(); }
+    /// Lays out anew after a change, or where the screen's size has changed what it draws.
+    void OnLateFrame() override;
 
     std::string text_;
     Style style_;
     std::vector<PlacedGlyph> glyphs_;
     bool stale_ = true;
+    /// The screen pixels to the canvas unit that it was laid out for.
+    float pixelsPerUnit_ = 0;
 };
 
 }  // namespace vorl

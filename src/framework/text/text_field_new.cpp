@@ -1,5 +1,6 @@
 #include "framework/text/text_field_new.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -22,6 +23,10 @@ constexpr float kUsualLineSpacing = 0.64f;
 constexpr float kLineSpacingStep = 0.08f;
 /// The room above and below a line, in font pixels.
 constexpr float kLeading = 4;
+/// A shrinking label steps down by at least this share at a time, and this many times at most,
+/// until what it draws fits.
+constexpr float kLeastShrinkingStep = 1.0f / 64;
+constexpr int kMostShrinkingSteps = 64;
 
 }  // namespace
 
@@ -63,8 +68,17 @@ void TextFieldNew::UpdateText() {
 }
 
 void TextFieldNew::UpdateSize() {
-    const Vec2 size = textComponent->object().rect().sizeDelta() + Vec2(sParam_, 0);
-    const float scale = maxWidth > 0 && size.x > maxWidth ? maxWidth / size.x : 1;
+    Vec2 size = textComponent->object().rect().sizeDelta() + Vec2(sParam_, 0);
+    float scale = maxWidth > 0 && size.x > maxWidth ? maxWidth / size.x : 1;
+    // Its glyphs are drawn at whole screen pixels to the texel, so a shrunk label can take more
+    // room than its scale gives: it takes the next smaller size on screen until what it draws fits.
+    // The pixel that the rectangle adds beside the line is blank, as is the last of its glyph.
+    for (int step = 0; scale < 1 && step < kMostShrinkingSteps; ++step) {
+        const float drawn = textComponent->WidthAt(scale) * scale;
+        size.x = drawn / scale + sParam_;
+        if (drawn <= maxWidth) break;
+        scale *= std::min(maxWidth / drawn, 1 - kLeastShrinkingStep);
+    }
     ScaleText(scale);
     object().rect().setSizeDelta(size * scale);
     if (textFieldDidResized) textFieldDidResized(*this);

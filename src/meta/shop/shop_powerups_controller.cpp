@@ -11,8 +11,8 @@ namespace {
 constexpr std::array kUpgrades{Powerup::CoinAddict, Powerup::Freeze, Powerup::Magnet,
                                Powerup::ScoreBooster};
 constexpr float kHighlightDelay = 0.3f;
-/// From the hub's lower left corner.
-constexpr Vec2 kHandAtShield{62, 44};
+/// From the hub's lower left corner, clear of the count of shields on the narrowest screen.
+constexpr Vec2 kHandAtShield{66, 44};
 
 const std::string& UpgradeEvent(Powerup powerup) {
     switch (powerup) {

@@ -1,6 +1,9 @@
 #include "framework/text/text_field_new.h"
 
+#include "engine/host/device.h"
+#include "engine/render/screenshot.h"
 #include "engine/resources/localisation.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "framework/widgets/push_button.h"
 #include "support/engine_fixture.h"
@@ -54,6 +57,47 @@ TEST_F(TextFieldNewTest, ShrinksToItsLimitAndReportsOnlyRealChanges) {
     EXPECT_EQ(resizes, 2);
     EXPECT_FLOAT_EQ(label.width(), 40);
     EXPECT_LT(label.textScale(), 0.6f);
+}
+
+TEST_F(TextFieldNewTest, ALabelTakesTheRoomThatItDrawsAndAShrunkOneDrawsNoMore) {
+    // 2.7 screen pixels to the canvas unit, where the letters of 8 units are drawn 24 pixels high.
+    Device::current().screenSize = {432, 768};
+    root.Add<Canvas>();
+    // Screen columns, from the left.
+    const auto inkedColumns = [&] {
+        RunFrames();
+        const auto picture = Screenshot(engine->drawList());
+        const Pixel background = picture->pixel(0, 0);
+        std::pair columns{picture->width(), -1};
+        for (int y = 0; y < picture->height(); ++y) {
+            for (int x = 0; x < picture->width(); ++x) {
+                if (picture->pixel(x, y) == background) continue;
+                columns = {std::min(columns.first, x), std::max(columns.second, x + 1)};
+            }
+        }
+        return columns;
+    };
+    const auto screenColumns = [](const Rect& bounds) {
+        return std::pair{Canvas::ToScreen(bounds.min()).x, Canvas::ToScreen(bounds.max()).x};
+    };
+
+    auto& free = AddLabel(root, "label", {.text = "free chests", .color = kWhite});
+    const auto [left, right] = inkedColumns();
+    const auto [roomLeft, roomRight] = screenColumns(free.object().rect().worldBounds());
+    EXPECT_LE(roomLeft, static_cast<float>(left));
+    EXPECT_GE(roomRight, static_cast<float>(right));
+
+    // Made to shrink a little, it could keep its glyphs' size on screen, but not its room.
+    const float width = free.width();
+    free.object().setActive(false);
+    auto& shrunk = AddLabel(root, "shrunk",
+                            {.text = "free chests", .color = kWhite, .maxWidth = width * 0.95f});
+    const auto [shrunkLeft, shrunkRight] = inkedColumns();
+    EXPECT_LT(shrunk.textScale(), 0.95f);
+    EXPECT_LE(static_cast<float>(shrunkRight - shrunkLeft), width * 0.95f * 2.7f);
+    const auto [limitLeft, limitRight] = screenColumns(shrunk.object().rect().worldBounds());
+    EXPECT_LE(limitLeft, static_cast<float>(shrunkLeft));
+    EXPECT_GE(limitRight, static_cast<float>(shrunkRight));
 }
 
 TEST_F(TextFieldNewTest, APresetSizesTheFontAndABackgroundLendsItsOpacity) {
