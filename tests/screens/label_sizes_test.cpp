@@ -70,6 +70,12 @@ constexpr float kLeastIdeographWeightBesideLetters = 0.46f;
 /// one would take 17.
 constexpr float kLeastWeightOfSmallDesignsDrawnLarge = 0.66f;
 constexpr float kLeastIdeographWeightOfSmallDesignsDrawnLarge = 0.55f;
+/// Other designs keep strokes of a texel or two. Drawn one pixel to the texel, the 16-pixel ones
+/// come lowest, with strokes of two pixels beside letters of four, and kana have more level
+/// strokes than Hangul. Where the letters outgrow the em, a 16-pixel design drawn once would come
+/// to a third of theirs, so the glyphs follow the letters' em.
+constexpr float kLeastWeightOfOtherDesigns = 0.55f;
+constexpr float kLeastIdeographWeightOfOtherDesigns = 0.5f;
 /// The 480x854 window's.
 constexpr float kUsualPixelsPerUnit = 854 / 284.44f;
 
@@ -196,6 +202,8 @@ struct Specimen {
     /// Of the design of its first glyph that the screen draws, and the screen pixels to its texel.
     float designTexels = 0;
     int texelScale = 1;
+    /// The screen pixels to the em that the letters take, where they outgrow the em; else the em.
+    float lettersEm = 0;
 };
 
 struct Sheet {
@@ -219,11 +227,13 @@ Sheet DrawSheet(const char* screenName, Content content) {
     top.rect().setAnchoredPosition({0, Canvas::viewSize().y / 2 - 6});
 
     std::vector<std::pair<Specimen, Handle<TextFieldNew>>> laid;
-    // Returns the line's height.
+    // Returns the line's height, with a quarter em between lines, as glyphs that outgrow their em
+    // would otherwise reach into the next line's quarter em around it.
     const auto add = [&](std::size_t block, std::size_t word, const std::string& text, Vec2 at) {
         TextFieldNew& label =
             AddLabel(top, "Specimen", {.text = text, .size = kPresets[block], .color = kWhite});
-        const float height = label.textComponent->fontSize() * Resources::font().lineHeight;
+        const float em = label.textComponent->fontSize();
+        const float height = em * (Resources::font().lineHeight + 0.25f);
         label.object().rect().setAnchoredPosition({at.x, at.y - height / 2});
         const auto codes = DecodeUtf8(text);
         laid.push_back({{block, word, text,
@@ -286,6 +296,9 @@ Sheet DrawSheet(const char* screenName, Content content) {
             Resources::font().GetGlyph(DecodeUtf8(specimen.text).front()).DrawnAt(specimen.em);
         specimen.designTexels = design.design->texelsPerEm;
         specimen.texelScale = design.scale;
+        specimen.lettersEm =
+            std::max(1.0f, Resources::font().GetGlyph(U'O').DrawnAt(specimen.em).ratio) *
+            specimen.em;
         drawn.specimens.push_back(std::move(specimen));
     }
     return drawn;
@@ -307,8 +320,10 @@ TEST_P(LabelSizesTest, EveryPresetKeepsEachStrokeOfEachScript) {
     for (const Specimen& specimen : sheet.specimens) {
         SCOPED_TRACE(fmt::format("\"{}\" at {} pixels to the em", specimen.text, specimen.em));
         EXPECT_GE(specimen.em, specimen.detailed ? kLeastIdeographEm : kLeastLetterEm);
-        // The capitals, or the ideographs, stand about one em high.
-        EXPECT_NEAR(specimen.ink.InkedRows(), specimen.em * 0.9f, specimen.em * 0.25f);
+        // The capitals, or the ideographs, stand about one em high, or as high as the letters
+        // where those outgrow it.
+        EXPECT_NEAR(specimen.ink.InkedRows(), specimen.lettersEm * 0.9f,
+                    specimen.lettersEm * 0.25f);
         EXPECT_EQ(specimen.ink.halfLit, 0);
 
         // Drawn evenly, every stroke that is one texel wide is as wide as the thinnest, and the
@@ -345,10 +360,13 @@ TEST_P(LabelSizesTest, EveryPresetKeepsEachStrokeOfEachScript) {
         // A design drawn one screen pixel to the texel has strokes of one or two pixels beside
         // letters drawn at two or three, and the 16-pixel designs have their level strokes
         // widened as they are baked: neither can grow bolder by whole texels.
-        if (widenedDesign) {
-            const float share = IsIdeographic(specimen.text)
-                                    ? kLeastIdeographWeightOfSmallDesignsDrawnLarge
-                                    : kLeastWeightOfSmallDesignsDrawnLarge;
+        if (specimen.detailed && !large) {
+            const bool ideographic = IsIdeographic(specimen.text);
+            const float share = widenedDesign
+                                    ? (ideographic ? kLeastIdeographWeightOfSmallDesignsDrawnLarge
+                                                   : kLeastWeightOfSmallDesignsDrawnLarge)
+                                : ideographic ? kLeastIdeographWeightOfOtherDesigns
+                                              : kLeastWeightOfOtherDesigns;
             EXPECT_GE(specimen.ink.StrokeWeight(), share * latinWeight.at(specimen.preset))
                 << "beside Latin's " << latinWeight.at(specimen.preset) << " at "
                 << specimen.texelScale << " pixels to the texel";

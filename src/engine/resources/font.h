@@ -8,6 +8,9 @@
 
 namespace vorl {
 
+/// The alphabets' glyphs are drawn this many texels to the em.
+inline constexpr float kLetterTexelsPerEm = 8;
+
 /// Measures are in ems: multiply by the font size.
 struct Glyph {
     /// A glyph as it is drawn at one size on screen: each of its texels takes `scale` pixels.
@@ -23,7 +26,7 @@ struct Glyph {
     Rect uv;
     float advance = 0;
     /// Texels to the em of its picture.
-    float texelsPerEm = 8;
+    float texelsPerEm = kLetterTexelsPerEm;
     /// The same character drawn for other sizes on screen, each on its own pixel grid.
     std::vector<Glyph> designs;
     /// For sizes on screen that outgrow its designs, the face's own first, then bolder; none for
@@ -33,7 +36,8 @@ struct Glyph {
     bool dense = false;
 
     /// The design, and the whole number of screen pixels to its texel, whose em comes nearest to
-    /// `pixelsPerEm`. Whole pixels keep every stroke as wide as its design says.
+    /// `pixelsPerEm`, or to the em that the letters take where they outgrow it. Whole pixels keep
+    /// every stroke as wide as its design says.
     Drawn DrawnAt(float pixelsPerEm) const;
 };
 

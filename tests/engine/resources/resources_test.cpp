@@ -94,12 +94,14 @@ TEST_F(ResourcesTest, EachSizeOnScreenTakesTheDesignThatComesNearestInWholePixel
         float texelsPerEm;
         int scale;
     };
-    // Letters have one design; ideographs and Hangul have several and keep within their em.
+    // Letters have one design; ideographs and Hangul have several and keep within their em, or
+    // within the letters' where those outgrow it (at 21.6 and 13.7 pixels the letters take 24
+    // and 16).
     const std::array cases{
-        Case{U'L', 18, 8, 2},   Case{U'L', 21.6f, 8, 3},   Case{U'L', 36, 8, 4},
-        Case{U'語', 18, 16, 1}, Case{U'語', 21.6f, 16, 1}, Case{U'語', 24, 12, 2},
-        Case{U'語', 48, 12, 4}, Case{U'한', 21.6f, 10, 2}, Case{U'한', 24, 12, 2},
-        Case{U'語', 8, 12, 1},  Case{U'L', 0, 8, 1},
+        Case{U'L', 18, 8, 2},      Case{U'L', 21.6f, 8, 3},   Case{U'L', 36, 8, 4},
+        Case{U'語', 18, 16, 1},    Case{U'語', 21.6f, 12, 2}, Case{U'語', 24, 12, 2},
+        Case{U'語', 48, 12, 4},    Case{U'한', 21.6f, 12, 2}, Case{U'한', 24, 12, 2},
+        Case{U'語', 13.7f, 16, 1}, Case{U'語', 8, 12, 1},     Case{U'L', 0, 8, 1},
     };
     for (const Case& at : cases) {
         SCOPED_TRACE(
