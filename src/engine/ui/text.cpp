@@ -195,9 +195,10 @@ void Text::LayOutNow() {
     if (!std::exchange(stale_, false)) return;
     const Font& font = Resources::font();
     const float em = style_.fontSize;
-    const float pixelsPerUnit = pixelsPerUnit_ = CanvasPixelsPerUnit();
-    // As it is drawn at rest, unscaled.
-    const Measure measure{font, em * pixelsPerUnit, DrawsOutlines(pixelsPerUnit)};
+    const float pixelsPerUnit = CanvasPixelsPerUnit();
+    // As it is drawn where nothing above it is scaled.
+    pixelsPerEm_ = OwnPixelsPerEm();
+    const Measure measure{font, pixelsPerEm_, DrawsOutlines(pixelsPerUnit)};
     const std::u32string codes = DecodeUtf8(text_);
     const auto lines = BreakLines(measure, codes, style_.wrapWidth / em);
 
@@ -226,8 +227,12 @@ void Text::LayOutNow() {
     object().rect().setSizeDelta(Vec2(width, firstToLast + font.lineHeight) * em);
 }
 
+float Text::OwnPixelsPerEm() const {
+    return style_.fontSize * std::abs(object().localScale().y) * CanvasPixelsPerUnit();
+}
+
 void Text::OnLateFrame() {
-    stale_ = stale_ || CanvasPixelsPerUnit() != pixelsPerUnit_;
+    stale_ = stale_ || OwnPixelsPerEm() != pixelsPerEm_;
     LayOutNow();
 }
 

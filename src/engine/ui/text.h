@@ -37,7 +37,7 @@ public:
     void LayOutNow();
     /// The widest line, in the text's own units, as it is drawn with its object scaled by
     /// `scale`: glyphs drawn larger than their em take more room. Its rectangle is the room at
-    /// rest, unscaled.
+    /// its object's own scale, where nothing above it is scaled.
     float WidthAt(float scale) const;
 
     void Draw(DrawList& list) const override;
@@ -59,15 +59,17 @@ private:
         int line = 0;
     };
 
-    /// Lays out anew after a change, or where the screen's size has changed what it draws.
+    /// Lays out anew after a change, or where the screen's size or its own scale has changed
+    /// what it draws.
     void OnLateFrame() override;
+    float OwnPixelsPerEm() const;
 
     std::string text_;
     Style style_;
     std::vector<PlacedGlyph> glyphs_;
     bool stale_ = true;
-    /// The screen pixels to the canvas unit that it was laid out for.
-    float pixelsPerUnit_ = 0;
+    /// What it was laid out for.
+    float pixelsPerEm_ = 0;
 };
 
 }  // namespace vorl

@@ -68,15 +68,15 @@ void TextFieldNew::UpdateText() {
 }
 
 void TextFieldNew::UpdateSize() {
-    Vec2 size = textComponent->object().rect().sizeDelta() + Vec2(sParam_, 0);
+    Vec2 size(textComponent->WidthAt(1) + sParam_, textComponent->object().rect().sizeDelta().y);
     float scale = maxWidth > 0 && size.x > maxWidth ? maxWidth / size.x : 1;
     // Its glyphs are drawn at whole screen pixels to the texel, so a shrunk label can take more
     // room than its scale gives: it takes the next smaller size on screen until what it draws fits.
-    // The pixel that the rectangle adds beside the line is blank, as is the last of its glyph.
+    // The last pixel column of a glyph is blank, so the line's ink may take that much more.
     for (int step = 0; scale < 1 && step < kMostShrinkingSteps; ++step) {
         const float drawn = textComponent->WidthAt(scale) * scale;
         size.x = drawn / scale + sParam_;
-        if (drawn <= maxWidth) break;
+        if (drawn <= maxWidth + sParam_ * scale) break;
         scale *= std::min(maxWidth / drawn, 1 - kLeastShrinkingStep);
     }
     ScaleText(scale);
@@ -85,7 +85,9 @@ void TextFieldNew::UpdateSize() {
 }
 
 void TextFieldNew::UpdateScale(float scale) {
-    const Vec2 size = textComponent->object().rect().sizeDelta() + Vec2(1, -kLeading) * sParam_;
+    const Vec2 size =
+        Vec2(textComponent->WidthAt(scale), textComponent->object().rect().sizeDelta().y) +
+        Vec2(1, -kLeading) * sParam_;
     ScaleText(scale);
     object().rect().setSizeDelta(size * scale);
 }
