@@ -12,7 +12,7 @@ constexpr std::array kUpgrades{Powerup::CoinAddict, Powerup::Freeze, Powerup::Ma
                                Powerup::ScoreBooster};
 constexpr float kHighlightDelay = 0.3f;
 /// From the hub's lower left corner, clear of the count of shields on the narrowest screen.
-constexpr Vec2 kHandAtShield{66, 44};
+constexpr Vec2 kHandAtShield{64, 44};
 
 const std::string& UpgradeEvent(Powerup powerup) {
     switch (powerup) {

@@ -74,7 +74,7 @@ void AddScoreCards(Hub& hub, SceneObject& left, SceneObject& right) {
     hub.lblBestValue = AddScoreCard(right, "Best", 45, theme::kGold);
     SceneObject& captions = AddBox(*hub.lblBestValue->object().parent(), "Captions", {0, 8});
     hub.lblBest = addCaption(captions, "Caption", "str.best", theme::kDimText, 28);
-    hub.lblNewRecord = addCaption(captions, "NewBest", "str.new", theme::kRed, 28);
+    hub.lblNewRecord = addCaption(captions, "NewBest", "str.new", theme::kRed, 31);
     hub.lblBest->textFieldDidResized = [&hub](TextFieldNew&) { hub.TextFieldDidResized(); };
     hub.lblNewRecord->textFieldDidResized = hub.lblBest->textFieldDidResized;
 }
