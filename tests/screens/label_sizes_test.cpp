@@ -70,11 +70,14 @@ constexpr float kLeastIdeographWeightBesideLetters = 0.46f;
 /// one would take 17.
 constexpr float kLeastWeightOfSmallDesignsDrawnLarge = 0.66f;
 constexpr float kLeastIdeographWeightOfSmallDesignsDrawnLarge = 0.55f;
-/// Other designs keep strokes of a texel or two. Drawn one pixel to the texel, the 16-pixel ones
-/// come lowest, with strokes of two pixels beside letters of four, and kana have more level
-/// strokes than Hangul. Where the letters outgrow the em, a 16-pixel design drawn once would come
-/// to a third of theirs, so the glyphs follow the letters' em.
-constexpr float kLeastWeightOfOtherDesigns = 0.55f;
+/// The 16-pixel and larger designs of kana and Hangul have their upright strokes widened once more
+/// as they are drawn, to three texels, where the last column before the next glyph allows, beside
+/// letters' of two texels upright and one level; the 16-pixel kana, with the most level strokes,
+/// come lowest, at 0.64. Ideographs keep the strokes of two texels that they are baked with, or
+/// one where their strokes crowd. Where the letters outgrow
+/// the em, a 16-pixel design drawn once would come to a third of theirs, so the glyphs follow the
+/// letters' em.
+constexpr float kLeastWeightOfOtherDesigns = 0.62f;
 constexpr float kLeastIdeographWeightOfOtherDesigns = 0.5f;
 /// The 480x854 window's.
 constexpr float kUsualPixelsPerUnit = 854 / 284.44f;
@@ -357,9 +360,8 @@ TEST_P(LabelSizesTest, EveryPresetKeepsEachStrokeOfEachScript) {
             EXPECT_GE(specimen.ink.StrokeWeight(), share * latinWeight.at(specimen.preset))
                 << "beside Latin's " << latinWeight.at(specimen.preset);
         }
-        // A design drawn one screen pixel to the texel has strokes of one or two pixels beside
-        // letters drawn at two or three, and the 16-pixel designs have their level strokes
-        // widened as they are baked: neither can grow bolder by whole texels.
+        // Whole texels beside letters drawn at more screen pixels to the texel: the small designs
+        // drawn large have their level strokes widened, the larger ones their upright strokes.
         if (specimen.detailed && !large) {
             const bool ideographic = IsIdeographic(specimen.text);
             const float share = widenedDesign

@@ -138,7 +138,14 @@ const OutlineGlyphs::Drawn& OutlineGlyphs::Widened(const Texture& atlas, const G
             if (atlas.pixel(left + x, top + y).a > 0) ink.Set(x, y);
         }
     }
-    const InkGrid wider = WidenLevelStrokes(ink);
+    // The last column before the next pen stays blank, so that glyphs never touch.
+    const auto inEms = [&](float ems) {
+        return static_cast<int>(std::lround(ems * design.texelsPerEm));
+    };
+    const int room = inEms(design.advance) - inEms(design.bounds.x) - 1;
+    const InkGrid wider = design.texelsPerEm >= kLeastForBoldLevelStrokes
+                              ? WidenUprightStrokes(ink, room)
+                              : WidenLevelStrokes(ink);
     InkGrid drawn(wider.width() * scale, wider.height() * scale);
     for (int y = 0; y < drawn.height(); ++y) {
         for (int x = 0; x < drawn.width(); ++x) {

@@ -27,9 +27,10 @@ public:
     static const Drawn& Get(const Glyph& glyph, int pixelsPerEm);
 
     /// A pixel font's design of a glyph in `atlas` with its level strokes widened as
-    /// `WidenLevelStrokes` does, drawn at `scale` screen pixels to its texel. From the top left
-    /// corner of the design as the atlas has it; it hangs a texel lower. `design` must outlive the
-    /// game.
+    /// `WidenLevelStrokes` does, or for the designs baked with them widened already, its upright
+    /// ones as `WidenUprightStrokes` does, drawn at `scale` screen pixels to its texel. From the
+    /// top left corner of the design as the atlas has it; the first hangs a texel lower, the second
+    /// stands a texel wider. `design` must outlive the game.
     static const Drawn& Widened(const Texture& atlas, const Glyph& design, int scale);
 };
 

@@ -238,4 +238,24 @@ InkGrid WidenLevelStrokes(const InkGrid& wide) {
     return wider;
 }
 
+InkGrid WidenUprightStrokes(const InkGrid& wide, int width) {
+    InkGrid wider =
+        Grow(wide, {1, 0}, std::clamp(width, wide.width(), wide.width() + 1), wide.height(), false);
+    // Grown beside the end of an upright stroke, a pixel would lengthen the stroke that ends a row
+    // short of it on the right, and so level the tip between them, as at the foot of ㅂ.
+    for (int y = 0; y < wider.height(); ++y) {
+        for (int x = 1; x < wider.width(); ++x) {
+            if (!wider(x, y) || wide(x, y) || !wide(x - 1, y)) continue;
+            for (const int down : {1, -1}) {
+                if (!wide(x - 1, y + down) && wide(x, y - down)) {
+                    wider.Clear(x, y);
+                    break;
+                }
+            }
+        }
+    }
+    KeepTips(wide, wider);
+    return wider;
+}
+
 }  // namespace vorl

@@ -136,9 +136,13 @@ Piece DrawnPiece(const Font& font, const Glyph& glyph, float pixelsPerEm, bool o
     // At two screen pixels or more to the texel, small designs of Chinese, Japanese and Korean
     // have their level strokes widened too, as the larger designs are baked, so that they stand
     // nearly as bold as the letters beside them, which are drawn at more pixels to the texel.
-    if (!glyph.outlines.empty() && drawn.scale > 1 && design.bounds.width > 0 &&
-        design.texelsPerEm < kLeastForBoldLevelStrokes &&
-        design.texelsPerEm >= kLeastForBoldLevelStrokesDrawnLarge) {
+    const bool levelWidened = drawn.scale > 1 && design.texelsPerEm < kLeastForBoldLevelStrokes &&
+                              design.texelsPerEm >= kLeastForBoldLevelStrokesDrawnLarge;
+    // The larger designs of kana and Hangul, baked with strokes two texels wide, have their
+    // upright strokes widened once more, as the letters' are twice their level ones. Ideographs
+    // are too dense.
+    const bool uprightWidened = !glyph.dense && design.texelsPerEm >= kLeastForBoldLevelStrokes;
+    if (!glyph.outlines.empty() && design.bounds.width > 0 && (levelWidened || uprightWidened)) {
         const OutlineGlyphs::Drawn& widened =
             OutlineGlyphs::Widened(*font.texture, design, drawn.scale);
         const float top = std::round(bottom) + texels(design.bounds.height) * scale;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -161,16 +162,16 @@ std::string Show(const Picture& picture) {
     return rows;
 }
 
-/// A small design with its level strokes widened too, as it is drawn at two screen pixels or more
-/// to the texel.
-Picture WiderLevelStrokes(const Picture& wide) {
+/// A baked design widened once more as it is drawn: a small one's level strokes at two screen
+/// pixels or more to the texel, a larger one's upright strokes, with room for them.
+Picture WiderAsDrawn(const Picture& wide, const std::function<InkGrid(const InkGrid&)>& widen) {
     InkGrid ink(wide.width, wide.height);
     for (int y = 0; y < wide.height; ++y) {
         for (int x = 0; x < wide.width; ++x) {
             if (wide.at(x, y) == kWhitePixel) ink.Set(x, y);
         }
     }
-    const InkGrid wider = WidenLevelStrokes(ink);
+    const InkGrid wider = widen(ink);
     Picture picture = Picture::Filled(wider.width(), wider.height());
     for (int y = 0; y < wider.height(); ++y) {
         for (int x = 0; x < wider.width(); ++x) {
@@ -202,11 +203,14 @@ TEST(PixelFontsTest, WideningKeepsEveryStrokeApartAndEveryTipStandingOut) {
         const std::vector<PixelFontDesign> designs = fonts.Draw(code);
         ASSERT_FALSE(designs.empty()) << fmt::format("U+{:04X}", static_cast<std::uint32_t>(code));
         for (const PixelFontDesign& design : designs) {
-            // As baked, and for small designs also as drawn large.
+            // As baked, and also as drawn: small designs drawn large, larger ones drawn once.
             std::vector<Picture> made{design.glyph.picture};
-            if (design.glyph.pixelsPerEm < kLeastForBoldLevelStrokes &&
-                design.glyph.pixelsPerEm >= kLeastForBoldLevelStrokesDrawnLarge) {
-                made.push_back(WiderLevelStrokes(design.glyph.picture));
+            if (design.glyph.pixelsPerEm >= kLeastForBoldLevelStrokes) {
+                made.push_back(WiderAsDrawn(design.glyph.picture, [](const InkGrid& ink) {
+                    return WidenUprightStrokes(ink, ink.width() + 1);
+                }));
+            } else if (design.glyph.pixelsPerEm >= kLeastForBoldLevelStrokesDrawnLarge) {
+                made.push_back(WiderAsDrawn(design.glyph.picture, WidenLevelStrokes));
             }
             for (std::size_t drawnLarge = 0; drawnLarge < made.size(); ++drawnLarge) {
                 const Picture& wide = made[drawnLarge];
@@ -214,7 +218,7 @@ TEST(PixelFontsTest, WideningKeepsEveryStrokeApartAndEveryTipStandingOut) {
                 const Ink widened(wide, wide.width, wide.height);
                 const std::string name =
                     fmt::format("{} at {}{}", EncodeUtf8({&code, 1}), design.glyph.pixelsPerEm,
-                                drawnLarge > 0 ? ", drawn large" : "");
+                                drawnLarge > 0 ? ", as drawn" : "");
                 const auto fail = [&](const std::string& what) {
                     // A few pictures say enough.
                     ++faultsBySize[design.glyph.pixelsPerEm];
