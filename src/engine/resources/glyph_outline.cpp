@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <numbers>
 #include <vector>
 
 namespace vorl {
@@ -22,6 +23,9 @@ constexpr float kLeastSeenClearance = 1.5f;
 constexpr float kMostGapsFilled = 0.1f;
 /// Clear space farther than this share of the em from ink is open space, not a gap.
 constexpr float kGapReachEms = 1.0f / 6;
+/// Strokes that no gap holds back grow up to this many pixels more than the growth that the weight
+/// asks, to make up for those that gaps hold back.
+constexpr int kMostGrowthToMakeUp = 2;
 /// Above this many pixels to the em, as while a label zooms, the weight is judged at this size.
 constexpr int kLargestJudgedEm = 128;
 
@@ -209,8 +213,61 @@ int InkArea(const InkGrid& ink) {
     return area;
 }
 
-/// The strokes grown by `growth` pixels, as `Emboldened` grows them.
-GlyphOutlineMask GrownBy(const GlyphOutlineMask& mask, int growth, int leastGap);
+/// Whether inking the clear pixel at `x`, `y` keeps the parts of ink, touching at corners too, and
+/// the parts of clear, touching at edges: of its eight neighbours, the ink is one part and the
+/// clear beside its four sides is one part.
+bool KeepsShape(const InkGrid& ink, int x, int y) {
+    // The neighbours round the pixel, each beside the next, from the right.
+    constexpr std::array<std::array<int, 2>, 8> kRound{
+        {{1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}, {0, 1}, {1, 1}}};
+    std::array<bool, 8> inked{};
+    int inkCount = 0;
+    for (std::size_t i = 0; i < kRound.size(); ++i) {
+        inked[i] = ink(x + kRound[i][0], y + kRound[i][1]);
+        inkCount += inked[i];
+    }
+    // A speck, or a hole filled.
+    if (inkCount == 0 || (inked[0] && inked[2] && inked[4] && inked[6])) return false;
+    // Each neighbour touches the next round the ring; two inked sides touch across the corner
+    // between them too, and two clear sides only through that corner.
+    const auto at = [&](std::size_t i) { return inked[i % kRound.size()]; };
+    int inkParts = 0;
+    int clearParts = 0;
+    for (std::size_t i = 0; i < kRound.size(); ++i) {
+        const std::size_t after = i + kRound.size();
+        // Ink begins here after clear, unless the clear is a single corner between two sides.
+        if (at(i) && !at(after - 1) && !(i % 2 == 0 && at(after - 2))) ++inkParts;
+        // A clear side, unless the clear corner before it joins it to the clear side before that.
+        if (i % 2 == 0 && !at(i) && !(!at(after - 1) && !at(after - 2))) ++clearParts;
+    }
+    // All round, one part.
+    if (inkParts == 0) inkParts = 1;
+    if (clearParts == 0) clearParts = 1;
+    return inkParts == 1 && clearParts == 1;
+}
+
+/// Whether inking the clear pixel at `x`, `y` leaves, to either side of it along its row and its
+/// column, either no clear, or clear that runs out of the mask, or a run of at least `leastGap`
+/// clear pixels before the next ink.
+bool KeepsGapsWide(const InkGrid& ink, int x, int y, int leastGap) {
+    for (const auto [dx, dy] :
+         {std::array{1, 0}, std::array{-1, 0}, std::array{0, 1}, std::array{0, -1}}) {
+        int run = 0;
+        int atX = x + dx;
+        int atY = y + dy;
+        while (ink.inside(atX, atY) && !ink(atX, atY)) {
+            ++run;
+            atX += dx;
+            atY += dy;
+        }
+        if (run > 0 && run < leastGap && ink.inside(atX, atY)) return false;
+    }
+    return true;
+}
+
+/// The strokes grown by `growth` pixels, as `Emboldened` grows them; past the first `asked`, only
+/// where no gap narrows below `leastGap`.
+GlyphOutlineMask GrownBy(const GlyphOutlineMask& mask, int growth, int leastGap, int asked);
 
 }  // namespace
 
@@ -230,26 +287,37 @@ float StrokeWeight(const InkGrid& ink) {
 GlyphOutlineMask Emboldened(const GlyphOutlineMask& mask, float weight, int leastGap) {
     const int growth = static_cast<int>(std::ceil(weight - StrokeWeight(mask.ink)));
     if (growth <= 0 || mask.ink.width() == 0) return mask;
-    // Round the ends of strokes that come close, growth may still join them or close a hole: then
-    // they grow less.
-    const std::pair<int, int> parts = CountParts(mask.ink);
-    for (int by = growth; by > 0; --by) {
-        GlyphOutlineMask bold = GrownBy(mask, by, leastGap);
-        if (CountParts(bold.ink) == parts) return bold;
+    // Where gaps hold some strokes back, the glyph comes out lighter than the growth would make
+    // it: the others grow on, by a pixel at a time, until it is as heavy as asked. Where a single
+    // pixel is asked, a pixel is too large a share of a stroke, and more would blot the glyph.
+    GlyphOutlineMask bold = GrownBy(mask, growth, leastGap, growth);
+    const int most = growth < 2 ? growth : growth + kMostGrowthToMakeUp;
+    for (int by = growth + 1; by <= most; ++by) {
+        if (StrokeWeight(bold.ink) >= weight) break;
+        bold = GrownBy(mask, by, leastGap, growth);
     }
-    return mask;
+    return bold;
 }
 
 namespace {
 
-GlyphOutlineMask GrownBy(const GlyphOutlineMask& mask, int growth, int leastGap) {
+GlyphOutlineMask GrownBy(const GlyphOutlineMask& mask, int growth, int leastGap, int asked) {
     // Strokes grow by `growth` pixels across, half on each side; the odd pixel goes right and down.
-    // Where gaps hold some strokes back, the others grow no more than they would anyway, so that
-    // none outweighs the rest.
+    // An edge that faces down and left, or up and right, grows by as much between, so that it
+    // grows evenly along its length.
+    const auto grownTo = [](int by, Vec2 out, float distance) {
+        const int pixelsAhead = (by + 1) / 2;
+        const int pixelsBehind = by / 2;
+        const float ahead = static_cast<float>(pixelsAhead) + 0.5f;
+        const float behind = static_cast<float>(pixelsBehind) + 0.5f;
+        const float facingAhead =
+            std::clamp((out.x + out.y) / (distance * std::numbers::sqrt2_v<float>), -1.0f, 1.0f) /
+                2 +
+            0.5f;
+        return behind + (ahead - behind) * facingAhead;
+    };
     const int pixelsAhead = (growth + 1) / 2;
-    const int pixelsBehind = growth / 2;
     const float ahead = static_cast<float>(pixelsAhead) + 0.5f;
-    const float behind = static_cast<float>(pixelsBehind) + 0.5f;
 
     const int frame = kGrowthPastFrame;
     GlyphOutlineMask bold{mask.left, mask.bottom - frame,
@@ -301,12 +369,34 @@ GlyphOutlineMask GrownBy(const GlyphOutlineMask& mask, int growth, int leastGap)
             }
         }
     }
+    struct Reached {
+        float distance;
+        int x;
+        int y;
+        bool pastAsked;
+    };
+    std::vector<Reached> reached;
     // The columns at either edge keep only their own ink, as the next glyph may touch the frame.
     for (int y = 0; y < height; ++y) {
         for (int x = 1; x + 1 < width; ++x) {
             if (own(x, y) || keepClear[index(x, y)]) continue;
             const Vec2 out = away(x, y);
-            if (glm::length(out) <= (out.x + out.y > 0 ? ahead : behind)) ink.Set(x, y);
+            const float distance = glm::length(out);
+            if (distance <= grownTo(growth, out, distance)) {
+                reached.push_back({distance, x, y, distance > grownTo(asked, out, distance)});
+            }
+        }
+    }
+    // From the strokes outwards, a pixel is inked only where that joins no strokes, closes no
+    // gap and leaves no speck: where, of its eight neighbours, the ink is one part and the clear
+    // that touches its sides is one part. Past the growth asked, it must also leave no clear
+    // between ink, along its row or its column, narrower than `leastGap`, as in the corners of a
+    // hole, which the middles of gaps do not reach.
+    std::ranges::stable_sort(reached, {}, &Reached::distance);
+    for (const Reached& pixel : reached) {
+        if (KeepsShape(ink, pixel.x, pixel.y) &&
+            (!pixel.pastAsked || KeepsGapsWide(ink, pixel.x, pixel.y, leastGap))) {
+            ink.Set(pixel.x, pixel.y);
         }
     }
     return bold;

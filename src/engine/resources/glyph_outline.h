@@ -41,10 +41,10 @@ GlyphOutlineMask DrawBoldest(std::span<const GlyphOutline> weights, int pixelsPe
 float StrokeWeight(const InkGrid& ink);
 
 /// The strokes grown on every side, within the mask's width but for its edge columns, and up to a
-/// pixel past its top and bottom, by as much as brings
-/// them to `weight`, but nowhere within half of `leastGap` pixels of the middle of a gap between
-/// strokes that face each other: gaps and holes narrow to that width at most, and strokes that
-/// come close do not join.
+/// pixel past its top and bottom, by as much as brings them to `weight`, but nowhere within half
+/// of `leastGap` pixels of the middle of a gap between strokes that face each other: gaps and
+/// holes narrow to that width at most. No strokes join, no hole closes and none opens. Where gaps
+/// hold some strokes back, the others grow a little more to make up for them.
 GlyphOutlineMask Emboldened(const GlyphOutlineMask& mask, float weight, int leastGap);
 
 }  // namespace vorl

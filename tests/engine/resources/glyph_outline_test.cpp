@@ -154,6 +154,9 @@ TEST(GlyphOutlineTest, StrokesGrowToTheirWeightButKeepEveryGapOpen) {
     const GlyphOutlineMask nearMiss = FromRows({"#########", ".........", "....#...."}, 2, 4);
     const GlyphOutlineMask slit =
         FromRows({"########", "########", "........", "########", "########"}, 1, 4);
+    // A pair whose gap is already narrower than the least, beside two lone strokes: the pair
+    // grows on its outer sides only, so the others grow on to bring the glyph to its weight.
+    const GlyphOutlineMask heldAndFree = FromRows({"###..###..........###..........###"}, 40, 6);
     struct Case {
         const char* name;
         const GlyphOutlineMask& mask;
@@ -164,7 +167,8 @@ TEST(GlyphOutlineTest, StrokesGrowToTheirWeightButKeepEveryGapOpen) {
     for (const Case& c :
          {Case{"lone", lone, 4, 3, true}, Case{"pair", pair, 4, 3, true},
           Case{"pair held apart", framedPair, 4, 5, false}, Case{"box", box, 3, 3, false},
-          Case{"near miss", nearMiss, 3, 2, false}, Case{"slit", slit, 4, 2, false}}) {
+          Case{"near miss", nearMiss, 3, 2, false}, Case{"slit", slit, 4, 2, false},
+          Case{"held and free", heldAndFree, 6, 3, true}}) {
         SCOPED_TRACE(c.name);
         const auto [inkBefore, gapsBefore] = CountParts(c.mask.ink);
         const GlyphOutlineMask bold = Emboldened(c.mask, c.weight, c.leastGap);
