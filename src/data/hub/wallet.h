@@ -15,6 +15,9 @@ public:
     int coinsCount() const;
     /// The one way to change coins. False, with no change, when the saved balance cannot pay.
     bool ChangeCoinsCountBy(int value, bool updateCoinsLabels);
+    /// Tells the coin counters to show the balance again, as after coins that were paid without
+    /// telling them.
+    void UpdateCoinsLabels() { OnCoinsChanged.Raise(); }
 
     /// Pays for something that comes some frames later. Should the game end before `SettleAdvance`,
     /// the next launch gives the coins back.

@@ -196,7 +196,7 @@ void RouletteController::AdPlaceFinished(bool finished) {
 void RouletteController::BtnClaimPressed() {
     if (!ready()) return;
     if (reward_.type == RouletteContentType::Coins) {
-        dm().ChangeCoinsCountBy(0, true);
+        dm().UpdateCoinsLabels();
         screens().PlayBuySound();
     }
     if (dm().tutorialStage() == TutorialStage::RouletteClose) {

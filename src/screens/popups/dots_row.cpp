@@ -66,7 +66,7 @@ Routine DotsRow::ShowNodePrize() {
     nodeDotsProgressTransform->setActive(false);
     Animate(*prizeLabel).MoveToX(0, kSlideTime);
     if (coinsPrize_) {
-        dm().ChangeCoinsCountBy(0, true);  // The run has paid already: this tells the counters.
+        dm().UpdateCoinsLabels();  // The run has paid already: this tells the counters.
         screens().PlayBuySound();
     }
     co_await Seconds(kSlideTime);

@@ -240,7 +240,7 @@ Routine StageResultsController::HideContent() {
     dotsRow->StopSound();
     starsEffect->object().setActive(false);
     // The prize's coins are shown even when its reveal is cut short.
-    dm().ChangeCoinsCountBy(0, true);
+    dm().UpdateCoinsLabels();
     co_await Popup::HideContent();
 }
 
