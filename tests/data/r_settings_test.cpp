@@ -142,6 +142,13 @@ TEST_F(RSettingsTest, TunablesThatFitAloneButNotTogetherAreNamedAsOneClash) {
          {R"("SnakesCountMin" 10 is above "SnakesCountMax" 0)"}},
         {{{"SnakesCountMin", "1 5"}, {"SnakesCountMax", "3"}},
          {R"("SnakesCountMin" 5 is above "SnakesCountMax" 3 in zone 2)"}},
+        // Each zone's minimum is held to that zone's maximum, not to the first zone's.
+        {{{"SnakesCountMin", "1 3"}, {"SnakesCountMax", "1 4"}}, {}},
+        {{{"SnakesCountMin", "1 3"}, {"SnakesCountMax", "9 2"}},
+         {R"("SnakesCountMin" 3 is above "SnakesCountMax" 2 in zone 2)"}},
+        {{{"SnakesCountMin", "2 2 5"}, {"SnakesCountMax", "2 3"}},
+         {R"("SnakesCountMin" 5 is above "SnakesCountMax" 3 in zone 3)"}},
+        {{{"MonkeysCountMin", "1 1 2 3"}}, {}},
         {{{"SnakeCyclesMin", "2"}},
          {R"("SnakeCyclesMin" 2 is above "SnakeCyclesMax" 1 in zone 1)"}},
         {{{"SnakeOffsetMin", "4"}}, {R"("SnakeOffsetMin" 4 is above "SnakeOffsetMax" 3)"}},
