@@ -1,5 +1,8 @@
 #include "data/hub/wallet.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <utility>
 
 #include <fmt/format.h>
@@ -44,23 +47,28 @@ void Wallet::BankTutorialEarnings() {
     setPwShieldsCount(pwShieldsCount() + std::exchange(tutorShields_, 0));
 }
 
-int Wallet::daysFromLastDailyReward() {
+Wallet::DailyGift Wallet::dailyGift() {
     const TimeManager& clock = *TimeManager::Instance();
-    if (!clock.IsReady()) return 0;
+    if (!clock.IsReady()) return {};
     const int today = clock.CurrentDay();
-    // A stamp of another kind than int must not read as 1970, and pay for every day since.
+    // A stamp of another kind than int must not read as 1970, and pay for every day since. One
+    // ahead of today means that the clock has moved back since the claim: the gift comes again
+    // from the next day, not from the day that the claim saw.
     int stamp = Preferences::GetInt(Saved::kDailyRewardDay.key, today);
-    if (stamp < 0) stamp = today;
+    if (stamp < 0 || stamp > today) stamp = today;
     Saved::kDailyRewardDay.Set(stamp);
     Log::Error(fmt::format("today: {}", today));
     Log::Error(fmt::format("daystamp: {}", stamp));
-    return stamp < today ? today - stamp : 0;
+    const int days = today - stamp;
+    const auto coins = std::int64_t{coinsSubscription()} * days;
+    return {.today = today,
+            .days = days,
+            .coins = static_cast<int>(std::min<std::int64_t>(coins, INT_MAX))};
 }
 
-void Wallet::ResetDailyReward() {
-    const int today = TimeManager::Instance()->CurrentDay();
-    Log::Black(fmt::format("ResetDailyReward: {}", today));
-    Saved::kDailyRewardDay.Set(today);
+void Wallet::ResetDailyReward(const DailyGift& claimed) {
+    Log::Black(fmt::format("ResetDailyReward: {}", claimed.today));
+    Saved::kDailyRewardDay.Set(claimed.today);
 }
 
 }  // namespace vorl

@@ -38,9 +38,18 @@ public:
     int videoReward() const { return RSettings::GetInt(RSettings::VideoAdReward); }
     /// The coins of each day of the subscription.
     int coinsSubscription() const { return RSettings::GetInt(RSettings::CoinsSubscription); }
-    /// In UTC days, counted from the first read. 0 until the clock is ready.
-    int daysFromLastDailyReward();
-    void ResetDailyReward();
+    /// The daily gift as one reading of the clock finds it: today, the UTC days since the last
+    /// claim, counted from the first read, and the coins of that many days. None until the clock
+    /// is ready.
+    struct DailyGift {
+        int today = 0;
+        int days = 0;
+        int coins = 0;
+    };
+    DailyGift dailyGift();
+    int daysFromLastDailyReward() { return dailyGift().days; }
+    /// Stores the day of the reading that the claim paid for, so that each day is paid once.
+    void ResetDailyReward(const DailyGift& claimed);
 
 protected:
     void RefundAdvance();

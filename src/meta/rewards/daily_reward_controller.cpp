@@ -45,7 +45,8 @@ void BuildDailyReward(SceneObject& root) {
 }  // namespace
 
 void DailyRewardController::Prepare() {
-    rewardValue_ = dm().coinsSubscription() * dm().daysFromLastDailyReward();
+    gift_ = dm().dailyGift();
+    rewardValue_ = gift_.coins;
     lblPrizeValue->setText(fmt::format("@{}", rewardValue_));
     lblDescription->SetParams({rewardValue_});
 }
@@ -62,7 +63,7 @@ Routine DailyRewardController::ShowContent() {
 
 void DailyRewardController::BtnClaimPressed() {
     dm().ChangeCoinsCountBy(std::exchange(rewardValue_, 0), true);
-    dm().ResetDailyReward();
+    dm().ResetDailyReward(gift_);
     screens().PlayBuySound();
     HideContentAndClose();
 }

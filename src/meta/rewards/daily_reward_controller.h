@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/hub/wallet.h"
 #include "screens/popups/popup.h"
 
 namespace vorl {
@@ -21,6 +22,9 @@ protected:
     Routine ShowContent() override;
 
 private:
+    // What the popup shows, what the claim pays and the day that it stores come from the one
+    // reading of the clock that opened it, however the clock moves before the tap.
+    Wallet::DailyGift gift_;
     int rewardValue_ = 0;
 };
 

@@ -121,10 +121,25 @@ TEST_F(TimersTest, TheDailyRewardCountsDaysFromTheFirstRead) {
     StartAfterTutorial();
     EXPECT_EQ(dm().daysFromLastDailyReward(), 0);
     utc += 400 * kDay;
-    EXPECT_EQ(dm().daysFromLastDailyReward(), 400);
-    dm().ResetDailyReward();
-    utc -= kDay;
+    const Wallet::DailyGift gift = dm().dailyGift();
+    EXPECT_EQ(gift.days, 400);
+    // The claim stores the day that it paid for, wherever the clock has gone since.
+    utc += 30 * kDay;
+    dm().ResetDailyReward(gift);
+    utc -= 30 * kDay;
     EXPECT_EQ(dm().daysFromLastDailyReward(), 0);
+    utc += kDay;
+    EXPECT_EQ(dm().daysFromLastDailyReward(), 1);
+}
+
+TEST_F(TimersTest, AClaimDayAheadOfTodayBringsTheDailyRewardBackTheNextDay) {
+    StartAfterTutorial();
+    utc += 365 * kDay;
+    dm().ResetDailyReward(dm().dailyGift());
+    utc -= 365 * kDay;
+    EXPECT_EQ(dm().daysFromLastDailyReward(), 0);
+    utc += kDay;
+    EXPECT_EQ(dm().daysFromLastDailyReward(), 1);
 }
 
 TEST_F(TimersTest, TheNotificationPromptReturnsOnlyAfterItsDelay) {
