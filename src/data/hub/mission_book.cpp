@@ -16,6 +16,8 @@ namespace {
 using Slots = std::array<MissionInfo, MissionBook::kMissionSlots>;
 
 constexpr std::string_view kFirstMissions = "0:0:0 1:0:0 2:0:0";
+/// Of a slot that holds no mission yet.
+constexpr int kNoType = -1;
 
 std::string TargetList(int type) {
     return RSettings::GetString(RSettings::Numbered(RSettings::MissionsInfo, type));
@@ -89,15 +91,50 @@ std::vector<MissionInfo> RepeatedMissions(const Slots& active) {
     return missions;
 }
 
+/// A mission for a slot, by the rules of a new one; `instead` when there is none to draw.
+MissionInfo Drawn(const Slots& active, const std::map<std::string, MissionInfo>& completed,
+                  const MissionInfo& instead) {
+    std::vector<MissionInfo> candidates = NewMissions(active, completed);
+    if (candidates.empty()) candidates = RepeatedMissions(active);
+    if (candidates.empty()) return instead;
+    return candidates[Random::Range(0, static_cast<int>(candidates.size()))];
+}
+
+/// The first level of the lowest type that has one.
+MissionInfo AnyMission() {
+    for (int type = 0; type < RSettings::GetInt(RSettings::MissionsTypesCount); ++type) {
+        if (LevelCount(type) > 0) return {type, 0};
+    }
+    return {0, 0};
+}
+
 }  // namespace
 
 std::array<std::string, MissionBook::kMissionSlots> MissionBook::MissionsInProgress() {
     auto entries = Entries(Saved::kMissionsInProgress.Get());
-    if (entries.size() != kMissionSlots || !std::ranges::all_of(entries, NamesAMission)) {
+    if (entries.size() != kMissionSlots) {
         Saved::kMissionsInProgress.Set(kFirstMissions);
         entries = Entries(kFirstMissions);
+    } else if (!std::ranges::all_of(entries, NamesAMission)) {
+        MendMissions(entries);
     }
     return {entries[0], entries[1], entries[2]};
+}
+
+void MissionBook::MendMissions(std::vector<std::string>& entries) {
+    // Remote tables that have changed since the list was saved may no longer hold some of its
+    // missions. Only those slots get new ones: the others keep their progress.
+    Slots slots;
+    slots.fill(MissionInfo(kNoType, 0));
+    for (int i = 0; i < kMissionSlots; ++i) {
+        if (NamesAMission(entries[i])) slots[i] = MissionInfoWithString(entries[i]);
+    }
+    const auto completed = CompletedMissions();
+    for (int i = 0; i < kMissionSlots; ++i) {
+        if (!NamesAMission(entries[i])) entries[i] = EntryOf(Drawn(slots, completed, AnyMission()));
+        slots[i] = MissionInfoWithString(entries[i]);
+    }
+    Save(slots);
 }
 
 Slots MissionBook::ActiveMissionsInfo() {
@@ -168,11 +205,9 @@ void MissionBook::CompleteMissionWithIndex(int mIndex) {
 void MissionBook::RegenerateMission(int mIndex) {
     Slots slots = Load(*this);
     MissionInfo& slot = slots.at(mIndex);
-    std::vector<MissionInfo> candidates = NewMissions(slots, CompletedMissions());
-    if (candidates.empty()) candidates = RepeatedMissions(slots);
-    // Only remote tables can be so short. The mission must not stay claimable.
-    if (candidates.empty()) candidates.emplace_back(slot.type, slot.index);
-    slot = candidates[Random::Range(0, static_cast<int>(candidates.size()))];
+    // Only remote tables can be so short that nothing is drawn. The mission must not stay
+    // claimable.
+    slot = Drawn(slots, CompletedMissions(), MissionInfo(slot.type, slot.index));
     Save(slots);
 }
 

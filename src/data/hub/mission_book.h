@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/records/mission_info.h"
 #include "engine/core/event.h"
@@ -37,6 +38,10 @@ public:
     void CompleteMissionWithIndex(int mIndex);
     /// Draws one of the lowest missions not yet completed, of a type that is in no slot.
     void RegenerateMission(int mIndex);
+
+private:
+    /// Gives a new mission to each slot whose entry names none, and saves the list.
+    void MendMissions(std::vector<std::string>& entries);
 };
 
 }  // namespace vorl

@@ -75,10 +75,8 @@ TEST_F(MissionTest, ProgressDoesNotWrapAround) {
     EXPECT_EQ(dm().completedMissionsCount(), 1);
 }
 
-TEST_F(MissionTest, DamagedListsFallBackOnTheFirstMissions) {
-    for (const char* damaged :
-         {"junk", "3:0:0 4:0:0", "3:0 4:0:0 5:0:0", "3:6:0 4:0:0 5:0:0", "3:-1:0 4:0:0 5:0:0",
-          "9:0:0 4:0:0 5:0:0", "3:0:0 4:0:0 5:0:0 6:0:0"}) {
+TEST_F(MissionTest, ADamagedListFallsBackOnTheFirstMissions) {
+    for (const char* damaged : {"junk", "3:0:0 4:0:0", "3:0:0 4:0:0 5:0:0 6:0:0"}) {
         Saved::kMissionsInProgress.Set(damaged);
         dm().ResetOneRunMissionsProgress();
         EXPECT_THAT(dm().MissionsInProgress(), ElementsAre("0:0:0", "1:0:0", "2:0:0")) << damaged;
@@ -86,6 +84,30 @@ TEST_F(MissionTest, DamagedListsFallBackOnTheFirstMissions) {
     Saved::kCompletedMissions.Set("junk  3:0:5");
     dm().CompleteMissionWithIndex(0);
     EXPECT_EQ(dm().CompletedMissions().size(), 2);
+}
+
+TEST_F(MissionTest, OnlyASlotThatNamesNoMissionGetsANewOne) {
+    // A new one is of the lowest level not completed, of a type in no other slot.
+    Saved::kCompletedMissions.Set("0:0:2 3:0:5");
+    for (const char* slot0 : {"3:0", "3:6:0", "3:-1:0", "9:0:0", "-1:0:0"}) {
+        Saved::kMissionsInProgress.Set(fmt::format("{} 4:1:3 5:0:1", slot0));
+        dm().ResetOneRunMissionsProgress();
+        const auto missions = dm().MissionsInProgress();
+        EXPECT_THAT(missions, ElementsAre(testing::AnyOf("1:0:0", "2:0:0", "6:0:0", "7:0:0"),
+                                          "4:1:0", "5:0:1"))
+            << slot0;
+        EXPECT_EQ(Saved::kMissionsInProgress.Get(),
+                  fmt::format("{} {} {}", missions[0], missions[1], missions[2]));
+    }
+}
+
+TEST_F(MissionTest, ATargetListThatChangesKeepsTheMissionsThatItStillHolds) {
+    Saved::kMissionsInProgress.Set("0:3:7 1:2:1 2:1:125");
+    remote["MissionsInfo0"] = "5";
+    const auto missions = dm().MissionsInProgress();
+    EXPECT_THAT(missions, ElementsAre(testing::EndsWith(":0:0"), "1:2:1", "2:1:125"));
+    remote.clear();
+    EXPECT_THAT(dm().MissionsInProgress(), ElementsAre(missions[0], "1:2:1", "2:1:125"));
 }
 
 }  // namespace
