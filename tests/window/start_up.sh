@@ -3,6 +3,8 @@
 # cleanly. What keeps it from starting gives one line and a failing status; when there is a display,
 # a box shows the line too, and the program ends once the player has closed it, or at a terminate.
 set -euo pipefail
+# shellcheck source=tests/window/common.bash
+source "$(dirname "$(readlink -f "$0")")/common.bash"
 vorl=$1
 data=$(mktemp -d)
 trap 'kill $(jobs -p) 2> /dev/null || true; rm -rf "$data"' EXIT
@@ -60,7 +62,35 @@ fails_to_start() {
     }
 }
 
+# long_path LENGTH: a data folder of LENGTH characters that cannot be made is named in full on standard
+# error, and in a box that fits a screen 1024 pixels wide, with its button on the screen.
+long_path() {
+    local length=$1 path=/proc/vorl x y width height
+    while ((${#path} < length)); do path+=/folder; done
+    path=${path:0:length}
+    reason="a path of $length characters"
+    (timeout 20 "$vorl" --data-dir "$path" 2>&1 | cat > "$data/said") &
+    local game=$!
+    await_box
+    read -r x y width height < <(xwininfo -id "$box" | awk '
+        /Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+        /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x, y, w, h }')
+    local screen_width screen_height
+    read -r screen_width screen_height < <(xwininfo -root | awk '
+        /Width:/ { w = $NF } /Height:/ { h = $NF } END { print w, h }')
+    ((width <= 1024 && height <= 768 && x >= 0 && y >= 0 && x + width <= screen_width &&
+        y + height <= screen_height)) ||
+        fail "the box of $reason is ${width}x$height at $x,$y"
+    xdotool windowfocus --sync "$box" key Return
+    wait "$game" || true
+    [[ $(head -c 200 "$data/said") == "vorl: cannot create the data folder ${path:0:160}"* &&
+        $(cat "$data/said") == *"$path"* && $(wc -l < "$data/said") == 1 ]] ||
+        fail "with a box for $reason, said: $(head -c 300 "$data/said")"
+}
+
 refuses --nonsense "$vorl" --nonsense
+long_path 400
+long_path 5000
 refuses "no display" env SDL_VIDEODRIVER=x11 DISPLAY= "$vorl" --data-dir "$data"
 fails_to_start "9:21" "$vorl" --size 854x480
 fails_to_start "cannot create the data folder /proc/vorl" "$vorl" --data-dir /proc/vorl

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <csignal>
 #include <cstdlib>
@@ -18,6 +19,9 @@ namespace vorl {
 namespace {
 
 constexpr std::size_t kLineWidth = 44;
+/// A longer word is cut short in its middle, so that the box keeps its button on the screen.
+constexpr std::size_t kLongestWord = 3 * kLineWidth;
+constexpr std::string_view kEllipsis = "...";
 constexpr std::array kTerminations{SIGTERM, SIGINT};
 
 // The signal handler's, all set before it is put in place.
@@ -27,19 +31,59 @@ std::array<char, 64> boxProcesses{};
 std::array<struct sigaction, kTerminations.size()> before{};
 volatile std::sig_atomic_t terminated = 0;
 
-/// Message boxes do not wrap their text, and would grow wider than the game.
+/// Where a cut keeps a character whole: not before a byte that continues one in UTF-8.
+std::size_t CharacterStart(std::string_view text, std::size_t at) {
+    while (at > 0 && at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) {
+        --at;
+    }
+    return at;
+}
+
+/// A word longer than `most`, such as a deep path, keeps its start and its end around "...".
+std::string Shortened(std::string_view word, std::size_t most) {
+    if (word.size() <= most) return std::string(word);
+    const std::size_t kept = (most - kEllipsis.size()) / 2;
+    const std::size_t head = CharacterStart(word, kept);
+    const std::size_t tail = CharacterStart(word, word.size() - kept);
+    return fmt::format("{}{}{}", word.substr(0, head), kEllipsis, word.substr(tail));
+}
+
+/// Where a word too long for a line breaks: after its last slash in the line's second half,
+/// else at the line's end.
+std::size_t BreakAt(std::string_view word, std::size_t width) {
+    const std::size_t slash = word.substr(0, width).rfind('/');
+    if (slash != std::string_view::npos && slash + 1 > width / 2) return slash + 1;
+    return std::max<std::size_t>(CharacterStart(word, width), 1);
+}
+
+/// Message boxes do not wrap their text, and would grow wider than the game, or than the screen.
 std::string WrapWords(std::string_view text, std::size_t width) {
     std::string wrapped;
     std::size_t lineStart = 0;
+    const auto newLine = [&] {
+        wrapped += '\n';
+        lineStart = wrapped.size();
+    };
     for (std::size_t start = 0; start < text.size();) {
         std::size_t end = text.find(' ', start);
         if (end == std::string_view::npos) end = text.size();
+        const std::string word = Shortened(text.substr(start, end - start), kLongestWord);
+        std::string_view rest = word;
         if (wrapped.size() > lineStart) {
-            const bool fits = wrapped.size() - lineStart + 1 + (end - start) <= width;
-            wrapped += fits ? ' ' : '\n';
-            if (!fits) lineStart = wrapped.size();
+            const bool fits = wrapped.size() - lineStart + 1 + rest.size() <= width;
+            if (fits) {
+                wrapped += ' ';
+            } else {
+                newLine();
+            }
         }
-        wrapped += text.substr(start, end - start);
+        while (rest.size() > width) {
+            const std::size_t piece = BreakAt(rest, width);
+            wrapped += rest.substr(0, piece);
+            newLine();
+            rest.remove_prefix(piece);
+        }
+        wrapped += rest;
         start = end + 1;
     }
     return wrapped;
