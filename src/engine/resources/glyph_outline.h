@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
-#include "engine/resources/stroke_widening.h"
+#include "engine/resources/ink_grid.h"
 
 namespace vorl {
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <vector>
 
 namespace vorl {
 namespace {
 
-/// Thicker ends are strokes of their own.
+/// An end of a run of ink at most this many pixels thick can be a tip, as the short bar of ㅏ;
+/// thicker ends are strokes of their own.
 constexpr int kTipThickness = 2;
 
 struct Step {
@@ -16,132 +16,146 @@ struct Step {
     int y;
 };
 
-/// Whether inking (x, y) leaves as many parts of ink, touching at corners too, and of the clear
-/// between, touching at edges: its inked neighbours touch one another round it, and the clear ones
-/// beside its edges do too.
-bool KeepsShape(const InkGrid& ink, int x, int y) {
-    const auto parts = [&](bool inked) {
-        std::array<bool, 9> seen{};
-        int count = 0;
-        for (int start = 0; start < 9; ++start) {
-            const bool edge = start % 2 == 1;
-            if (start == 4 || seen[start] || ink(x + start % 3 - 1, y + start / 3 - 1) != inked ||
-                (!inked && !edge)) {
-                continue;
-            }
-            ++count;
-            std::vector<int> open{start};
-            seen[start] = true;
-            while (!open.empty()) {
-                const int at = open.back();
-                open.pop_back();
-                for (int next = 0; next < 9; ++next) {
-                    const int dx = next % 3 - at % 3;
-                    const int dy = next / 3 - at / 3;
-                    const bool touches =
-                        std::abs(dx) <= 1 && std::abs(dy) <= 1 && (inked || dx == 0 || dy == 0);
-                    if (next == 4 || seen[next] || !touches ||
-                        ink(x + next % 3 - 1, y + next / 3 - 1) != inked) {
-                        continue;
-                    }
-                    seen[next] = true;
-                    open.push_back(next);
+/// Every stroke of a design grown one pixel along a way, in a picture of another size from the
+/// same top left corner. A pixel is grown only where it is a simple point, so that growth joins no
+/// strokes and closes no gap.
+class Growth {
+public:
+    Growth(const InkGrid& source, Step ahead, int width, int height)
+        : source_(source),
+          ahead_(ahead),
+          across_{ahead.y, ahead.x},
+          width_(width),
+          grown_(source.Resized(width, height)),
+          tipPixel_(static_cast<std::size_t>(width) * height),
+          keepClear_(tipPixel_.size()) {}
+
+    /// Each stroke grown `ahead`, or the other way where that would swallow a tip or pass the edge
+    /// and `mayGoBack`. Tips grow first, so that where one cannot, the stroke that it stands out of
+    /// grows the other way rather than swallow it.
+    InkGrid Grown(bool mayGoBack) {
+        GrowTips();
+        GrowRuns(mayGoBack);
+        return std::move(grown_);
+    }
+
+private:
+    std::size_t Index(Step p) const { return static_cast<std::size_t>(p.y * width_ + p.x); }
+
+    /// Whether the pixel a step from (x, y), ahead or with `sign` -1 back, lies in the picture and
+    /// is clear in the source, and so is the one past it, so that growth keeps off the next stroke.
+    bool Free(int x, int y, int sign) const {
+        const int nx = x + sign * ahead_.x;
+        const int ny = y + sign * ahead_.y;
+        return grown_.inside(nx, ny) && !source_(nx, ny) &&
+               !source_(nx + sign * ahead_.x, ny + sign * ahead_.y);
+    }
+
+    bool TryGrow(int x, int y, int sign) {
+        const int nx = x + sign * ahead_.x;
+        const int ny = y + sign * ahead_.y;
+        if (!Free(x, y, sign) || grown_(nx, ny) || !IsSimplePoint(grown_, nx, ny)) return false;
+        grown_.Set(nx, ny);
+        return true;
+    }
+
+    /// Whether a stroke ends at (x, y), with nothing ahead of it nor beside that.
+    bool EndsHere(int x, int y) const {
+        const Step next{x + ahead_.x, y + ahead_.y};
+        return source_(x, y) && !source_(next.x, next.y) &&
+               !source_(next.x + across_.x, next.y + across_.y) &&
+               !source_(next.x - across_.x, next.y - across_.y);
+    }
+
+    /// How thick the tip is whose first pixel across is (x, y), or 0 where none begins there. A tip
+    /// ends with nothing ahead, one or two pixels thick, and stands out ahead of the stroke that it
+    /// crosses.
+    int TipThickness(int x, int y) const {
+        if (!EndsHere(x, y) || source_(x - across_.x, y - across_.y)) return 0;
+        int thickness = 1;
+        while (source_(x + thickness * across_.x, y + thickness * across_.y)) ++thickness;
+        const Step before{x - across_.x, y - across_.y};
+        const Step after{x + thickness * across_.x, y + thickness * across_.y};
+        bool tip = thickness <= kTipThickness &&
+                   EndsHere(x + (thickness - 1) * across_.x, y + (thickness - 1) * across_.y) &&
+                   source_(before.x - ahead_.x, before.y - ahead_.y) &&
+                   source_(after.x - ahead_.x, after.y - ahead_.y);
+        for (int i = 0; tip && i < thickness; ++i)
+            tip = EndsHere(x + i * across_.x, y + i * across_.y);
+        return tip ? thickness : 0;
+    }
+
+    /// Grows each tip ahead. Where it cannot grow, the pixels on either side of it must stay clear,
+    /// or it is swallowed.
+    void GrowTips() {
+        for (int y = 0; y < source_.height(); ++y) {
+            for (int x = 0; x < source_.width(); ++x) {
+                const int thickness = TipThickness(x, y);
+                if (thickness == 0) continue;
+                bool grew = false;
+                for (int i = 0; i < thickness; ++i) {
+                    const Step p{x + i * across_.x, y + i * across_.y};
+                    tipPixel_[Index(p)] = true;
+                    grew = TryGrow(p.x, p.y, 1) || grew;
+                }
+                const Step before{x - across_.x, y - across_.y};
+                const Step after{x + thickness * across_.x, y + thickness * across_.y};
+                for (const Step side : {before, after}) {
+                    if (!grew && grown_.inside(side.x, side.y)) keepClear_[Index(side)] = true;
                 }
             }
         }
-        return count;
-    };
-    return parts(true) == 1 && parts(false) == 1;
-}
+    }
+
+    /// Whether growing `p` ahead would ink a pixel that keeps a tip clear.
+    bool Swallows(Step p) const {
+        const Step next{p.x + ahead_.x, p.y + ahead_.y};
+        return grown_.inside(next.x, next.y) && keepClear_[Index(next)];
+    }
+
+    /// Each run of ink across the way of growth grows as one, ahead where it can.
+    void GrowRuns(bool mayGoBack) {
+        const int lines = ahead_.x != 0 ? source_.width() : source_.height();
+        const int length = ahead_.x != 0 ? source_.height() : source_.width();
+        const auto at = [&](int line, int i) {
+            return ahead_.x != 0 ? Step{line, i} : Step{i, line};
+        };
+        const auto inked = [&](int line, int i) { return source_(at(line, i).x, at(line, i).y); };
+        for (int line = 0; line < lines; ++line) {
+            for (int start = 0; start < length;) {
+                if (!inked(line, start)) {
+                    ++start;
+                    continue;
+                }
+                int end = start;
+                while (end < length && inked(line, end)) ++end;
+                bool back = false;
+                for (int i = start; i < end; ++i) {
+                    const Step p = at(line, i);
+                    back = back || !grown_.inside(p.x + ahead_.x, p.y + ahead_.y) || Swallows(p);
+                }
+                for (int i = start; i < end && (mayGoBack || !back); ++i) {
+                    const Step p = at(line, i);
+                    if (!tipPixel_[Index(p)]) TryGrow(p.x, p.y, back ? -1 : 1);
+                }
+                start = end;
+            }
+        }
+    }
+
+    const InkGrid& source_;
+    Step ahead_;
+    Step across_;
+    int width_;
+    InkGrid grown_;
+    std::vector<bool> tipPixel_;
+    std::vector<bool> keepClear_;
+};
 
 /// Grows every stroke of `source` one pixel `ahead`, or the other way where that would swallow a
 /// tip or pass the edge and `mayGoBack`, in a picture of the given size.
 InkGrid Grow(const InkGrid& source, Step ahead, int width, int height, bool mayGoBack = true) {
-    const Step across{ahead.y, ahead.x};
-    InkGrid grown = source.Resized(width, height);
-    const auto free = [&](int x, int y, int sign) {
-        const int nx = x + sign * ahead.x;
-        const int ny = y + sign * ahead.y;
-        return grown.inside(nx, ny) && !source(nx, ny) &&
-               !source(nx + sign * ahead.x, ny + sign * ahead.y);
-    };
-    const auto tryGrow = [&](int x, int y, int sign) {
-        const int nx = x + sign * ahead.x;
-        const int ny = y + sign * ahead.y;
-        if (!free(x, y, sign) || grown(nx, ny) || !KeepsShape(grown, nx, ny)) return false;
-        grown.Set(nx, ny);
-        return true;
-    };
-    // A tip ends with nothing ahead, one or two pixels thick, and stands out ahead of the stroke
-    // that it crosses.
-    // Where it cannot grow, the pixels on either side of it must stay clear, or it is swallowed.
-    std::vector<bool> tipPixel(static_cast<std::size_t>(width) * height);
-    std::vector<bool> keepClear(tipPixel.size());
-    const auto endsHere = [&](int x, int y) {
-        const Step next{x + ahead.x, y + ahead.y};
-        return source(x, y) && !source(next.x, next.y) &&
-               !source(next.x + across.x, next.y + across.y) &&
-               !source(next.x - across.x, next.y - across.y);
-    };
-    for (int y = 0; y < source.height(); ++y) {
-        for (int x = 0; x < source.width(); ++x) {
-            // From the first pixel of a run across.
-            if (!endsHere(x, y) || source(x - across.x, y - across.y)) continue;
-            int thickness = 1;
-            while (source(x + thickness * across.x, y + thickness * across.y)) ++thickness;
-            const Step before{x - across.x, y - across.y};
-            const Step after{x + thickness * across.x, y + thickness * across.y};
-            bool tip = thickness <= kTipThickness &&
-                       endsHere(x + (thickness - 1) * across.x, y + (thickness - 1) * across.y) &&
-                       source(before.x - ahead.x, before.y - ahead.y) &&
-                       source(after.x - ahead.x, after.y - ahead.y);
-            for (int i = 0; tip && i < thickness; ++i)
-                tip = endsHere(x + i * across.x, y + i * across.y);
-            if (!tip) continue;
-            bool grew = false;
-            for (int i = 0; i < thickness; ++i) {
-                const Step p{x + i * across.x, y + i * across.y};
-                tipPixel[p.y * width + p.x] = true;
-                grew = tryGrow(p.x, p.y, 1) || grew;
-            }
-            for (const Step side : {before, after}) {
-                if (!grew && grown.inside(side.x, side.y))
-                    keepClear[side.y * width + side.x] = true;
-            }
-        }
-    }
-    const auto swallows = [&](int x, int y) {
-        const int nx = x + ahead.x;
-        const int ny = y + ahead.y;
-        return grown.inside(nx, ny) && keepClear[ny * width + nx];
-    };
-
-    // Each run of ink across the way of growth grows as one, ahead where it can.
-    const int lines = ahead.x != 0 ? source.width() : source.height();
-    const int length = ahead.x != 0 ? source.height() : source.width();
-    const auto at = [&](int line, int i) { return ahead.x != 0 ? Step{line, i} : Step{i, line}; };
-    for (int line = 0; line < lines; ++line) {
-        for (int start = 0; start < length;) {
-            if (!source(at(line, start).x, at(line, start).y)) {
-                ++start;
-                continue;
-            }
-            int end = start;
-            while (end < length && source(at(line, end).x, at(line, end).y)) ++end;
-            bool back = false;
-            for (int i = start; i < end; ++i) {
-                const Step p = at(line, i);
-                const bool pastEdge = !grown.inside(p.x + ahead.x, p.y + ahead.y);
-                back = back || pastEdge || swallows(p.x, p.y);
-            }
-            for (int i = start; i < end && (mayGoBack || !back); ++i) {
-                const Step p = at(line, i);
-                if (!tipPixel[p.y * width + p.x]) tryGrow(p.x, p.y, back ? -1 : 1);
-            }
-            start = end;
-        }
-    }
-    return grown;
+    return Growth(source, ahead, width, height).Grown(mayGoBack);
 }
 
 /// Where a tip of the thin design no longer reaches past the crossed stroke on either side, the
@@ -174,7 +188,7 @@ void KeepTips(const InkGrid& thin, InkGrid& wide) {
                     bool peeled = true;
                     for (int step = reach(side.x, side.y, way); peeled && step > tip; --step) {
                         const Step p{side.x + step * way.x, side.y + step * way.y};
-                        peeled = !thin(p.x, p.y) && KeepsShape(wide, p.x, p.y);
+                        peeled = !thin(p.x, p.y) && IsSimplePoint(wide, p.x, p.y);
                         if (peeled) wide.Clear(p.x, p.y);
                     }
                     if (peeled) break;
@@ -185,43 +199,6 @@ void KeepTips(const InkGrid& thin, InkGrid& wide) {
 }
 
 }  // namespace
-
-std::pair<int, int> CountParts(const InkGrid& ink, int leastArea) {
-    // With a clear frame, so that all the clear round the ink is one part.
-    const int width = ink.width() + 2;
-    const int height = ink.height() + 2;
-    const auto inked = [&](int at) { return ink(at % width - 1, at / width - 1); };
-    std::vector<bool> seen(static_cast<std::size_t>(width) * height);
-    std::pair<int, int> parts;
-    std::vector<int> open;
-    for (int start = 0; start < width * height; ++start) {
-        if (seen[start]) continue;
-        const bool isInk = inked(start);
-        int area = 0;
-        seen[start] = true;
-        open.push_back(start);
-        while (!open.empty()) {
-            const int at = open.back();
-            open.pop_back();
-            ++area;
-            for (int dy = -1; dy <= 1; ++dy) {
-                for (int dx = -1; dx <= 1; ++dx) {
-                    const int x = at % width + dx;
-                    const int y = at / width + dy;
-                    const int next = y * width + x;
-                    if ((!isInk && dx != 0 && dy != 0) || x < 0 || y < 0 || x >= width ||
-                        y >= height || seen[next] || inked(next) != isInk) {
-                        continue;
-                    }
-                    seen[next] = true;
-                    open.push_back(next);
-                }
-            }
-        }
-        if (area >= leastArea) ++(isInk ? parts.first : parts.second);
-    }
-    return parts;
-}
 
 InkGrid WidenStrokes(const InkGrid& thin, int width, bool levelToo) {
     InkGrid wide =

@@ -170,11 +170,11 @@ TEST(GlyphOutlineTest, StrokesGrowToTheirWeightButKeepEveryGapOpen) {
           Case{"near miss", nearMiss, 3, 2, false}, Case{"slit", slit, 4, 2, false},
           Case{"held and free", heldAndFree, 6, 3, true}}) {
         SCOPED_TRACE(c.name);
-        const auto [inkBefore, gapsBefore] = CountParts(c.mask.ink);
+        const auto [inkBefore, gapsBefore] = CountComponents(c.mask.ink);
         const GlyphOutlineMask bold = Emboldened(c.mask, c.weight, c.leastGap);
         EXPECT_GE(StrokeWeight(bold.ink), StrokeWeight(c.mask.ink));
         EXPECT_EQ(StrokeWeight(bold.ink) >= c.weight, c.reaches) << StrokeWeight(bold.ink);
-        EXPECT_EQ(CountParts(bold.ink), std::pair(inkBefore, gapsBefore));
+        EXPECT_EQ(CountComponents(bold.ink), std::pair(inkBefore, gapsBefore));
         EXPECT_GE(NarrowestGap(bold.ink), std::min(c.leastGap, NarrowestGap(c.mask.ink)));
     }
     // The glyph's edge columns gain no ink, so that it keeps clear of the next, and it grows at
