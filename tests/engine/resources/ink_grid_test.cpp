@@ -97,14 +97,18 @@ TEST(InkGridTest, DilationGrowsInkBySquares) {
 }
 
 TEST(InkGridTest, DistancePropagationFindsTheNearestInk) {
-    // A bent stroke and a speck, with clear round them on every side.
+    // A bent stroke, a slanting one, a ring and a speck, with clear round them on every side.
     const InkGrid ink = Grid({
-        "...........",
-        ".#.........",
-        ".#......#..",
-        ".#####.....",
-        "...........",
-        "...........",
+        "....................",
+        ".#..........####....",
+        ".#.........#....#...",
+        ".#####.....#....#...",
+        "............####....",
+        "......#.............",
+        "........#.........#.",
+        "..........#.........",
+        "............#.......",
+        "....................",
     });
     const std::vector<Vec2> nearest = NearestInk(ink);
     for (int y = 0; y < ink.height(); ++y) {
