@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 
 #include "data/time_manager.h"
-#include "engine/host/device.h"
+#include "engine/device/device.h"
 #include "framework/core/log.h"
 #include "services/ads/advertising_manager.h"
 #include "services/analytics/analytics_manager.h"

@@ -8,7 +8,7 @@
 #include <fmt/format.h>
 
 #include "data/secure_player_prefs.h"
-#include "engine/host/device.h"
+#include "engine/device/device.h"
 #include "framework/core/log.h"
 #include "framework/core/string_ext.h"
 

@@ -1,6 +1,6 @@
 #include "services/services.h"
 
-#include "engine/host/device.h"
+#include "engine/device/device.h"
 #include "services/local/local_ads.h"
 #include "services/local/local_analytics.h"
 #include "services/local/local_game_services.h"

@@ -8,10 +8,10 @@
 #include "bake/contact_sheet.h"
 #include "bake/scores.h"
 #include "bake/text_table.h"
-#include "engine/audio/wav.h"
 #include "engine/core/utf8.h"
 #include "engine/resources/checksum.h"
 #include "engine/resources/files.h"
+#include "engine/resources/wav.h"
 
 namespace vorl {
 namespace {

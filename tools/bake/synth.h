@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/audio_clip.h"
+#include "engine/resources/audio_clip.h"
 
 namespace vorl {
 

@@ -8,7 +8,7 @@
 #include "data/data_manager.h"
 #include "data/hub_screens.h"
 #include "data/time_manager.h"
-#include "engine/host/device.h"
+#include "engine/device/device.h"
 #include "engine/render/camera.h"
 #include "engine/scene/screen_rect.h"
 #include "framework/core/log.h"

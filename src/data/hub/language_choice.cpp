@@ -2,7 +2,7 @@
 
 #include "data/saved.h"
 #include "engine/core/utf8.h"
-#include "engine/host/device.h"
+#include "engine/device/device.h"
 #include "engine/resources/localisation.h"
 #include "engine/resources/resources.h"
 #include "framework/text/format_text.h"

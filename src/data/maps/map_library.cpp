@@ -12,7 +12,7 @@
 #include "data/maps/map_document.h"
 #include "data/maps/map_records.h"
 #include "engine/core/console.h"
-#include "engine/host/device.h"
+#include "engine/device/device.h"
 #include "engine/resources/checksum.h"
 #include "framework/core/log.h"
 

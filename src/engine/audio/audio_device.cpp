@@ -6,9 +6,9 @@
 #include <cmath>
 
 #include "engine/audio/mixer.h"
-#include "engine/audio/wav.h"
 #include "engine/core/per_game.h"
 #include "engine/resources/files.h"
+#include "engine/resources/wav.h"
 
 namespace vorl {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/audio/audio_clip.h"
 #include "engine/audio/voice.h"
+#include "engine/resources/audio_clip.h"
 #include "engine/scene/component.h"
 
 namespace vorl {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/audio/audio_clip.h"
+#include "engine/resources/audio_clip.h"
 
 namespace vorl {
 

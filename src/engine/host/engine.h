@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/host/device.h"
+#include "engine/device/device.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/template.h"
 

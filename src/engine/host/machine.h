@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/host/device.h"
+#include "engine/device/device.h"
 
 namespace vorl {
 

@@ -1,6 +1,6 @@
 #include "engine/input/gestures.h"
 
-#include "engine/host/device.h"
+#include "engine/device/device.h"
 #include "engine/input/input.h"
 
 namespace vorl {

@@ -1,6 +1,6 @@
 #include "engine/render/camera.h"
 
-#include "engine/host/device.h"
+#include "engine/device/device.h"
 #include "engine/scene/scene_object.h"
 
 namespace vorl {

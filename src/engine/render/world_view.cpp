@@ -1,6 +1,6 @@
 #include "engine/render/world_view.h"
 
-#include "engine/host/device.h"
+#include "engine/device/device.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/mesh_renderer.h"

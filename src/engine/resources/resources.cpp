@@ -2,13 +2,13 @@
 
 #include <fmt/format.h>
 
-#include "engine/audio/wav.h"
 #include "engine/core/console.h"
-#include "engine/host/device.h"
+#include "engine/device/device.h"
 #include "engine/resources/baked_formats.h"
 #include "engine/resources/checksum.h"
 #include "engine/resources/files.h"
 #include "engine/resources/font.h"
+#include "engine/resources/wav.h"
 
 namespace vorl {
 namespace {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/host/device.h"
+#include "engine/device/device.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/resources/sprite.h"

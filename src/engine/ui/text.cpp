@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/core/utf8.h"
-#include "engine/host/device.h"
+#include "engine/device/device.h"
 #include "engine/render/draw_list.h"
 #include "engine/resources/font.h"
 #include "engine/resources/outline_glyphs.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/host/device.h"
+#include "engine/device/device.h"
 #include "engine/resources/files.h"
 
 namespace vorl {

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/host/device.h"
+#include "engine/device/device.h"
 
 namespace vorl {
 namespace {

@@ -1,6 +1,6 @@
 #include "framework/layout/cell_handlers.h"
 
-#include "engine/host/device.h"
+#include "engine/device/device.h"
 #include "engine/physics/collider.h"
 #include "framework/core/custom_debug.h"
 #include "framework/layout/gui_layouter.h"

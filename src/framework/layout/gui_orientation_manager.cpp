@@ -1,6 +1,6 @@
 #include "framework/layout/gui_orientation_manager.h"
 
-#include "engine/host/device.h"
+#include "engine/device/device.h"
 #include "framework/layout/size_helper_settings.h"
 
 namespace vorl {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/host/device.h"
+#include "engine/device/device.h"
 #include "framework/layout/size_helper_settings.h"
 #include "framework/toolkit/vexa_system.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/host/device.h"
+#include "engine/device/device.h"
 #include "framework/core/custom_debug.h"
 
 namespace vorl {

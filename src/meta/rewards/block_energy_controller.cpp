@@ -1,6 +1,6 @@
 #include "meta/rewards/block_energy_controller.h"
 
-#include "engine/host/device.h"
+#include "engine/device/device.h"
 #include "framework/widgets/push_button.h"
 #include "screens/widgets/time_labels.h"
 

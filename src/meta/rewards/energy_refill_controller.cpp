@@ -1,6 +1,6 @@
 #include "meta/rewards/energy_refill_controller.h"
 
-#include "engine/host/device.h"
+#include "engine/device/device.h"
 #include "screens/widgets/flourishes.h"
 #include "screens/widgets/video_button.h"
 #include "services/analytics/analytics_keys.h"

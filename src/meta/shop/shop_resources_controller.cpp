@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/core/keyed_table.h"
-#include "engine/host/device.h"
+#include "engine/device/device.h"
 #include "meta/shop/block_iap_controller.h"
 #include "meta/shop/store_caption.h"
 #include "services/ads/advertising_manager.h"

@@ -6,7 +6,7 @@
 
 #include "data/data_manager.h"
 #include "engine/core/time.h"
-#include "engine/host/device.h"
+#include "engine/device/device.h"
 #include "engine/input/input.h"
 #include "engine/resources/resources.h"
 #include "framework/animation/tweens.h"

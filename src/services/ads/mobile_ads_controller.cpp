@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "data/saved.h"
-#include "engine/host/device.h"
+#include "engine/device/device.h"
 #include "framework/core/log.h"
 #include "services/ads/first_instance.h"
 #include "services/ads/mediation_controller.h"

@@ -1,7 +1,7 @@
 #include "services/local/local_ads.h"
 
 #include "engine/core/keyed_table.h"
-#include "engine/host/device.h"
+#include "engine/device/device.h"
 #include "services/local/cards.h"
 
 namespace vorl {

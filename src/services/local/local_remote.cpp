@@ -8,7 +8,7 @@
 
 #include "data/r_settings.h"
 #include "data/time_manager.h"
-#include "engine/host/device.h"
+#include "engine/device/device.h"
 #include "framework/json/json_value.h"
 #include "services/settings_file.h"
 

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/host/device.h"
+#include "engine/device/device.h"
 #include "framework/core/log.h"
 #include "services/native/native_platform.h"
 #include "services/services.h"

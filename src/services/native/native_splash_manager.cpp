@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/host/device.h"
+#include "engine/device/device.h"
 #include "framework/assets/texture_helper.h"
 #include "framework/core/custom_debug.h"
 #include "framework/core/path_utils.h"

@@ -3,8 +3,8 @@
 
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_source.h"
-#include "engine/audio/wav.h"
 #include "engine/resources/files.h"
+#include "engine/resources/wav.h"
 #include "engine/scene/scene_object.h"
 #include "support/engine_fixture.h"
 

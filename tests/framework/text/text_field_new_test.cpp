@@ -1,6 +1,6 @@
 #include "framework/text/text_field_new.h"
 
-#include "engine/host/device.h"
+#include "engine/device/device.h"
 #include "engine/render/screenshot.h"
 #include "engine/resources/localisation.h"
 #include "engine/ui/canvas.h"

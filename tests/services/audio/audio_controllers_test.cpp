@@ -4,10 +4,12 @@
 #include <numbers>
 #include <set>
 
+#include <fmt/format.h>
+
 #include "data/data_manager.h"
 #include "engine/audio/audio_device.h"
-#include "engine/audio/wav.h"
 #include "engine/resources/files.h"
+#include "engine/resources/wav.h"
 #include "services/audio/music_controller.h"
 #include "services/audio/sound_controller.h"
 #include "services/services_fixture.h"

@@ -1,6 +1,6 @@
 #include "playtest/monkey/senses.h"
 
-#include "engine/host/device.h"
+#include "engine/device/device.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"

@@ -1,4 +1,4 @@
-#include "engine/audio/wav.h"
+#include "engine/resources/wav.h"
 
 #include <array>
 #include <bit>

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/audio/audio_clip.h"
+#include "engine/resources/audio_clip.h"
 #include "engine/resources/byte_stream.h"
 
 namespace vorl {
