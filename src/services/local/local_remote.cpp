@@ -64,10 +64,10 @@ RemoteValues Fitting(std::map<std::string, Written, std::less<>> written) {
             Console::Alert(
                 fmt::format("{}: {} is unknown. Ignoring it.", kFileName, QuotedKey(key)));
         } else if (fit == R::Fit::Unfit) {
-            Console::Alert(
-                fmt::format("{}: {} is not a fitting {} for {}, which takes {}. Using the default.",
-                            kFileName, value.mistyped ? value.text : '"' + Quoted(value.text) + '"',
-                            KindOf(key), QuotedKey(key), R::Takes(key)));
+            Console::Alert(fmt::format(
+                "{}: {} is not a fitting {} for {}, which takes {}. Using the default.", kFileName,
+                value.mistyped ? value.text : fmt::format("\"{}\"", Quoted(value.text)),
+                KindOf(key), QuotedKey(key), R::Takes(key)));
         } else if (fit == R::Fit::Fits) {
             values.emplace(key, std::move(value.text));
         }
