@@ -1,4 +1,4 @@
-#include <chrono>
+#include <algorithm>
 #include <vector>
 
 #include <fmt/format.h>
@@ -113,20 +113,30 @@ TEST_F(ShopTest, AMaskCardKeepsItsFeaturesApartAboveItsButtonAndLaysOutOnceHowev
         EXPECT_GT(lines, 0) << card->maskIndex();
     }
 
-    // A list that no range let through still takes time in step with its length: four times the
-    // features take about four times as long, where laying them out again for each took sixteen.
-    const auto secondsFor = [&](int features) {
-        std::string list = "1:20";
-        for (int i = 1; i < features; ++i) list += " 1:20";
-        Services::current().remoteSettings =
-            std::make_unique<LocalRemoteSettings>(RemoteValues{{"MaskFeatures0", list}});
-        const auto start = std::chrono::steady_clock::now();
-        Cards().front()->setMaskIndex(0);
-        Play("wait 0.1");
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    // A list that no range lets through is still laid out once: each line takes its place as it is
+    // added, and none moves when the lines learn their sizes, so the work grows with the list and
+    // not with its square.
+    std::string list = "1:20";
+    for (int i = 1; i < 1000; ++i) list += " 1:20";
+    Services::current().remoteSettings =
+        std::make_unique<LocalRemoteSettings>(RemoteValues{{"MaskFeatures0", list}});
+    BlockMaskController& card = *Cards().front();
+    // Those of the features before, which go at the frame's end.
+    const auto older = std::ranges::count(card.object().children(), "Feature", &SceneObject::name);
+    card.setMaskIndex(0);
+    const auto places = [&card](std::ptrdiff_t skipped) {
+        std::vector<Vec2> lines;
+        for (SceneObject* child : card.object().children()) {
+            if (child->name() == "Feature") lines.push_back(child->rect().anchoredPosition());
+        }
+        return std::vector(lines.begin() + skipped, lines.end());
     };
-    const double few = secondsFor(1000);
-    EXPECT_LT(secondsFor(4000), 8 * few) << few;
+    const std::vector<Vec2> placed = places(older);
+    ASSERT_EQ(placed.size(), 2000) << "each feature and the line below it";
+    EXPECT_TRUE(std::ranges::is_sorted(placed, std::greater{}, [](Vec2 at) { return at.y; }));
+    EXPECT_LT(placed.back().y, placed.front().y);
+    Play("wait 0.1");
+    EXPECT_TRUE(places(0) == placed) << "a line moved once the lines knew their sizes";
 }
 
 TEST_F(ShopTest, AwayFromTheHubAShortageTurnsTheShopPopupToItsCoinsOrOpensTheCoinsPopup) {
