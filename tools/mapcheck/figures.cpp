@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "data/maps/tile_size.h"
+#include "level/run/lava.h"
 #include "mapcheck/route_finder.h"
 #include "mapcheck/rules.h"
 #include "mapcheck/section_role.h"
@@ -18,10 +20,6 @@ constexpr float kSecondsPerCell = 0.024f;
 /// Added for a dash across a place that a hazard strikes.
 constexpr float kSecondsPerThreat = 0.4f;
 
-constexpr float kLavaStartDepth = 10.5f;
-constexpr float kLavaMaxDepth = 17;
-constexpr float kLavaSpeedPerRow = 12;
-
 std::optional<DashGraph> Explore(const MapSource& source, const DashModel& model) {
     if (source.kind) {
         const SectionRole role = RoleOf(*source.kind, source.index);
@@ -35,9 +33,11 @@ std::optional<DashGraph> Explore(const MapSource& source, const DashModel& model
 }
 
 std::string DescribeRoute(const Route& route, const Terrain& terrain, Cell start) {
-    const float lavaSpeed = terrain.map().lavaSpeed / kLavaSpeedPerRow;
-    float lava = static_cast<float>(start.y) - kLavaStartDepth;
-    float lead = kLavaStartDepth;
+    // In rows a second, at its top speed from the start.
+    const float lavaSpeed =
+        static_cast<float>(terrain.map().lavaSpeed) * StageInfo::kLavaSpeedUnit / kTileSize;
+    float lava = static_cast<float>(start.y) - Lava::kSafeRows;
+    float lead = Lava::kSafeRows;
     float seconds = 0;
     int risky = 0;
     for (const Move& move : route) {
@@ -52,7 +52,7 @@ std::string DescribeRoute(const Route& route, const Terrain& terrain, Cell start
         lava += lavaSpeed * time;
         lead = std::min(lead, static_cast<float>(std::min(start.y, move.to.row)) - lava);
         start = move.to.cell();
-        lava = std::max(lava, static_cast<float>(start.y) - kLavaMaxDepth);
+        lava = std::max(lava, static_cast<float>(start.y) - Lava::kLongestRows);
     }
     std::string text = fmt::format("{} dashes ({} threatened), about {:.0f} s", CountDashes(route),
                                    risky, seconds);

@@ -4,16 +4,14 @@
 
 namespace vorl {
 
-using enum LevelTileType;
-
 bool IsSolid(LevelTileType tile) {
-    return IsTileWall(tile) || IsTileCannon(tile) || IsTileRotor(tile) || tile == Fish ||
-           SnakeEnterNumber(tile) > 0 || SnakeExitNumber(tile) > 0;
+    const TileKind* kind = KindOf(tile);
+    return kind && kind->body == TileBody::Solid;
 }
 
 bool IsPickup(LevelTileType tile) {
-    return tile == Dot || tile == Coin || tile == Star || SnakeTriggerNumber(tile) > 0 ||
-           MonkeysTriggerCount(tile) > 0;
+    const TileKind* kind = KindOf(tile);
+    return kind && kind->body == TileBody::Pickup;
 }
 
 std::vector<Cell> FindCells(const StageInfo& map, LevelTileType type) {

@@ -27,9 +27,8 @@ struct Breach {
 
 using Breaches = std::vector<Breach>;
 
-/// Stops a dash, and does not move.
+/// As its kind's `TileBody` says.
 bool IsSolid(LevelTileType tile);
-/// A dot, a coin or a star. Snake and monkey triggers become coins.
 bool IsPickup(LevelTileType tile);
 
 inline bool Contains(const StageInfo& map, Cell cell) {

@@ -124,6 +124,17 @@ enum class TileThreat : std::uint8_t {
     Tunnel,
 };
 
+/// What a dash makes of a tile, as the map proofs see it.
+enum class TileBody : std::uint8_t {
+    /// The dash reaches it, and what it does then is the kind's own.
+    Open,
+    /// It stops a dash, and does not move.
+    Solid,
+    /// The dash takes it on its way, and a full run takes every one. The triggers of snakes and
+    /// monkeys are, as they become coins.
+    Pickup,
+};
+
 /// What is left of a tile in a section that is built without enemies.
 enum class WithoutEnemies : std::uint8_t { Stays, BecomesWall, Vanishes };
 
@@ -162,11 +173,12 @@ struct TileForm {
 struct TileKind {
     /// Takes every field, so that a kind cannot be declared without one.
     constexpr TileKind(std::string_view name, std::span<const TileForm> forms,
-                       std::string_view mechanic, TileThreat threat, WithoutEnemies withoutEnemies,
-                       TileGround ground, TileInk ink)
+                       std::string_view mechanic, TileBody body, TileThreat threat,
+                       WithoutEnemies withoutEnemies, TileGround ground, TileInk ink)
         : name(name),
           forms(forms),
           mechanic(mechanic),
+          body(body),
           threat(threat),
           withoutEnemies(withoutEnemies),
           ground(ground),
@@ -176,6 +188,7 @@ struct TileKind {
     std::span<const TileForm> forms;
     /// What the map proofs count in the stages; empty for a kind that is no mechanic of its own.
     std::string_view mechanic;
+    TileBody body;
     TileThreat threat;
     WithoutEnemies withoutEnemies;
     TileGround ground;
@@ -186,6 +199,7 @@ struct TileKind {
 namespace tile_kinds {
 
 using enum LevelTileType;
+using enum TileBody;
 using enum TileThreat;
 using enum WithoutEnemies;
 using enum TileGround;
@@ -267,37 +281,37 @@ inline constexpr TileForm kHero[]{{Player, kNoCharacter}};
 
 // clang-format off
 inline constexpr TileKind kKinds[]{
-    // name                forms               mechanic         threat           no enemies   ground       ink
-    {"spikes",             kSpikes,            "spikes",        Nothing,         BecomesWall, DangerStone, White},
-    {"pop-up spikes",      kPopUpSpikes,       "pop-up spikes", Sides,           BecomesWall, DangerStone, White},
-    {"bat",                kBats,              "bats",          FlightLane,      Vanishes,    Floor,       Danger},
-    {"cannon",             kCannons,           "cannons",       LineOfFire,      BecomesWall, DangerStone, White},
-    {"fish",               kFish,              "fish",          SidesAndCorners, BecomesWall, DangerStone, White},
-    {"ice",                kIce,               "ice",           Nothing,         Stays,       Floor,       Device},
-    {"close brick",        kCloseBricks,       "close bricks",  Nothing,         Stays,       Floor,       Device},
-    {"timer wall",         kTimerWalls,        "timer walls",   Nothing,         Stays,       Floor,       Device},
-    {"tramplin",           kTramplins,         "tramplins",     Nothing,         Stays,       Floor,       Device},
-    {"portal",             kPortals,           "portals",       Nothing,         Stays,       Floor,       Device},
-    {"platform",           kPlatforms,         "platforms",     Nothing,         Stays,       MovingStone, White},
-    {"rotor",              kRotors,            "rotors",        Nothing,         Stays,       MovingStone, White},
-    {"light ball",         kLightBalls,        "light balls",   Nothing,         Stays,       Floor,       Danger},
-    {"snake entrance",     kSnakeEntrances,    "snakes",        Tunnel,          Stays,       DangerStone, White},
-    {"monkeys",            kMonkeys,           "monkeys",       Nothing,         Stays,       Floor,       Danger},
-    {"empty",              kEmpty,             "",              Nothing,         Stays,       Floor,       Device},
-    {"wall",               kWalls,             "",              Nothing,         Stays,       Stone,       White},
-    {"start",              kStart,             "",              Nothing,         Stays,       Floor,       Device},
-    {"exit",               kExit,              "",              Nothing,         Stays,       Floor,       Device},
-    {"zone exit",          kZoneExit,          "",              Nothing,         Stays,       Floor,       Device},
-    {"bonus door",         kBonusDoor,         "",              Nothing,         Stays,       Floor,       Device},
-    {"dot",                kDots,              "",              Nothing,         Stays,       Floor,       Gold},
-    {"coin",               kCoins,             "",              Nothing,         Stays,       Floor,       Gold},
-    {"star",               kStars,             "",              Nothing,         Stays,       Floor,       Gold},
-    {"teeth",              kTeeth,             "",              Nothing,         Stays,       Floor,       Danger},
-    {"light ball trigger", kLightBallTriggers, "",              Nothing,         Stays,       Floor,       Danger},
-    {"snake exit",         kSnakeExits,        "",              Nothing,         Stays,       DangerStone, White},
-    {"snake trigger",      kSnakeTriggers,     "",              Nothing,         Stays,       Floor,       Danger},
-    {"power-up",           kPowerups,          "",              Nothing,         Stays,       Floor,       Device},
-    {"hero",               kHero,              "",              Nothing,         Stays,       Floor,       Device},
+    // name                forms               mechanic         body    threat           no enemies   ground       ink
+    {"spikes",             kSpikes,            "spikes",        Solid,  Nothing,         BecomesWall, DangerStone, White},
+    {"pop-up spikes",      kPopUpSpikes,       "pop-up spikes", Solid,  Sides,           BecomesWall, DangerStone, White},
+    {"bat",                kBats,              "bats",          Open,   FlightLane,      Vanishes,    Floor,       Danger},
+    {"cannon",             kCannons,           "cannons",       Solid,  LineOfFire,      BecomesWall, DangerStone, White},
+    {"fish",               kFish,              "fish",          Solid,  SidesAndCorners, BecomesWall, DangerStone, White},
+    {"ice",                kIce,               "ice",           Open,   Nothing,         Stays,       Floor,       Device},
+    {"close brick",        kCloseBricks,       "close bricks",  Open,   Nothing,         Stays,       Floor,       Device},
+    {"timer wall",         kTimerWalls,        "timer walls",   Open,   Nothing,         Stays,       Floor,       Device},
+    {"tramplin",           kTramplins,         "tramplins",     Open,   Nothing,         Stays,       Floor,       Device},
+    {"portal",             kPortals,           "portals",       Open,   Nothing,         Stays,       Floor,       Device},
+    {"platform",           kPlatforms,         "platforms",     Open,   Nothing,         Stays,       MovingStone, White},
+    {"rotor",              kRotors,            "rotors",        Solid,  Nothing,         Stays,       MovingStone, White},
+    {"light ball",         kLightBalls,        "light balls",   Open,   Nothing,         Stays,       Floor,       Danger},
+    {"snake entrance",     kSnakeEntrances,    "snakes",        Solid,  Tunnel,          Stays,       DangerStone, White},
+    {"monkeys",            kMonkeys,           "monkeys",       Pickup, Nothing,         Stays,       Floor,       Danger},
+    {"empty",              kEmpty,             "",              Open,   Nothing,         Stays,       Floor,       Device},
+    {"wall",               kWalls,             "",              Solid,  Nothing,         Stays,       Stone,       White},
+    {"start",              kStart,             "",              Open,   Nothing,         Stays,       Floor,       Device},
+    {"exit",               kExit,              "",              Open,   Nothing,         Stays,       Floor,       Device},
+    {"zone exit",          kZoneExit,          "",              Open,   Nothing,         Stays,       Floor,       Device},
+    {"bonus door",         kBonusDoor,         "",              Open,   Nothing,         Stays,       Floor,       Device},
+    {"dot",                kDots,              "",              Pickup, Nothing,         Stays,       Floor,       Gold},
+    {"coin",               kCoins,             "",              Pickup, Nothing,         Stays,       Floor,       Gold},
+    {"star",               kStars,             "",              Pickup, Nothing,         Stays,       Floor,       Gold},
+    {"teeth",              kTeeth,             "",              Open,   Nothing,         Stays,       Floor,       Danger},
+    {"light ball trigger", kLightBallTriggers, "",              Open,   Nothing,         Stays,       Floor,       Danger},
+    {"snake exit",         kSnakeExits,        "",              Solid,  Nothing,         Stays,       DangerStone, White},
+    {"snake trigger",      kSnakeTriggers,     "",              Pickup, Nothing,         Stays,       Floor,       Danger},
+    {"power-up",           kPowerups,          "",              Open,   Nothing,         Stays,       Floor,       Device},
+    {"hero",               kHero,              "",              Open,   Nothing,         Stays,       Floor,       Device},
 };
 // clang-format on
 

@@ -20,8 +20,10 @@ struct StageInfo {
     int width = 0;
     int height = 0;
     Tiles tiles;
-    /// Hundredths of a world unit per second; 0 for a stage without lava.
+    /// In `kLavaSpeedUnit`s; 0 for a stage without lava.
     std::uint8_t lavaSpeed = 0;
+    /// What one step of `lavaSpeed` is, in world units a second.
+    static constexpr float kLavaSpeedUnit = 0.01f;
 };
 
 }  // namespace vorl

@@ -1,6 +1,7 @@
 #include "level/run/game_controller.h"
 
 #include "data/data_manager.h"
+#include "data/maps/stage_info.h"
 #include "engine/render/camera.h"
 #include "engine/resources/resources.h"
 #include "framework/core/log.h"
@@ -21,9 +22,6 @@ constexpr int kShaftLeft = -kSectionWidth / 2;
 constexpr int kShaftBottom = -24;
 
 constexpr int kStagesPerWallStyle = 10;
-/// A stage's lava speed is stored in hundredths.
-constexpr float kStageLavaUnit = 0.01f;
-
 constexpr float kCoinFrameTime = 0.1f;
 constexpr int kLastCoinFrame = 440000;
 
@@ -199,7 +197,7 @@ void GameController::GenerateStage() {
                             .wallsIndex = stageIndex_ / kStagesPerWallStyle % kWallStyleCount,
                             .width = stage.width,
                             .height = stage.height});
-    const float lavaSpeed = static_cast<float>(stage.lavaSpeed) * kStageLavaUnit;
+    const float lavaSpeed = static_cast<float>(stage.lavaSpeed) * StageInfo::kLavaSpeedUnit;
     lavaFlow.Start(lavaSpeed, lavaSpeed);
 }
 

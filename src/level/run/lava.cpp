@@ -8,8 +8,6 @@ namespace vorl {
 namespace {
 
 constexpr float kSinkingSpeed = 3;
-/// Rising lava is dragged along rather than left further behind.
-constexpr float kLongestGap = 17 * kTileSize;
 /// Nearer than this it slows down, to half its speed where it touches the hero.
 constexpr float kMercyGap = 3 * kTileSize;
 /// The speed heads for `kAcceleration * kAccelerationTime`, and stops at the run's top speed.

@@ -10,8 +10,12 @@ namespace vorl {
 /// revive.
 class Lava : public RunPart {
 public:
-    /// How far below the hero it starts, and sinks to.
-    static constexpr float kSafeGap = 10.5f * kTileSize;
+    /// How far below the hero it starts, and sinks to, in rows of tiles and in world units.
+    static constexpr float kSafeRows = 10.5f;
+    static constexpr float kSafeGap = kSafeRows * kTileSize;
+    /// Rising lava is dragged along rather than left further behind.
+    static constexpr float kLongestRows = 17;
+    static constexpr float kLongestGap = kLongestRows * kTileSize;
 
     using RunPart::RunPart;
 
