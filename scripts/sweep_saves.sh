@@ -11,7 +11,8 @@ export LC_ALL=C
 playtest=${PLAYTEST:-build/bin/playtest}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# Rows beside the game's own, as counters and caches would add; they fill about 250 pages.
+# Rows beside the game's own, as the states of offers shown over months of play would add; with
+# the others they fill about 100 pages.
 filler=3000
 
 # The launch that each case gets: the title, then the hub, and a save that must reach the file.
@@ -80,7 +81,7 @@ set vorl.krnap 1
 $visit
 EOF
     sql "$work/rich" "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < $filler)
-        INSERT INTO preferences SELECT 'row.' || i, 'a row of the rich save, which the game keeps as it is: ' || i FROM n"
+        INSERT INTO preferences SELECT 'vorl.ksopr' || (1700000000 + 86400 * i), i % 3 FROM n"
 }
 
 # Each case: its name, the keys that its damage may change (- for none), and the damage, which is

@@ -56,7 +56,7 @@ void Play(const Flags& flags) {
     device.assetsDir = FindAssetsDir(kFolderName);
     device.dataDir = flags.dataDir;
     if (device.dataDir.empty()) device.dataDir = DefaultDataDir(kFolderName);
-    device.preferenceCheck = CheckSaved;
+    device.preferenceCheck = SavedCheck();
 
     KeepLog(device.dataDir / "vorl.log");
     Engine engine(device, std::random_device()());

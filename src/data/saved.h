@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 
 #include "engine/storage/preferences.h"
@@ -148,6 +149,58 @@ struct Saved {
     static constexpr Int kLocalOfferLength{"vorl.klotl"};
     /// By the offer's start time.
     static constexpr SavedFamily kOfferState{"vorl.ksopr"};
+
+    /// Every key above but the timers' names, which the clock keeps enciphered: what the launch
+    /// checks a save's values and spellings against.
+    static constexpr auto kAll = std::tuple{kAppVersion,
+                                            kDeviceId,
+                                            kLanguage,
+                                            kMuteMusic,
+                                            kMuteSound,
+                                            kTapticOff,
+                                            kDeactivateRec,
+                                            kGameServicesCanceled,
+                                            kTutorialStage,
+                                            kGamesPlayed,
+                                            kBestScore,
+                                            kAllScore,
+                                            kMaxZone,
+                                            kStoryStages,
+                                            kMissionsInProgress,
+                                            kCompletedMissions,
+                                            kCoins,
+                                            kShields,
+                                            kCoinAddictLevel,
+                                            kFreezeLevel,
+                                            kMagnetLevel,
+                                            kScoreBoosterLevel,
+                                            kMaskState,
+                                            kActiveMask,
+                                            kMasksToUnlock,
+                                            kCoinsOwed,
+                                            kSpinsOwed,
+                                            kDailyRewardDay,
+                                            kFreeSpins,
+                                            kRoulettePlays,
+                                            kRateUsDone,
+                                            kOutOfEnergyCount,
+                                            kNotificationsOn,
+                                            kNotificationsAsked,
+                                            kNeverAskNotification,
+                                            kSkippedInterstitials,
+                                            kDailyVideoViews,
+                                            kDailyVideoDate,
+                                            kVideoViewed,
+                                            kFreeChestsOpened,
+                                            kFreeChest1Opened,
+                                            kFreeChest2Opened,
+                                            kNoAds,
+                                            kDoubleCoins,
+                                            kBuyingOffer,
+                                            kLocalOfferIndex,
+                                            kLocalOfferStart,
+                                            kLocalOfferLength,
+                                            kOfferState};
 };
 
 }  // namespace vorl

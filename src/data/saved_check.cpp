@@ -1,10 +1,14 @@
 #include "data/saved_check.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <tuple>
+#include <type_traits>
+#include <vector>
 
 #include "data/records/tutorial_stage.h"
 #include "data/saved.h"
@@ -53,30 +57,19 @@ Rule RuleOf(const SavedCount& saved) {
 
 using Rules = std::map<std::string_view, Rule, std::less<>>;
 
-template <class... Saved>
-void Add(Rules& rules, const Saved&... saved) {
-    (rules.emplace(saved.key, RuleOf(saved)), ...);
+/// Families are found by their prefix, below.
+void Add(Rules&, const SavedFamily&) {}
+
+template <class Value>
+void Add(Rules& rules, const Value& saved) {
+    rules.emplace(saved.key, RuleOf(saved));
 }
 
 const Rules& AllRules() {
     static const Rules rules = [] {
         using S = Saved;
         Rules all;
-        Add(all, S::kAppVersion, S::kDeviceId, S::kLanguage, S::kMuteMusic, S::kMuteSound,
-            S::kTapticOff, S::kDeactivateRec, S::kGameServicesCanceled);
-        Add(all, S::kTutorialStage, S::kGamesPlayed, S::kBestScore, S::kAllScore, S::kMaxZone,
-            S::kStoryStages, S::kMissionsInProgress, S::kCompletedMissions);
-        Add(all, S::kCoins, S::kShields, S::kCoinAddictLevel, S::kFreezeLevel, S::kMagnetLevel,
-            S::kScoreBoosterLevel, S::kActiveMask, S::kMasksToUnlock);
-        Add(all, S::kCoinsOwed, S::kSpinsOwed, S::kDailyRewardDay, S::kFreeSpins,
-            S::kRoulettePlays);
-        Add(all, S::kRateUsDone, S::kOutOfEnergyCount, S::kNotificationsOn, S::kNotificationsAsked,
-            S::kNeverAskNotification);
-        Add(all, S::kSkippedInterstitials, S::kDailyVideoViews, S::kDailyVideoDate, S::kVideoViewed,
-            S::kFreeChestsOpened, S::kFreeChest1Opened, S::kFreeChest2Opened);
-        Add(all, S::kNoAds, S::kDoubleCoins, S::kBuyingOffer, S::kLocalOfferIndex,
-            S::kLocalOfferStart, S::kLocalOfferLength);
-
+        std::apply([&](const auto&... saved) { (Add(all, saved), ...); }, S::kAll);
         all[S::kCoins.key].least = 0;
         all[S::kCoins.key].most = SavedCount::kMost;
         all[S::kCoinsOwed.key].most = kMostCoinsOwed;
@@ -88,19 +81,49 @@ const Rules& AllRules() {
     return rules;
 }
 
+template <class... Saved>
+std::vector<SavedFamily> FamiliesOf(const Saved&... saved) {
+    std::vector<SavedFamily> families;
+    const auto add = [&](const auto& one) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(one)>, SavedFamily>)
+            families.push_back(one);
+    };
+    (add(saved), ...);
+    return families;
+}
+
+const std::vector<SavedFamily>& Families() {
+    static const std::vector<SavedFamily> families =
+        std::apply([](const auto&... saved) { return FamiliesOf(saved...); }, Saved::kAll);
+    return families;
+}
+
+bool IsFamilyKey(std::string_view key) {
+    return std::ranges::any_of(Families(), [&](const SavedFamily& family) {
+        const std::string_view number =
+            key.substr(key.starts_with(family.prefix) ? family.prefix.size() : key.size());
+        return !number.empty() &&
+               std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; });
+    });
+}
+
 const Rule* Find(const std::string& key) {
     const Rules& rules = AllRules();
     if (const auto found = rules.find(key); found != rules.end()) return &found->second;
     static const Rule kFamily = RuleOf(SavedValue<int>{});
-    for (const SavedFamily& family : {Saved::kMaskState, Saved::kOfferState}) {
-        const std::string_view number = std::string_view(key).substr(
-            key.starts_with(family.prefix) ? family.prefix.size() : key.size());
-        if (!number.empty() &&
-            std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; })) {
-            return &kFamily;
-        }
-    }
-    return nullptr;
+    return IsFamilyKey(key) ? &kFamily : nullptr;
+}
+
+/// A key that the clock keeps enciphered: Base64 of whole cipher blocks.
+bool IsEnciphered(std::string_view key) {
+    constexpr std::size_t kBlock = 16;
+    if (key.empty() || key.size() % 4 != 0) return false;
+    const std::size_t padding = key.ends_with("==") ? 2 : key.ends_with('=') ? 1 : 0;
+    const std::string_view body = key.substr(0, key.size() - padding);
+    const bool base64 = std::ranges::all_of(body, [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '+' || c == '/';
+    });
+    return base64 && (key.size() / 4 * 3 - padding) % kBlock == 0;
 }
 
 PreferenceValue Stored(const Rule& rule, std::int64_t number) {
@@ -110,6 +133,22 @@ PreferenceValue Stored(const Rule& rule, std::int64_t number) {
 }
 
 }  // namespace
+
+std::optional<std::string> SavedSpelling(const std::string& key) {
+    if (IsEnciphered(key)) return key;
+    // A key cut from a C string, or upper-cased by hand, can mean only one of the game's own.
+    std::string spelled = key.substr(0, key.find_last_not_of('\0') + 1);
+    std::ranges::transform(spelled, spelled.begin(), [](char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    });
+    if (AllRules().contains(spelled) || IsFamilyKey(spelled)) return spelled;
+    if (AllRules().contains(key) || IsFamilyKey(key)) return key;
+    return std::nullopt;
+}
+
+PreferenceCheck SavedCheck() {
+    return {.value = CheckSaved, .key = SavedSpelling};
+}
 
 std::optional<PreferenceValue> CheckSaved(const std::string& key, const PreferenceValue& value) {
     const Rule* rule = Find(key);

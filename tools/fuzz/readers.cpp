@@ -206,7 +206,7 @@ void FuzzPreferencesFile(std::string_view input) {
     PreferenceValues values;
     try {
         PreferencesFile store(file.folder);
-        values = store.Load(CheckSaved);
+        values = store.Load(SavedCheck());
         store.Write({"vorl.kcc"}, {{"vorl.kcc", std::int64_t{5}}});
     } catch (const std::runtime_error& error) {
         // Refused by name, which only a file that the disk or another program is at fault for is.
@@ -218,7 +218,8 @@ void FuzzPreferencesFile(std::string_view input) {
         Promise(!CheckSaved(key, value), "a value that the game cannot use got in");
     }
     values["vorl.kcc"] = std::int64_t{5};
-    Promise(PreferencesFile(file.folder).Load(CheckSaved) == values, "what was read did not last");
+    Promise(PreferencesFile(file.folder).Load(SavedCheck()) == values,
+            "what was read did not last");
     Promise(Console::TakeWarnings().empty(), "the file made of a damaged one is damaged");
 }
 

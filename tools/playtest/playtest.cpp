@@ -151,7 +151,7 @@ void Playtest::Launch() {
     device.screenSize = options_.screenSize;
     device.assetsDir = FindAssetsDir("vorl");
     device.dataDir = options_.dataDir;
-    device.preferenceCheck = CheckSaved;
+    device.preferenceCheck = SavedCheck();
     device.openUrl = [this](const std::string& url) { out() << "open " << url << '\n'; };
 
     engine_.emplace(std::move(device), options_.seed);

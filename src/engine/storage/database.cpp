@@ -25,6 +25,20 @@ void Execute(sqlite3* database, const char* sql) {
     }
 }
 
+std::string RowsTable(sqlite3* database) {
+    Statement tables(database,
+                     "SELECT t.name FROM sqlite_master AS t WHERE t.type IN ('table', 'view') AND "
+                     "(SELECT count(*) FROM pragma_table_info(t.name) AS c WHERE c.name IN "
+                     "('key', 'value')) = 2 ORDER BY t.name != 'preferences', t.rowid LIMIT 1");
+    std::string name = tables.Step() ? tables.Text(0) : "preferences";
+    tables.Reset();
+    for (std::size_t quote = name.find('"'); quote != std::string::npos;
+         quote = name.find('"', quote + 2)) {
+        name.insert(quote, 1, '"');
+    }
+    return name;
+}
+
 Statement::Statement(sqlite3* database, const char* sql) : database_(database) {
     sqlite3_stmt* prepared = nullptr;
     const int result = sqlite3_prepare_v2(database, sql, -1, &prepared, nullptr);
@@ -42,6 +56,11 @@ std::string Statement::Text(int column) const {
     const auto* text = sqlite3_column_text(get(), column);
     if (text == nullptr) return {};
     return {text, text + sqlite3_column_bytes(get(), column)};
+}
+
+std::optional<PreferenceValue> Statement::ValueOrNull(int column) const {
+    if (IsNull(column)) return std::nullopt;
+    return Value(column);
 }
 
 PreferenceValue Statement::Value(int column) const {

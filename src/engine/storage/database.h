@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -28,6 +29,11 @@ using Database = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
 /// Runs statements that return no rows. Throws `DatabaseError`.
 void Execute(sqlite3* database, const char* sql);
 
+/// The table of a preferences file that holds its rows, quoted for a statement's text: the game's
+/// own, or else the first with a key and a value, as a table renamed by hand or by another version
+/// would be.
+std::string RowsTable(sqlite3* database);
+
 /// One prepared statement. Its failures throw `DatabaseError`.
 class Statement {
 public:
@@ -48,9 +54,15 @@ public:
 
     bool IsNull(int column) const { return sqlite3_column_type(get(), column) == SQLITE_NULL; }
     bool IsText(int column) const { return sqlite3_column_type(get(), column) == SQLITE_TEXT; }
+    bool IsNumber(int column) const {
+        const int type = sqlite3_column_type(get(), column);
+        return type == SQLITE_INTEGER || type == SQLITE_FLOAT;
+    }
     std::int64_t Integer(int column) const { return sqlite3_column_int64(get(), column); }
     std::string Text(int column) const;
     PreferenceValue Value(int column) const;
+    /// Nothing for a NULL.
+    std::optional<PreferenceValue> ValueOrNull(int column) const;
 
 private:
     sqlite3_stmt* get() const { return statement_.get(); }

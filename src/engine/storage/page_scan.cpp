@@ -2,39 +2,25 @@
 
 #include <array>
 #include <bit>
-#include <cstdint>
 #include <cstring>
-#include <optional>
-#include <set>
-#include <string>
+#include <fstream>
+#include <map>
+#include <string_view>
+
+#include "engine/storage/file_format.h"
 
 namespace vorl {
 namespace {
 
-/// What a file whose first page is gone is taken to be made with, as the game makes them.
-constexpr std::size_t kGamePageSize = 1024;
-constexpr std::size_t kFileHeader = 100;
-constexpr unsigned char kTableLeaf = 0x0D;
-constexpr std::size_t kLeafHeader = 8;
-constexpr std::uint32_t kJournalMagic = 0x377f0682;
-constexpr std::size_t kJournalHeader = 32;
-constexpr std::size_t kFrameHeader = 24;
+namespace ff = file_format;
+
 /// An overflow chain longer than this is a loop.
 constexpr int kMostOverflowPages = 1 << 20;
 
-std::uint32_t BigEndian(const unsigned char* bytes, int count) {
+std::uint32_t BigEndian(const unsigned char* bytes, std::size_t count) {
     std::uint32_t value = 0;
-    for (int n = 0; n < count; ++n) value = (value << 8) | bytes[n];
+    for (std::size_t n = 0; n < count; ++n) value = (value << 8) | bytes[n];
     return value;
-}
-
-std::size_t PageSize(const FileImage& image) {
-    if (image.size() < kFileHeader || std::memcmp(image.data(), "SQLite format 3", 16) != 0) {
-        return kGamePageSize;
-    }
-    const std::uint32_t size = BigEndian(&image[16], 2);
-    const std::size_t pageSize = size == 1 ? 65536 : size;
-    return std::has_single_bit(pageSize) && pageSize >= 512 ? pageSize : kGamePageSize;
 }
 
 /// Reads within one buffer, and stops for good at its end.
@@ -55,40 +41,23 @@ struct Reader {
     }
 };
 
-/// The payload of one cell, with what its overflow pages hold.
-std::optional<std::string> Payload(const FileImage& image, std::size_t pageSize, Reader cell) {
-    const auto size = cell.Varint();
-    if (!cell.Varint() || !size || *size < 0 || *size > static_cast<std::int64_t>(image.size())) {
-        return std::nullopt;
-    }
-    const auto total = static_cast<std::size_t>(*size);
-    const std::size_t usable = pageSize;
-    const std::size_t most = usable - 35;
-    const std::size_t least = ((usable - 12) * 32 / 255) - 23;
-    std::size_t local = total;
-    if (total > most) {
-        const std::size_t k = least + ((total - least) % (usable - 4));
-        local = k <= most ? k : least;
-    }
-    const auto available = static_cast<std::size_t>(cell.end - cell.at);
-    if (local > available || (local < total && available < local + 4)) return std::nullopt;
-    std::string payload(cell.at, cell.at + local);
-    std::uint32_t next = local < total ? BigEndian(cell.at + local, 4) : 0;
-    for (int pages = 0; payload.size() < total; ++pages) {
-        const std::size_t start = (static_cast<std::size_t>(next) - 1) * pageSize;
-        if (next == 0 || pages > kMostOverflowPages || start + pageSize > image.size()) {
-            return std::nullopt;
-        }
-        const unsigned char* page = &image[start];
-        const std::size_t part = std::min(total - payload.size(), usable - 4);
-        payload.append(page + 4, page + 4 + part);
-        next = BigEndian(page, 4);
-    }
-    return payload;
+/// One column of a record: its serial type and its bytes.
+struct Column {
+    std::int64_t type;
+    std::string_view bytes;
+};
+
+std::optional<std::size_t> ColumnSize(std::int64_t type) {
+    if (type >= 0 && type <= ff::kLargestIntegerType) return ff::kIntegerSizes[type];
+    if (type == ff::kFloatType) return 8;
+    if (type == ff::kZeroType || type == ff::kOneType) return 0;
+    if (type >= ff::kFirstBlobType)
+        return static_cast<std::size_t>((type - ff::kFirstBlobType) / 2);
+    return std::nullopt;
 }
 
-/// A record of two columns, the first a text: a key and its value.
-std::optional<std::pair<std::string, PreferenceValue>> KeyAndValue(const std::string& record) {
+/// The columns of a record, which must fill it exactly.
+std::optional<std::vector<Column>> Record(std::string_view record) {
     const auto* begin = reinterpret_cast<const unsigned char*>(record.data());
     Reader header{begin, begin + record.size()};
     const auto length = header.Varint();
@@ -96,46 +65,251 @@ std::optional<std::pair<std::string, PreferenceValue>> KeyAndValue(const std::st
         return std::nullopt;
     }
     header.end = begin + *length;
-    const auto keyType = header.Varint();
-    const auto valueType = header.Varint();
-    if (!keyType || !valueType || header.at != header.end) return std::nullopt;
-    if (*keyType < 13 || *keyType % 2 == 0) return std::nullopt;
-
-    const unsigned char* body = header.end;
-    const unsigned char* const end = begin + record.size();
-    const auto keySize = static_cast<std::size_t>((*keyType - 13) / 2);
-    if (static_cast<std::size_t>(end - body) < keySize) return std::nullopt;
-    std::string key(body, body + keySize);
-    body += keySize;
-
-    const std::int64_t type = *valueType;
-    constexpr std::array<std::size_t, 8> kIntegerSizes{0, 1, 2, 3, 4, 6, 8, 8};
-    const auto left = static_cast<std::size_t>(end - body);
-    if (type >= 1 && type <= 6) {
-        const std::size_t size = kIntegerSizes[type];
-        if (left != size) return std::nullopt;
-        std::uint64_t bits = (body[0] & 0x80) ? ~std::uint64_t{0} : 0;
-        for (std::size_t n = 0; n < size; ++n) bits = (bits << 8) | body[n];
-        return std::pair{std::move(key), PreferenceValue{static_cast<std::int64_t>(bits)}};
+    std::vector<Column> columns;
+    std::size_t body = static_cast<std::size_t>(*length);
+    while (header.at < header.end) {
+        const auto type = header.Varint();
+        const auto size = type ? ColumnSize(*type) : std::nullopt;
+        if (!size || *size > record.size() - body) return std::nullopt;
+        columns.push_back({*type, record.substr(body, *size)});
+        body += *size;
     }
-    if (type == 7) {
-        if (left != 8) return std::nullopt;
+    if (body != record.size()) return std::nullopt;
+    return columns;
+}
+
+std::optional<PreferenceValue> ValueOf(const Column& column) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(column.bytes.data());
+    if (column.type >= 1 && column.type <= ff::kLargestIntegerType) {
+        std::uint64_t bits = (bytes[0] & 0x80) ? ~std::uint64_t{0} : 0;
+        for (std::size_t n = 0; n < column.bytes.size(); ++n) bits = (bits << 8) | bytes[n];
+        return PreferenceValue{static_cast<std::int64_t>(bits)};
+    }
+    if (column.type == ff::kFloatType) {
         std::uint64_t bits = 0;
-        for (std::size_t n = 0; n < 8; ++n) bits = (bits << 8) | body[n];
-        return std::pair{std::move(key),
-                         PreferenceValue{static_cast<float>(std::bit_cast<double>(bits))}};
+        for (std::size_t n = 0; n < 8; ++n) bits = (bits << 8) | bytes[n];
+        return PreferenceValue{static_cast<float>(std::bit_cast<double>(bits))};
     }
-    if (type == 8 || type == 9) {
-        if (left != 0) return std::nullopt;
-        return std::pair{std::move(key), PreferenceValue{std::int64_t{type - 8}}};
+    if (column.type == ff::kZeroType || column.type == ff::kOneType) {
+        return PreferenceValue{std::int64_t{column.type - ff::kZeroType}};
     }
-    if (type == 0 || type >= 12) {
-        const auto size = type == 0 ? 0 : static_cast<std::size_t>((type - 12) / 2);
-        if (left != size) return std::nullopt;
-        return std::pair{std::move(key), PreferenceValue{std::string(body, body + size)}};
-    }
+    if (column.type >= ff::kFirstBlobType) return PreferenceValue{std::string(column.bytes)};
     return std::nullopt;
 }
+
+/// A record whose first column is a key: a row of the table, or an entry of its index.
+std::optional<StoredRow> RowOf(std::string_view payload, std::int64_t order) {
+    const auto columns = Record(payload);
+    if (!columns || columns->size() < 2 || (*columns)[0].type < ff::kFirstBlobType) {
+        return std::nullopt;
+    }
+    const Column& key = (*columns)[0];
+    return StoredRow{.key = std::string(key.bytes),
+                     .textKey = key.type % 2 == 1,
+                     .value = ValueOf((*columns)[1]),
+                     .order = order};
+}
+
+/// A whole image read page by page.
+class Pages {
+public:
+    Pages(const FileImage& image, std::size_t pageSize)
+        : image_(image),
+          size_(pageSize),
+          count_(static_cast<std::uint32_t>(image.size() / pageSize)) {}
+
+    std::uint32_t count() const { return count_; }
+    std::size_t size() const { return size_; }
+    bool Has(std::uint32_t page) const { return page >= 1 && page <= count_; }
+    const unsigned char* At(std::uint32_t page) const {
+        return &image_[(std::size_t{page} - 1) * size_];
+    }
+    /// Where the b-tree header starts: after the file header on the first page.
+    static std::size_t HeaderOf(std::uint32_t page) { return page == 1 ? ff::kHeaderSize : 0; }
+
+    /// A cell's payload with what its overflow pages hold; `overflow` gets their numbers.
+    std::optional<std::string> Payload(Reader cell, std::int64_t size, bool tableLeaf,
+                                       std::vector<std::uint32_t>& overflow) const {
+        if (size < 0 || size > static_cast<std::int64_t>(image_.size())) return std::nullopt;
+        const auto total = static_cast<std::size_t>(size);
+        const std::size_t most =
+            tableLeaf ? ff::MostLocalOnTableLeaf(size_) : ff::MostLocalOnIndexPage(size_);
+        const std::size_t least = ff::LeastLocal(size_);
+        std::size_t local = total;
+        if (total > most) {
+            const std::size_t k = least + ((total - least) % (size_ - ff::kPageNumberSize));
+            local = k <= most ? k : least;
+        }
+        const auto available = static_cast<std::size_t>(cell.end - cell.at);
+        if (local > available || (local < total && available < local + ff::kPageNumberSize)) {
+            return std::nullopt;
+        }
+        std::string payload(cell.at, cell.at + local);
+        std::uint32_t next = local < total ? BigEndian(cell.at + local, ff::kPageNumberSize) : 0;
+        for (int pages = 0; payload.size() < total; ++pages) {
+            if (!Has(next) || pages > kMostOverflowPages) return std::nullopt;
+            overflow.push_back(next);
+            const unsigned char* page = At(next);
+            const std::size_t part = std::min(total - payload.size(), size_ - ff::kPageNumberSize);
+            payload.append(page + ff::kPageNumberSize, page + ff::kPageNumberSize + part);
+            next = BigEndian(page, ff::kPageNumberSize);
+        }
+        return payload;
+    }
+
+private:
+    const FileImage& image_;
+    std::size_t size_;
+    std::uint32_t count_;
+};
+
+bool IsBtree(unsigned char type) {
+    return type == ff::kIndexInterior || type == ff::kTableInterior || type == ff::kIndexLeaf ||
+           type == ff::kTableLeaf;
+}
+
+/// Who a page belongs to, as the pages that lead to it say.
+enum class Role : std::uint8_t { Unknown, Table, Index, Schema };
+
+class Scanner {
+public:
+    Scanner(const FileImage& image, std::size_t pageSize, std::uint32_t tableRoot,
+            std::uint32_t indexRoot)
+        : pages_(image, pageSize),
+          roles_(pages_.count() + 1, Role::Unknown),
+          accounted_(pages_.count() + 1, false),
+          hasIndex_(indexRoot != 0) {
+        Lead(Role::Table, tableRoot);
+        Lead(Role::Index, indexRoot);
+        if (pages_.Has(1)) roles_[1] = Role::Schema;
+    }
+
+    PageScan Scan() {
+        MarkFreePages();
+        for (std::uint32_t page = 1; page <= pages_.count(); ++page) {
+            if (!accounted_[page]) Read(page);
+        }
+        // Overflow pages are counted once all the cells that lead to them have been read. One
+        // that no cell leads to belongs to a row whose cell is lost, and the rows' values are
+        // what overflow.
+        for (std::uint32_t page = 1; page <= pages_.count(); ++page) {
+            if (accounted_[page]) continue;
+            const std::uint32_t next = BigEndian(pages_.At(page), ff::kPageNumberSize);
+            const bool overflow = roles_[page] == Role::Unknown && (next == 0 || pages_.Has(next));
+            Damage(overflow ? Role::Table : roles_[page]);
+        }
+        scan_.whole = !unknownDamage_ && !(tableDamage_ && (indexDamage_ || !hasIndex_));
+        return std::move(scan_);
+    }
+
+private:
+    void Lead(Role role, std::uint32_t page) {
+        if (page == 0) return;
+        if (!pages_.Has(page)) {
+            Damage(role);
+        } else if (roles_[page] == Role::Unknown) {
+            roles_[page] = role;
+        }
+    }
+
+    void Damage(Role role) {
+        if (role == Role::Table) tableDamage_ = true;
+        if (role == Role::Index) indexDamage_ = true;
+        if (role == Role::Unknown) unknownDamage_ = true;
+    }
+
+    /// The pages that the header's list of free pages names hold nothing that is read.
+    void MarkFreePages() {
+        if (!pages_.Has(1)) return;
+        std::uint32_t trunk = BigEndian(pages_.At(1) + ff::kFirstFreelistTrunkAt, 4);
+        const std::size_t mostLeaves = pages_.size() / ff::kPageNumberSize - 2;
+        for (std::uint32_t trunks = 0;
+             pages_.Has(trunk) && !accounted_[trunk] && trunks <= pages_.count(); ++trunks) {
+            accounted_[trunk] = true;
+            const unsigned char* page = pages_.At(trunk);
+            const std::size_t leaves = std::min<std::size_t>(BigEndian(page + 4, 4), mostLeaves);
+            for (std::size_t leaf = 0; leaf < leaves; ++leaf) {
+                const std::uint32_t free =
+                    BigEndian(page + ff::kTrunkLeavesAt + leaf * ff::kPageNumberSize, 4);
+                if (pages_.Has(free)) accounted_[free] = true;
+            }
+            trunk = BigEndian(page, 4);
+        }
+    }
+
+    void Read(std::uint32_t number) {
+        const unsigned char* page = pages_.At(number);
+        const std::size_t header = Pages::HeaderOf(number);
+        const unsigned char type = page[header];
+        if (!IsBtree(type)) return;
+        const bool leaf = type == ff::kTableLeaf || type == ff::kIndexLeaf;
+        const bool table = type == ff::kTableLeaf || type == ff::kTableInterior;
+        const std::size_t cellsAt = header + (leaf ? ff::kLeafHeaderSize : ff::kInteriorHeaderSize);
+        const std::uint32_t cells = BigEndian(page + header + ff::kCellCountAt, 2);
+        if (cellsAt + 2 * std::size_t{cells} > pages_.size()) return;
+        accounted_[number] = true;
+
+        const Role role = roles_[number];
+        const Role below = role == Role::Schema ? Role::Schema : table ? Role::Table : Role::Index;
+        if (!leaf) Lead(below, BigEndian(page + header + ff::kRightChildAt, 4));
+        bool damaged = false;
+        for (std::uint32_t cell = 0; cell < cells; ++cell) {
+            const std::size_t pointer = cellsAt + 2 * std::size_t{cell};
+            const std::size_t offset = BigEndian(page + pointer, 2);
+            if (offset < cellsAt + 2 * std::size_t{cells} || offset >= pages_.size()) {
+                damaged = true;
+                continue;
+            }
+            Reader reader{page + offset, page + pages_.size()};
+            if (!leaf) {
+                if (reader.end - reader.at < 4) {
+                    damaged = true;
+                    continue;
+                }
+                Lead(below, BigEndian(reader.at, 4));
+                reader.at += 4;
+                if (table) {
+                    damaged |= !reader.Varint();
+                    continue;
+                }
+            }
+            if (!Cell(reader, type, role)) damaged = true;
+        }
+        if (damaged) Damage(role == Role::Schema ? Role::Schema : below);
+    }
+
+    /// Reads the row or the index entry of a cell; false when it cannot be read.
+    bool Cell(Reader reader, unsigned char type, Role role) {
+        const auto size = reader.Varint();
+        const auto rowid =
+            type == ff::kTableLeaf ? reader.Varint() : std::optional<std::int64_t>{0};
+        if (!size || !rowid) return false;
+        std::vector<std::uint32_t> overflow;
+        const auto payload = pages_.Payload(reader, *size, type == ff::kTableLeaf, overflow);
+        if (!payload) return false;
+        for (const std::uint32_t page : overflow) accounted_[page] = true;
+        // The schema's rows are not the game's.
+        if (role == Role::Schema) return true;
+        auto row = RowOf(*payload, *rowid);
+        if (!row) return false;
+        if (type == ff::kTableLeaf) {
+            scan_.rows.push_back(std::move(*row));
+        } else {
+            scan_.indexed.insert(std::move(row->key));
+        }
+        return true;
+    }
+
+    Pages pages_;
+    std::vector<Role> roles_;
+    /// Pages whose content is read: b-tree pages that parse, overflow and free pages.
+    std::vector<bool> accounted_;
+    bool hasIndex_;
+    bool tableDamage_ = false;
+    bool indexDamage_ = false;
+    bool unknownDamage_ = false;
+    PageScan scan_;
+};
 
 std::uint32_t Word(const unsigned char* bytes, bool bigEndian) {
     std::uint32_t value = 0;
@@ -153,63 +327,149 @@ void Checksum(const unsigned char* bytes, std::size_t size, bool bigEndian,
     }
 }
 
-}  // namespace
+/// The frames of a journal: where the last whole commit leaves each page, and what the commits
+/// after a damaged frame would have written.
+struct JournalWalk {
+    std::size_t pageSize = 0;
+    std::map<std::uint32_t, std::streamoff> committed;
+    std::uint32_t pages = 0;
+    Journaled dropped;
+};
 
-void ApplyJournal(FileImage& image, const FileImage& journal) {
-    if (journal.size() < kJournalHeader) return;
-    const std::uint32_t magic = BigEndian(journal.data(), 4);
-    if ((magic & ~1u) != kJournalMagic) return;
+JournalWalk Walk(std::ifstream& in) {
+    JournalWalk walk;
+    std::array<unsigned char, ff::kWalHeaderSize> header{};
+    if (!in.read(reinterpret_cast<char*>(header.data()), header.size())) return walk;
+    const std::uint32_t magic = BigEndian(header.data(), 4);
+    if ((magic & ~1u) != ff::kWalMagic) return walk;
     const bool bigEndian = (magic & 1) != 0;
-    const std::size_t pageSize = BigEndian(&journal[8], 4);
-    if (pageSize < 512 || pageSize > 65536 || !std::has_single_bit(pageSize)) return;
+    const std::size_t pageSize = BigEndian(&header[ff::kWalPageSizeAt], 4);
+    if (pageSize < ff::kSmallestPage || pageSize > ff::kLargestPage ||
+        !std::has_single_bit(pageSize)) {
+        return walk;
+    }
     std::array<std::uint32_t, 2> sum{};
-    Checksum(journal.data(), 24, bigEndian, sum);
-    if (sum[0] != BigEndian(&journal[24], 4) || sum[1] != BigEndian(&journal[28], 4)) return;
+    Checksum(header.data(), ff::kWalChecksumAt, bigEndian, sum);
+    if (sum[0] != BigEndian(&header[ff::kWalChecksumAt], 4) ||
+        sum[1] != BigEndian(&header[ff::kWalChecksumAt + 4], 4)) {
+        return walk;
+    }
+    walk.pageSize = pageSize;
 
-    FileImage pending = image;
-    for (std::size_t at = kJournalHeader; at + kFrameHeader + pageSize <= journal.size();
-         at += kFrameHeader + pageSize) {
-        const unsigned char* frame = &journal[at];
-        if (std::memcmp(frame + 8, &journal[16], 8) != 0) break;
-        Checksum(frame, 8, bigEndian, sum);
-        Checksum(frame + kFrameHeader, pageSize, bigEndian, sum);
-        if (sum[0] != BigEndian(frame + 16, 4) || sum[1] != BigEndian(frame + 20, 4)) break;
-        const std::uint32_t page = BigEndian(frame, 4);
-        if (page == 0) break;
-        const std::size_t start = (static_cast<std::size_t>(page) - 1) * pageSize;
-        if (pending.size() < start + pageSize) pending.resize(start + pageSize);
-        std::memcpy(&pending[start], frame + kFrameHeader, pageSize);
+    std::map<std::uint32_t, std::streamoff> pending;
+    std::map<std::uint32_t, FileImage> later;
+    bool broken = false;
+    FileImage frame(ff::kFrameHeaderSize + pageSize);
+    for (std::streamoff at = ff::kWalHeaderSize;
+         in.read(reinterpret_cast<char*>(frame.data()), static_cast<std::streamsize>(frame.size()));
+         at += static_cast<std::streamoff>(frame.size())) {
+        // Frames of an older round of the journal have another salt.
+        if (std::memcmp(&frame[ff::kFrameSaltAt], &header[ff::kWalSaltAt], 8) != 0) break;
+        const std::uint32_t page = BigEndian(frame.data(), 4);
+        const std::uint32_t commit = BigEndian(&frame[ff::kFrameCommitAt], 4);
+        if (!broken) {
+            Checksum(frame.data(), 8, bigEndian, sum);
+            Checksum(&frame[ff::kFrameHeaderSize], pageSize, bigEndian, sum);
+            broken = page == 0 || sum[0] != BigEndian(&frame[ff::kFrameChecksumAt], 4) ||
+                     sum[1] != BigEndian(&frame[ff::kFrameChecksumAt + 4], 4);
+        }
+        if (broken) {
+            if (page != 0) later[page].assign(frame.begin() + ff::kFrameHeaderSize, frame.end());
+            if (commit != 0) ++walk.dropped.droppedCommits;
+            continue;
+        }
+        pending[page] = at + static_cast<std::streamoff>(ff::kFrameHeaderSize);
         // A commit's last frame holds the file's length in pages.
-        if (const std::uint32_t pages = BigEndian(frame + 4, 4); pages != 0) {
-            pending.resize(std::size_t{pages} * pageSize);
-            image = pending;
+        if (commit != 0) {
+            for (const auto& [number, offset] : pending) walk.committed[number] = offset;
+            pending.clear();
+            walk.pages = commit;
         }
     }
+    if (walk.dropped.droppedCommits > 0) {
+        for (const auto& [page, bytes] : later) {
+            walk.dropped.dropped.insert(walk.dropped.dropped.end(), bytes.begin(), bytes.end());
+        }
+    }
+    return walk;
 }
 
-PreferenceValues ScanLeafPages(const FileImage& image) {
-    const std::size_t pageSize = PageSize(image);
-    PreferenceValues values;
-    std::set<std::string> disputed;
-    for (std::size_t start = 0; start + pageSize <= image.size(); start += pageSize) {
-        const std::size_t header = start == 0 ? kFileHeader : 0;
-        const unsigned char* page = &image[start];
-        if (page[header] != kTableLeaf) continue;
-        const std::uint32_t cells = BigEndian(page + header + 3, 2);
-        for (std::uint32_t cell = 0; cell < cells; ++cell) {
-            const std::size_t pointer = header + kLeafHeader + 2 * std::size_t{cell};
-            if (pointer + 2 > pageSize) break;
-            const std::size_t offset = BigEndian(page + pointer, 2);
-            if (offset < pointer + 2 || offset >= pageSize) continue;
-            const auto payload = Payload(image, pageSize, {page + offset, page + pageSize});
-            const auto row = payload ? KeyAndValue(*payload) : std::nullopt;
-            if (!row) continue;
-            const auto [found, added] = values.emplace(row->first, row->second);
-            if (!added && found->second != row->second) disputed.insert(row->first);
-        }
+}  // namespace
+
+std::size_t PageSizeOf(const FileImage& image) {
+    if (image.size() < ff::kHeaderSize ||
+        std::memcmp(image.data(), ff::kMagic.data(), ff::kMagic.size()) != 0) {
+        return ff::kGamePageSize;
     }
-    for (const std::string& key : disputed) values.erase(key);
-    return values;
+    const std::uint32_t size = BigEndian(&image[ff::kPageSizeAt], 2);
+    const std::size_t pageSize = size == 1 ? ff::kLargestPage : size;
+    return std::has_single_bit(pageSize) && pageSize >= ff::kSmallestPage ? pageSize
+                                                                          : ff::kGamePageSize;
+}
+
+Journaled ApplyJournal(FileImage& image, const std::filesystem::path& journal) {
+    std::ifstream in(journal, std::ios::binary);
+    JournalWalk walk = Walk(in);
+    if (walk.pages == 0) return walk.dropped;
+    in.clear();
+    image.resize(std::size_t{walk.pages} * walk.pageSize);
+    for (const auto& [page, offset] : walk.committed) {
+        if (page > walk.pages) continue;
+        in.seekg(offset);
+        in.read(reinterpret_cast<char*>(&image[(std::size_t{page} - 1) * walk.pageSize]),
+                static_cast<std::streamsize>(walk.pageSize));
+    }
+    return walk.dropped;
+}
+
+Journaled DroppedCommits(const std::filesystem::path& journal) {
+    std::ifstream in(journal, std::ios::binary);
+    return Walk(in).dropped;
+}
+
+bool RollbackJournalApplies(const std::filesystem::path& journal) {
+    std::ifstream in(journal, std::ios::binary);
+    std::array<unsigned char, ff::kJournalHeaderSize> header{};
+    if (!in.read(reinterpret_cast<char*>(header.data()), header.size()) ||
+        std::memcmp(header.data(), ff::kJournalMagic.data(), ff::kJournalMagic.size()) != 0) {
+        return false;
+    }
+    const std::uint32_t records = BigEndian(&header[ff::kJournalRecordsAt], 4);
+    const std::uint32_t seed = BigEndian(&header[ff::kJournalSeedAt], 4);
+    const std::size_t sector = BigEndian(&header[ff::kJournalSectorAt], 4);
+    const std::size_t pageSize = BigEndian(&header[ff::kJournalPageSizeAt], 4);
+    const auto power = [](std::size_t size, std::size_t least) {
+        return std::has_single_bit(size) && size >= least && size <= ff::kLargestPage;
+    };
+    if (records == 0 || !power(sector, ff::kJournalSmallestSector) ||
+        !power(pageSize, ff::kSmallestPage)) {
+        return false;
+    }
+    // The first record: its page number, the page as it was, and their checksum.
+    FileImage record(ff::kPageNumberSize + pageSize + 4);
+    in.seekg(static_cast<std::streamoff>(sector));
+    if (!in.read(reinterpret_cast<char*>(record.data()),
+                 static_cast<std::streamsize>(record.size()))) {
+        return false;
+    }
+    std::uint32_t sum = seed;
+    const unsigned char* page = &record[ff::kPageNumberSize];
+    for (std::size_t at = pageSize - ff::kJournalChecksumStride; at > 0;
+         at -= std::min(at, ff::kJournalChecksumStride)) {
+        sum += page[at];
+    }
+    return BigEndian(page + pageSize, 4) == sum;
+}
+
+PageScan ScanPages(const FileImage& image, std::uint32_t tableRoot, std::uint32_t indexRoot) {
+    return Scanner(image, PageSizeOf(image), tableRoot, indexRoot).Scan();
+}
+
+std::vector<StoredRow> LeafRows(const FileImage& pages, std::size_t pageSize) {
+    // Read as pages past the first, which have no file header.
+    FileImage image(pageSize, 0);
+    image.insert(image.end(), pages.begin(), pages.end());
+    return Scanner(image, pageSize, 0, 0).Scan().rows;
 }
 
 }  // namespace vorl

@@ -1,6 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "engine/storage/preference_value.h"
@@ -9,12 +14,55 @@ namespace vorl {
 
 using FileImage = std::vector<unsigned char>;
 
-/// Lays the commits of a journal over the file's pages, as the database would read them: frames up
-/// to the last whole commit whose checksums hold.
-void ApplyJournal(FileImage& image, const FileImage& journal);
+/// One row of a key and a value, as the file holds it.
+struct StoredRow {
+    std::string key;
+    /// False for a key stored as a blob.
+    bool textKey = true;
+    /// Nothing for a NULL.
+    std::optional<PreferenceValue> value;
+    /// Later rows were written later.
+    std::int64_t order = 0;
+};
 
-/// The rows of a key and a value that every leaf page of a table holds, found page by page without
-/// the tree above them. A key found with two different values is left out.
-PreferenceValues ScanLeafPages(const FileImage& image);
+/// The size of the pages of a file, from its header or else as the game makes them.
+std::size_t PageSizeOf(const FileImage& image);
+
+/// What the commits of a journal make of the file.
+struct Journaled {
+    /// Commits whose frames follow a frame that is damaged, which the database drops.
+    int droppedCommits = 0;
+    /// The pages that those commits would have written, for what they held.
+    FileImage dropped;
+};
+
+/// Lays the commits of a journal over the file's pages, as the database would read them: frames up
+/// to the last whole commit whose checksums hold. Reads the journal a frame at a time.
+Journaled ApplyJournal(FileImage& image, const std::filesystem::path& journal);
+
+/// Finds the commits that a damaged frame of a journal would drop, without changing anything.
+Journaled DroppedCommits(const std::filesystem::path& journal);
+
+/// Whether the database can undo what a rollback journal records: its header holds, and so does
+/// its first page's checksum. The database deletes one that it cannot apply.
+bool RollbackJournalApplies(const std::filesystem::path& journal);
+
+/// What the pages of a file hold, read one by one without the trees above them.
+struct PageScan {
+    /// The cells of every table leaf, but those of the schema and of free pages.
+    std::vector<StoredRow> rows;
+    /// The keys that the pages of the index hold.
+    std::set<std::string> indexed;
+    /// False when pages or cells that cannot be read may have held keys that neither `rows` nor
+    /// `indexed` names: damage to both the table and its index, or to pages of neither known.
+    bool whole = true;
+};
+
+/// `tableRoot` and `indexRoot` are the pages where the table and the index of its keys start, 0
+/// for none.
+PageScan ScanPages(const FileImage& image, std::uint32_t tableRoot, std::uint32_t indexRoot);
+
+/// The rows of table leaves among `pages`, a run of whole pages of a file of that page size.
+std::vector<StoredRow> LeafRows(const FileImage& pages, std::size_t pageSize);
 
 }  // namespace vorl

@@ -21,9 +21,14 @@ std::optional<float> AsNumber(const PreferenceValue& value);
 /// A text as it is, and a number as the text that reads as it.
 std::string AsText(const PreferenceValue& value);
 
-/// Says what a game cannot use of what a key holds: nothing for a value that is fine, otherwise the
-/// value that takes its place. It sees each key of the file once, at launch.
-using PreferenceCheck =
-    std::function<std::optional<PreferenceValue>(const std::string& key, const PreferenceValue&)>;
+/// What a game knows of its keys, for the check of its file at launch, which sees each key once.
+struct PreferenceCheck {
+    /// What takes the place of a value that the game cannot use; nothing for a value that is fine.
+    std::function<std::optional<PreferenceValue>(const std::string& key, const PreferenceValue&)>
+        value;
+    /// The game's own spelling of one of its keys, however the file spells it; nothing for a key
+    /// that the game does not know. Without it, every key is taken as it is spelled.
+    std::function<std::optional<std::string>(const std::string& key)> key;
+};
 
 }  // namespace vorl

@@ -7,37 +7,29 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <map>
+#include <optional>
 #include <vector>
 
 #include <fmt/format.h>
 
 #include "engine/core/console.h"
+#include "engine/storage/file_format.h"
+#include "engine/storage/found_rows.h"
 #include "engine/storage/preferences_salvage.h"
 
 namespace vorl {
 namespace {
 
+namespace ff = file_format;
+
 constexpr const char* kFileName = "preferences.db";
-/// The database and its journals.
-constexpr std::array<const char*, 3> kFileSuffixes{"-wal", "-shm", ""};
+/// The database and its journals, as they are set aside together.
+constexpr std::array<const char*, 4> kFileSuffixes{"-wal", "-shm", "-journal", ""};
 /// What an older build or another program may leave beside the file.
 constexpr std::array<const char*, 3> kSidecars{"-wal", "-shm", "-journal"};
-constexpr const char* kAfresh = "could not be read, so the game starts afresh";
-/// The box names this many of the keys that it mended, and counts the rest.
-constexpr std::size_t kNamedKeys = 5;
-
-// The folder is locked, so the database needs no index in shared memory: an exclusive lock keeps
-// it on the heap, and no -shm file is made or mapped. A commit appends to the journal without
-// waiting for the disk. The automatic checkpoint, which does wait, is put off to a size that only
-// hours of play without a quiet moment would reach.
-constexpr const char* kSetUp =
-    "PRAGMA locking_mode = EXCLUSIVE;"
-    "PRAGMA mmap_size = 0;"
-    "PRAGMA page_size = 1024;"
-    "PRAGMA journal_mode = WAL;"
-    "PRAGMA synchronous = NORMAL;"
-    "PRAGMA wal_autocheckpoint = 100000;";
-constexpr const char* kCreate = "CREATE TABLE preferences(key TEXT PRIMARY KEY, value)";
+/// Where a journal that cannot be applied waits to be set aside, out of the database's sight.
+constexpr const char* kUnapplied = ".unapplied-journal";
 constexpr const char* kStore =
     "INSERT INTO preferences(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2";
 constexpr const char* kRemove = "DELETE FROM preferences WHERE key = ?1";
@@ -61,56 +53,79 @@ int LockFolder(const std::filesystem::path& folder) {
     return lock;
 }
 
-/// The database would say no more than that it cannot open it, or that it is read-only.
-void RefuseFolders(const std::filesystem::path& file) {
-    std::error_code ignored;
-    if (std::filesystem::is_directory(file, ignored)) {
-        throw std::runtime_error(fmt::format("cannot open {}: it is a folder", file.string()));
+/// What stands where a file of the save should be, when it is not a plain file; nothing for a
+/// plain file or none. A link is never followed to make or replace what it leads to.
+std::optional<std::string> Stranger(const std::filesystem::path& path) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::file_status own = fs::symlink_status(path, error);
+    if (!fs::exists(own)) return std::nullopt;
+    if (fs::is_symlink(own)) {
+        const fs::path target = fs::read_symlink(path, error);
+        const fs::file_status led = fs::status(path, error);
+        if (!fs::exists(led)) {
+            return fmt::format("is a link to {}, which does not exist", target.string());
+        }
+        if (!fs::is_regular_file(led)) {
+            return fmt::format("is a link to {}, which is not a file", target.string());
+        }
+        return fmt::format("is a link to {}", target.string());
+    }
+    if (fs::is_directory(own)) return "is a folder";
+    if (!fs::is_regular_file(own)) return "is not a file";
+    return std::nullopt;
+}
+
+/// The database would say no more than that it cannot open it, or that it is read-only, and it
+/// would make a file where a link leads nowhere, or write through a link.
+void RefuseStrangers(const std::filesystem::path& file) {
+    if (const auto stranger = Stranger(file)) {
+        throw std::runtime_error(fmt::format("cannot open {}: it {}", file.string(), *stranger));
     }
     for (const char* suffix : kSidecars) {
         const std::filesystem::path path = file.string() + suffix;
-        if (std::filesystem::is_directory(path, ignored)) {
+        if (const auto stranger = Stranger(path)) {
             throw std::runtime_error(
-                fmt::format("cannot open {}: {} is a folder", file.string(), path.string()));
+                fmt::format("cannot open {}: {} {}", file.string(), path.string(), *stranger));
         }
     }
+    // A file that cannot be written would fail the first save, and every one after it.
+    if (std::filesystem::exists(file) && access(file.c_str(), W_OK) != 0) {
+        throw std::runtime_error(fmt::format("cannot open {}: it cannot be written ({})",
+                                             file.string(), std::strerror(errno)));
+    }
 }
 
-/// The table that holds the rows: the game's own, or else the first with a key and a value, as a
-/// table renamed by hand or by another version would be.
-std::string RowsTable(sqlite3* database) {
-    Statement tables(database,
-                     "SELECT t.name FROM sqlite_master AS t WHERE t.type IN ('table', 'view') AND "
-                     "(SELECT count(*) FROM pragma_table_info(t.name) AS c WHERE c.name IN "
-                     "('key', 'value')) = 2 ORDER BY t.name != 'preferences', t.rowid LIMIT 1");
-    std::string name = tables.Step() ? tables.Text(0) : "preferences";
-    tables.Reset();
-    // As the name is quoted.
-    for (std::size_t quote = name.find('"'); quote != std::string::npos;
-         quote = name.find('"', quote + 2)) {
-        name.insert(quote, 1, '"');
+std::vector<StoredRow> ReadRows(sqlite3* database) {
+    std::vector<StoredRow> rows;
+    const std::string select = fmt::format("SELECT key, value FROM \"{}\"", RowsTable(database));
+    for (Statement statement(database, select.c_str()); statement.Step();) {
+        if (statement.IsNull(0) || statement.IsNumber(0)) continue;
+        // The type must be asked before reading the text, which converts it.
+        const bool text = statement.IsText(0);
+        rows.push_back({.key = statement.Text(0),
+                        .textKey = text,
+                        .value = statement.ValueOrNull(1),
+                        .order = static_cast<std::int64_t>(rows.size())});
     }
-    return name;
+    return rows;
 }
 
-/// What the box says of the rows, when some were read.
-std::string Rebuilt(std::string_view cause, std::size_t kept, int lost) {
-    if (lost > 0) {
-        return fmt::format("{}, and has been rebuilt: {} {} kept and {} lost", cause, kept,
-                           kept == 1 ? "key was" : "keys were", lost);
+/// Counts, among the rows that a damaged journal's later commits held, those whose values are
+/// lost.
+void CountDropped(const Journaled& journal, FoundRows& found) {
+    std::map<std::string, PreferenceValue, std::less<>> read;
+    for (const StoredRow& row : found.rows) {
+        if (row.value) read.insert_or_assign(row.key, *row.value);
     }
-    if (kept == 1) return fmt::format("{}, and has been rebuilt with its one key", cause);
-    return fmt::format("{}, and has been rebuilt with all its {} keys", cause, kept);
-}
-
-std::string Mended(const std::vector<std::string>& keys) {
-    std::string named;
-    for (std::size_t n = 0; n < std::min(keys.size(), kNamedKeys); ++n) {
-        named += (n == 0 ? "" : n + 1 == keys.size() ? " and " : ", ") + keys[n];
+    for (const StoredRow& row : LeafRows(journal.dropped, ff::kGamePageSize)) {
+        const auto at = read.find(row.key);
+        if (at == read.end()) {
+            found.indexed.insert(row.key);
+        } else if (row.value && at->second != *row.value) {
+            found.laterValuesLost.insert(row.key);
+        }
     }
-    if (keys.size() > kNamedKeys) named += fmt::format(" and {} more", keys.size() - kNamedKeys);
-    return fmt::format("{} held what the game cannot use, and {} set to what it can", named,
-                       keys.size() == 1 ? "was" : "were");
 }
 
 }  // namespace
@@ -126,29 +141,43 @@ PreferencesFile::~PreferencesFile() {
 }
 
 PreferenceValues PreferencesFile::Load(const PreferenceCheck& check) {
-    RefuseFolders(path_);
+    RefuseStrangers(path_);
     std::error_code ignored;
     const bool existed = std::filesystem::exists(path_, ignored);
     MendSidecars();
 
-    PreferenceValues values;
-    std::string damage;
+    FoundRows found;
+    bool damaged = false;
+    const std::filesystem::path wal = path_.string() + "-wal";
+    const Journaled journal = DroppedCommits(wal);
+    const std::uintmax_t size = existed ? std::filesystem::file_size(path_, ignored) : 0;
     try {
-        // The database would open an empty file as a new one, and the save it held would be lost
-        // without a word.
-        if (Emptied()) {
-            damage = kAfresh;
+        if (size > ff::kLargestFile) {
+            // Nothing that large is a save; reading it would only take the memory that it fills.
+            found.damage = fmt::format(
+                "is {} MB, far larger than any save, so the game starts afresh", size >> 20);
+        } else if (ParkUnappliedJournal()) {
+            Open();
+            found.rows = ReadRows(database_.get());
+            found.whole = false;
+            found.damage = "was left with unfinished changes that its journal cannot undo";
+        } else if (Emptied()) {
+            // The database would open an empty file as a new one, and the save it held would be
+            // lost without a word.
+            found.damage = "could not be read";
         } else {
             Open();
-            const std::string select =
-                fmt::format("SELECT key, value FROM \"{}\"", RowsTable(database_.get()));
-            for (Statement rows(database_.get(), select.c_str()); rows.Step();) {
-                if (!rows.IsNull(0)) values.emplace(rows.Text(0), rows.Value(1));
-            }
-            if (!Intact()) {
-                damage = Rebuilt("was damaged", values.size(), 0);
+            found.rows = ReadRows(database_.get());
+            if (journal.droppedCommits > 0) {
+                found.damage =
+                    fmt::format("has a damaged journal, so what the last {} saves changed is lost",
+                                journal.droppedCommits);
+                CountDropped(journal, found);
+            } else if (!Intact()) {
+                // Rows that a damaged tree leads past are found only by reading its pages.
+                damaged = true;
             } else if (!TakesWrites()) {
-                damage = Rebuilt("could not take the game's saves", values.size(), 0);
+                found.damage = "could not take the game's saves";
             }
         }
     } catch (const DatabaseError& error) {
@@ -159,35 +188,37 @@ PreferenceValues PreferencesFile::Load(const PreferenceCheck& check) {
             throw std::runtime_error(
                 fmt::format("cannot open {}: {}", path_.string(), error.what()));
         }
+        damaged = true;
+    }
+    if (damaged) {
         CloseAsItIs();
-        SalvagedRows salvaged = SalvageRows(path_);
-        values = std::move(salvaged.values);
-        damage = values.empty() ? kAfresh : Rebuilt("was damaged", values.size(), salvaged.lost);
+        found = SalvageRows(path_);
+        found.damage = "was damaged";
     }
 
-    std::vector<std::string> mended;
-    if (check) {
-        for (auto& [key, value] : values) {
-            if (auto fit = check(key, value)) {
-                value = std::move(*fit);
-                mended.push_back(key);
-            }
-        }
-    }
-    if (damage.empty() && mended.empty()) {
+    SettledRows settled = Settle(std::move(found), check);
+    if (!settled.rebuilt()) {
         Checkpoint();
-        return values;
+        return std::move(settled.values);
     }
-
-    std::string told =
-        fmt::format("{} {}", kFileName, damage.empty() ? "has been rebuilt" : damage);
-    if (!mended.empty()) told += (damage.empty() ? ": " : ". ") + Mended(mended);
-    Console::Warn(fmt::format("{}. The old file was kept as {}", told, SetAside()));
+    Console::Warn(
+        fmt::format("{}. The old file was kept as {}", Told(settled, kFileName), SetAside()));
     Open();
     std::set<std::string> keys;
-    for (const auto& entry : values) keys.insert(entry.first);
-    Write(keys, values);
-    return values;
+    for (const auto& entry : settled.values) keys.insert(entry.first);
+    Write(keys, settled.values);
+    return std::move(settled.values);
+}
+
+bool PreferencesFile::ParkUnappliedJournal() const {
+    const std::filesystem::path journal = path_.string() + "-journal";
+    std::error_code ignored;
+    const std::uintmax_t size = std::filesystem::file_size(journal, ignored);
+    if (ignored || size == 0 || RollbackJournalApplies(journal)) {
+        return std::filesystem::exists(path_.string() + kUnapplied, ignored);
+    }
+    std::filesystem::rename(journal, path_.string() + kUnapplied);
+    return true;
 }
 
 void PreferencesFile::Open() {
@@ -195,10 +226,12 @@ void PreferencesFile::Open() {
     const int result = sqlite3_open(path_.c_str(), &opened);
     database_.reset(opened);
     if (result != SQLITE_OK) throw DatabaseError(opened);
-    Execute(opened, kSetUp);
+    Execute(opened, ff::kPrivate);
+    Execute(opened, ff::kPageSize);
+    Execute(opened, ff::kJournaled);
     // Only a file with nothing in it is a new one; a file of another shape is not made over.
     Statement tables(opened, "SELECT count(*) FROM sqlite_master");
-    if (tables.Step() && tables.Integer(0) == 0) Execute(opened, kCreate);
+    if (tables.Step() && tables.Integer(0) == 0) Execute(opened, ff::kSchema);
 }
 
 bool PreferencesFile::Emptied() const {
@@ -214,7 +247,7 @@ bool PreferencesFile::Intact() {
 
 bool PreferencesFile::TakesWrites() {
     // Each kind of value goes in and out under a key of the usual shape, as a frame's commit
-    // would write it, and then none of it is kept. This also finds a file that is read-only.
+    // would write it, and then none of it is kept.
     Execute(database_.get(), "BEGIN IMMEDIATE");
     try {
         Statement store(database_.get(), kStore);
@@ -273,6 +306,9 @@ std::string PreferencesFile::SetAside() {
     for (const char* suffix : kFileSuffixes) {
         const std::string file = path_.string() + suffix;
         if (std::filesystem::exists(file)) std::filesystem::rename(file, aside + suffix);
+    }
+    if (const std::string parked = path_.string() + kUnapplied; std::filesystem::exists(parked)) {
+        std::filesystem::rename(parked, aside + "-journal");
     }
     return aside;
 }

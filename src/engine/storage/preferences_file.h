@@ -34,6 +34,9 @@ private:
     bool Emptied() const;
     /// Journals that an earlier run left in a state that would stop this one.
     void MendSidecars() const;
+    /// Moves a rollback journal that cannot be applied out of the database's sight, which would
+    /// delete it; true while one waits to be set aside.
+    bool ParkUnappliedJournal() const;
     /// Closes without folding the journal into the file.
     void CloseAsItIs();
     /// Returns the file's new path.

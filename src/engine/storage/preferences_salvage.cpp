@@ -2,27 +2,22 @@
 
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <limits>
+#include <map>
 #include <optional>
-#include <set>
-#include <vector>
 
 #include "engine/storage/database.h"
-#include "engine/storage/page_scan.h"
+#include "engine/storage/file_format.h"
 
 namespace vorl {
 namespace {
+
+namespace ff = file_format;
 
 using Rowid = std::int64_t;
 
 constexpr Rowid kFirst = std::numeric_limits<Rowid>::min();
 constexpr Rowid kLast = std::numeric_limits<Rowid>::max();
-/// What every game's file is made with; the first page is rebuilt only for such a file.
-constexpr std::size_t kPageSize = 1024;
-/// Where the first page holds the file's length in pages, big-endian.
-constexpr std::size_t kPageCountAt = 28;
-constexpr const char* kSetUp = "PRAGMA locking_mode = EXCLUSIVE; PRAGMA mmap_size = 0";
 
 /// Seeks past damage, each a few page reads, before the rest is given up: enough for a bad page
 /// in every few rows of the largest save.
@@ -33,19 +28,19 @@ enum class Seek { Row, End, Damaged };
 /// Walks the table by rowid, and steps over what cannot be read.
 class RowReader {
 public:
-    explicit RowReader(sqlite3* database)
+    RowReader(sqlite3* database, const std::string& table)
         : rows_(database,
-                "SELECT rowid, key, value FROM preferences WHERE rowid >= ?1 "
-                "ORDER BY rowid") {}
+                ("SELECT rowid, key, value FROM \"" + table + "\" WHERE rowid >= ?1 ORDER BY rowid")
+                    .c_str()) {}
 
-    void ReadAll(PreferenceValues& values) {
+    void ReadAll(std::map<Rowid, StoredRow>& rows) {
         std::optional<Rowid> from = kFirst;
-        while (from) from = ReadFrom(*from, values);
+        while (from) from = ReadFrom(*from, rows);
     }
 
 private:
     /// Returns where to go on after a bad stretch, or nothing at the end.
-    std::optional<Rowid> ReadFrom(Rowid from, PreferenceValues& values) {
+    std::optional<Rowid> ReadFrom(Rowid from, std::map<Rowid, StoredRow>& rows) {
         rows_.Bind(1, from);
         try {
             while (rows_.Step()) {
@@ -54,8 +49,14 @@ private:
                     rows_.Reset();
                     return Past(from);
                 }
-                if (rows_.IsText(1)) values.emplace(rows_.Text(1), rows_.Value(2));
                 from = rows_.Integer(0);
+                if (!rows_.IsNull(1) && !rows_.IsNumber(1)) {
+                    const bool text = rows_.IsText(1);
+                    rows.emplace(from, StoredRow{.key = rows_.Text(1),
+                                                 .textKey = text,
+                                                 .value = rows_.ValueOrNull(2),
+                                                 .order = from});
+                }
                 if (from == kLast) return std::nullopt;
                 ++from;
             }
@@ -102,47 +103,48 @@ private:
 };
 
 /// The keys that the index of keys still holds, read from either end up to its damage.
-std::set<std::string> IndexedKeys(sqlite3* database) {
-    std::set<std::string> keys;
-    for (const char* order : {"SELECT key FROM preferences ORDER BY key",
-                              "SELECT key FROM preferences ORDER BY key DESC"}) {
+void IndexedKeys(sqlite3* database, const std::string& table, std::set<std::string>& keys) {
+    for (const char* order : {"ASC", "DESC"}) {
         try {
-            for (Statement rows(database, order); rows.Step();) {
-                if (rows.IsText(0)) keys.insert(rows.Text(0));
+            const std::string sql = "SELECT key FROM \"" + table +
+                                    "\" INDEXED BY sqlite_autoindex_" + table + "_1 ORDER BY key " +
+                                    order;
+            for (Statement rows(database, sql.c_str()); rows.Step();) {
+                if (!rows.IsNull(0)) keys.insert(rows.Text(0));
             }
         } catch (const DatabaseError&) {
             continue;
         }
     }
-    return keys;
 }
 
-/// The rows that the tree leads to, and the keys that its index names.
-struct TreeRows {
-    PreferenceValues values;
-    std::set<std::string> indexed;
-};
-
-TreeRows Read(sqlite3* database) {
-    TreeRows rows;
-    RowReader(database).ReadAll(rows.values);
-    rows.indexed = IndexedKeys(database);
-    return rows;
+std::optional<std::uint32_t> RootOf(sqlite3* database, const char* sql, const std::string& name) {
+    try {
+        Statement root(database, sql);
+        root.Bind(1, name);
+        if (root.Step()) return static_cast<std::uint32_t>(root.Integer(0));
+    } catch (const DatabaseError&) {
+        return std::nullopt;
+    }
+    return 0;
 }
 
+/// The file, as long as a save can be, in whole pages.
 FileImage ReadImage(const std::filesystem::path& file) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
     std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
+    FileImage image(error ? 0 : std::min(size, ff::kLargestFile));
+    in.read(reinterpret_cast<char*>(image.data()), static_cast<std::streamsize>(image.size()));
+    image.resize(static_cast<std::size_t>(in.gcount()));
+    return image;
 }
 
-Database OpenFile(const std::filesystem::path& file) {
-    sqlite3* opened = nullptr;
-    sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
-    Database database(opened, sqlite3_close);
-    // What is read is left as it is found, journal and all, for the copy that is set aside.
-    sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    Execute(opened, kSetUp);
-    return database;
+void SetPageCount(FileImage& image, std::size_t pageSize) {
+    const auto pages = static_cast<std::uint32_t>(image.size() / pageSize);
+    for (std::size_t byte = 0; byte < 4; ++byte) {
+        image[ff::kPageCountAt + byte] = static_cast<unsigned char>(pages >> (8 * (3 - byte)));
+    }
 }
 
 /// The first page of a new file: the header, and the schema of the one table.
@@ -150,42 +152,30 @@ FileImage NewFirstPage() {
     sqlite3* opened = nullptr;
     sqlite3_open(":memory:", &opened);
     const Database database(opened, sqlite3_close);
-    Execute(opened,
-            "PRAGMA page_size = 1024; CREATE TABLE preferences(key TEXT PRIMARY KEY, value)");
+    Execute(opened, ff::kPageSize);
+    Execute(opened, ff::kSchema);
     sqlite3_int64 size = 0;
     unsigned char* image = sqlite3_serialize(opened, "main", &size, 0);
-    FileImage page(image, image + std::min<sqlite3_int64>(size, kPageSize));
+    FileImage page(image, image + std::min<sqlite3_int64>(size, ff::kGamePageSize));
     sqlite3_free(image);
     return page;
 }
 
-/// Reads a file whose first page is gone with the first page that the game would have made it
-/// with.
-TreeRows ReadWithNewFirstPage(FileImage image) {
-    const FileImage first = NewFirstPage();
-    if (image.size() < 2 * kPageSize || image.size() % kPageSize != 0 ||
-        first.size() != kPageSize) {
-        return {};
-    }
-    std::copy(first.begin(), first.end(), image.begin());
-    const auto pages = static_cast<std::uint32_t>(image.size() / kPageSize);
-    for (int byte = 0; byte < 4; ++byte) {
-        image[kPageCountAt + byte] = static_cast<unsigned char>(pages >> (8 * (3 - byte)));
-    }
-
+/// The image as a database of its own in memory, which is only read.
+Database InMemory(const FileImage& image) {
     sqlite3* opened = nullptr;
     sqlite3_open(":memory:", &opened);
-    const Database database(opened, sqlite3_close);
+    Database database(opened, sqlite3_close);
     auto* copy = static_cast<unsigned char*>(sqlite3_malloc64(image.size()));
-    if (copy == nullptr) return {};
+    if (copy == nullptr) throw DatabaseError(opened);
     std::memcpy(copy, image.data(), image.size());
     const auto size = static_cast<sqlite3_int64>(image.size());
     if (sqlite3_deserialize(opened, "main", copy, size, size,
                             SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY) !=
         SQLITE_OK) {
-        return {};
+        throw DatabaseError(opened);
     }
-    return Read(opened);
+    return database;
 }
 
 bool SchemaReads(sqlite3* database) {
@@ -197,39 +187,103 @@ bool SchemaReads(sqlite3* database) {
     }
 }
 
+/// The rows that the table's tree leads to, and the keys that its index names.
+struct TreeRows {
+    std::map<Rowid, StoredRow> rows;
+    std::set<std::string> indexed;
+    std::uint32_t tableRoot = ff::kGameTableRoot;
+    std::uint32_t indexRoot = ff::kGameIndexRoot;
+    /// False for a file whose schema is not the game's, so that roots are not guessed.
+    bool known = true;
+};
+
+TreeRows ReadTree(sqlite3* database) {
+    TreeRows tree;
+    const std::string table = RowsTable(database);
+    const auto tableRoot = RootOf(
+        database, "SELECT rootpage FROM sqlite_master WHERE type = 'table' AND name = ?1", table);
+    const auto indexRoot = RootOf(
+        database,
+        "SELECT rootpage FROM sqlite_master WHERE type = 'index' AND tbl_name = ?1 AND sql IS NULL",
+        table);
+    if (!tableRoot || *tableRoot == 0) {
+        tree.known = false;
+        return tree;
+    }
+    tree.tableRoot = *tableRoot;
+    tree.indexRoot = indexRoot.value_or(0);
+    try {
+        RowReader(database, table).ReadAll(tree.rows);
+    } catch (const DatabaseError&) {
+        // What was read is kept.
+    }
+    IndexedKeys(database, table, tree.indexed);
+    return tree;
+}
+
 }  // namespace
 
-SalvagedRows SalvageRows(const std::filesystem::path& file) {
+FoundRows SalvageRows(const std::filesystem::path& file) {
+    FileImage image = ReadImage(file);
+    ApplyJournal(image, file.string() + "-wal");
+    const std::size_t pageSize = PageSizeOf(image);
+    if (image.size() < pageSize) return {.whole = image.empty()};
+    // A page cut short keeps what its cells hold before the cut.
+    image.resize((image.size() + pageSize - 1) / pageSize * pageSize);
+
     TreeRows tree;
-    bool schemaReads = false;
-    try {
-        const Database database = OpenFile(file);
-        // A file whose schema reads is not made over in the shape of the game's own: without the
-        // table it may be another program's.
-        schemaReads = SchemaReads(database.get());
-        if (schemaReads) tree = Read(database.get());
-    } catch (const DatabaseError&) {
-        return {};
-    }
-    FileImage image;
-    if (!schemaReads || tree.values.empty() || tree.indexed.size() > tree.values.size()) {
-        image = ReadImage(file);
-        ApplyJournal(image, ReadImage(file.string() + "-wal"));
+    const bool headed = std::memcmp(image.data(), ff::kMagic.data(), ff::kMagic.size()) == 0;
+    // The file's length is the file's own, not what a damaged header says of it. In memory, it
+    // has no journal.
+    if (headed) {
+        SetPageCount(image, pageSize);
+        image[ff::kFileFormatAt] = image[ff::kFileFormatAt + 1] = ff::kRollbackFormat;
     }
     try {
-        if (!schemaReads) tree = ReadWithNewFirstPage(image);
+        Database database = InMemory(image);
+        if (SchemaReads(database.get())) {
+            tree = ReadTree(database.get());
+            // Without the table, it may be another program's file, which is not read as the game's.
+            if (!tree.known) return {};
+        } else if (const FileImage first = NewFirstPage(); pageSize == ff::kGamePageSize &&
+                                                           first.size() == pageSize &&
+                                                           image.size() >= 2 * pageSize) {
+            // A file whose first page is gone is read as the game would have made it.
+            FileImage remade = image;
+            std::copy(first.begin(), first.end(), remade.begin());
+            SetPageCount(remade, pageSize);
+            database = InMemory(remade);
+            tree = ReadTree(database.get());
+            tree.known = true;
+        }
     } catch (const DatabaseError&) {
-        tree = {};
+        // The pages are read all the same, but for a file that the game made, nothing says
+        // where its table starts.
+        tree = {.known = !headed};
     }
-    // Rows under a damaged branch, or under a damaged root, are still on their leaves. The tree's
-    // own come first.
-    if (!image.empty() && (tree.values.empty() || tree.indexed.size() > tree.values.size())) {
-        tree.values.merge(ScanLeafPages(image));
+
+    // The tree's rows come first, and a page's rows fill in the rest. Two different rows that
+    // claim the same rowid on their pages are old and new copies, and neither can be trusted.
+    PageScan scan =
+        ScanPages(image, tree.known ? tree.tableRoot : 0, tree.known ? tree.indexRoot : 0);
+    FoundRows salvaged{.indexed = std::move(tree.indexed), .whole = scan.whole && tree.known};
+    salvaged.indexed.merge(scan.indexed);
+    std::map<Rowid, StoredRow> found;
+    std::set<Rowid> disputed;
+    for (StoredRow& row : scan.rows) {
+        if (tree.rows.contains(row.order)) continue;
+        const auto [at, added] = found.emplace(row.order, row);
+        if (!added && (at->second.key != row.key || at->second.value != row.value)) {
+            disputed.insert(row.order);
+            salvaged.indexed.insert(row.key);
+        }
     }
-    SalvagedRows salvaged{.values = std::move(tree.values)};
-    for (const std::string& key : tree.indexed) {
-        salvaged.lost += salvaged.values.contains(key) ? 0 : 1;
+    for (const Rowid rowid : disputed) {
+        salvaged.indexed.insert(found.at(rowid).key);
+        found.erase(rowid);
     }
+    found.merge(tree.rows);
+    for (auto& [rowid, row] : found) salvaged.rows.push_back(std::move(row));
     return salvaged;
 }
 

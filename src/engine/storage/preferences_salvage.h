@@ -2,18 +2,15 @@
 
 #include <filesystem>
 
-#include "engine/storage/preference_value.h"
+#include "engine/storage/found_rows.h"
 
 namespace vorl {
 
-struct SalvagedRows {
-    PreferenceValues values;
-    /// Keys that the file's index still names but whose rows could not be read.
-    int lost = 0;
-};
-
-/// Reads every row of a damaged preferences file that can still be read: the rows on either side
-/// of a bad page, and those of a file whose first page is gone, as the game lays its files out.
-SalvagedRows SalvageRows(const std::filesystem::path& file);
+/// Reads every row of a damaged preferences file that can still be read, with the commits of its
+/// journal: through the tree of the table, however many pages its header claims, and then from
+/// each page on its own, so that rows under a damaged branch or root, or after a damaged first
+/// page, are found too.
+/// Each row is found once; the damage is left for the caller to name.
+FoundRows SalvageRows(const std::filesystem::path& file);
 
 }  // namespace vorl

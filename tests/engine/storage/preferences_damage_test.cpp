@@ -1,9 +1,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <map>
 
 #include <fmt/format.h>
 #include <sqlite3.h>
@@ -15,7 +17,9 @@
 namespace vorl {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -34,6 +38,19 @@ protected:
             << sqlite3_errmsg(database) << " in " << sql;
         sqlite3_close(database);
         return made;
+    }
+
+    /// A folder of its own that holds a copy of `from`'s file and, when they are named, its
+    /// journals.
+    std::filesystem::path CopyOf(const std::filesystem::path& from, const std::string& name,
+                                 std::initializer_list<const char*> suffixes = {""}) const {
+        const std::filesystem::path copy = folder / name;
+        std::filesystem::create_directories(copy);
+        for (const std::string suffix : suffixes) {
+            std::filesystem::copy_file((from / "preferences.db").string() + suffix,
+                                       (copy / "preferences.db").string() + suffix);
+        }
+        return copy;
     }
 
     /// The warnings that the log holds, as the box would show them.
@@ -96,11 +113,12 @@ TEST_F(PreferencesDamageTest, AValueTheCheckRefusesIsMendedAloneNamedAndTheFileK
         Made("typed",
              "CREATE TABLE preferences(key TEXT PRIMARY KEY, value);"
              "INSERT INTO preferences VALUES('stage', 'x'), ('coins', 500), ('stages', '3 3 2');");
-    const PreferenceCheck check =
-        [](const std::string& key, const PreferenceValue& value) -> std::optional<PreferenceValue> {
-        if (key == "stage" && !AsInteger(value)) return std::int64_t{13};
-        return std::nullopt;
-    };
+    const PreferenceCheck check{
+        .value = [](const std::string& key,
+                    const PreferenceValue& value) -> std::optional<PreferenceValue> {
+            if (key == "stage" && !AsInteger(value)) return std::int64_t{13};
+            return std::nullopt;
+        }};
     EXPECT_EQ(PreferencesFile(made).Load(check),
               (PreferenceValues{{"coins", 500}, {"stage", 13}, {"stages", "3 3 2"}}));
     EXPECT_THAT(Boxes(), ElementsAre(HasSubstr("stage held what the game cannot use")));
@@ -167,12 +185,84 @@ TEST_F(PreferencesDamageTest, ViewsTriggersAndOtherTablesAreNeverASilentNewGame)
     }
 }
 
-/// The values of a save of many keys, as `Damaged` writes them.
-std::string ValueOf(int row) {
-    return fmt::format("{}:{} 3:1 2:0 1:1 0:0 3:1", row, row * 7);
+/// The values of a save of many keys: whole numbers narrow and wide, floats, texts, and texts long
+/// enough to overflow their page.
+PreferenceValue ValueOf(int row) {
+    switch (row % 5) {
+        case 0: return std::int64_t{row * 7};
+        case 1: return std::int64_t{-row} * 1'000'000'007;
+        case 2: return static_cast<float>(row) + 0.5f;
+        case 3:
+            return fmt::format("{}:{} 3:1 2:0 1:1 0:0 3:1 2:1 1:0 3:0 2:1 1:1 0:1 3:1", row,
+                               row * 7);
+        default: return std::string(row % 100 == 4 ? 1500 : 12, static_cast<char>('a' + row % 26));
+    }
 }
 
-TEST_F(PreferencesDamageTest, EveryRowAroundADamagedPageIsKeptAndTheLostOnesCounted) {
+/// Where the pages of a file lie, as the database's own account of them says.
+struct PageMap {
+    /// For each page of the table or its index: its kind and its count of cells.
+    struct Page {
+        std::string name;
+        std::string type;
+        std::string path;
+        int cells = 0;
+    };
+    std::map<int, Page> pages;
+
+    explicit PageMap(const std::filesystem::path& file) {
+        sqlite3* database = nullptr;
+        sqlite3_open(file.c_str(), &database);
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(database, "SELECT pageno, name, pagetype, path, ncell FROM dbstat", -1,
+                           &statement, nullptr);
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            const auto text = [&](int column) {
+                return std::string(
+                    reinterpret_cast<const char*>(sqlite3_column_text(statement, column)));
+            };
+            pages[sqlite3_column_int(statement, 0)] = {text(1), text(2), text(3),
+                                                       sqlite3_column_int(statement, 4)};
+        }
+        sqlite3_finalize(statement);
+        sqlite3_close(database);
+    }
+
+    /// The first page of that kind at that depth, or at any depth for -1.
+    int Find(std::string_view name, std::string_view type, int depth) const {
+        for (const auto& [number, page] : pages) {
+            if (page.name == name && page.type == type &&
+                (depth < 0 || std::ranges::count(page.path, '/') == depth + 1)) {
+                return number;
+            }
+        }
+        return 0;
+    }
+    /// The rows that a page holds, or holds part of.
+    int RowsOn(int number) const {
+        const Page& page = pages.at(number);
+        if (page.name != "preferences") return 0;
+        return page.type == "leaf" ? page.cells : page.type == "overflow" ? 1 : 0;
+    }
+};
+
+/// Writes `bytes` over a file at `at`.
+void Overwrite(const std::filesystem::path& file, std::size_t at, const std::string& bytes) {
+    std::fstream(file, std::ios::in | std::ios::out | std::ios::binary)
+        .seekp(static_cast<std::streamoff>(at))
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+/// Where the first cell of a b-tree page starts.
+std::size_t FirstCellOf(const std::filesystem::path& file, int page) {
+    std::ifstream in(file, std::ios::binary);
+    std::array<unsigned char, 2> offset{};
+    in.seekg(static_cast<std::streamoff>((page - 1) * 1024 + 12));
+    in.read(reinterpret_cast<char*>(offset.data()), 2);
+    return (page - 1) * 1024 + std::size_t{offset[0]} * 256 + offset[1];
+}
+
+TEST_F(PreferencesDamageTest, DamageToAPageOrAPointerCostsExactlyTheRowsThatItHeld) {
     const std::filesystem::path made = folder / "rich";
     {
         PreferencesFile store(made);
@@ -183,25 +273,77 @@ TEST_F(PreferencesDamageTest, EveryRowAroundADamagedPageIsKeptAndTheLostOnesCoun
         }
         store.Write(keys, values);
     }
-    const auto pages = std::filesystem::file_size(made / "preferences.db") / 1024;
-    ASSERT_GT(pages, 200);
-    for (const int page : {1, 2, 3, 5, 50, 100, 200}) {
-        SCOPED_TRACE(fmt::format("page {}", page));
-        const std::filesystem::path damaged = folder / fmt::format("page{}", page);
-        std::filesystem::create_directories(damaged);
-        std::filesystem::copy(made / "preferences.db", damaged / "preferences.db");
-        std::fstream(damaged / "preferences.db").seekp((page - 1) * 1024) << std::string(1024, 'x');
+    const std::filesystem::path original = made / "preferences.db";
+    const PageMap map(original);
+    const int pages = static_cast<int>(std::filesystem::file_size(original) / 1024);
+    const int root = map.Find("preferences", "internal", 0);
+    // The index's tree is the deeper one.
+    const int branch = map.Find("sqlite_autoindex_preferences_1", "internal", 1);
+    const int leaf = map.Find("preferences", "leaf", -1);
+    const int index = map.Find("sqlite_autoindex_preferences_1", "leaf", -1);
+    ASSERT_GT(pages, 150);
+    ASSERT_TRUE(root != 0 && branch != 0 && leaf != 0 && index != 0);
+    int keptAfterCut = 0;
+    for (const auto& [number, page] : map.pages) {
+        if (number <= pages - 3 && page.type == "leaf") keptAfterCut += map.RowsOn(number);
+    }
+
+    struct Case {
+        std::string name;
+        std::function<void(const std::filesystem::path&)> damage;
+        int lost;
+        /// Whether the file still names every row that it held.
+        bool told = true;
+    };
+    std::vector<Case> cases{
+        {"the root's first child pointer",
+         [&](const auto& file) { Overwrite(file, FirstCellOf(file, root), "xxxx"); }, 0},
+        {"the root's last child pointer",
+         [&](const auto& file) {
+             const std::array<char, 4> page{0, 0, static_cast<char>(index / 256),
+                                            static_cast<char>(index % 256)};
+             Overwrite(file, (root - 1) * 1024 + 8, std::string(page.data(), page.size()));
+         },
+         0},
+        {"a branch of the index's first child pointer",
+         [&](const auto& file) { Overwrite(file, FirstCellOf(file, branch), "xxxx"); }, 0},
+        {"the header's count of pages", [](const auto& file) { Overwrite(file, 28, "\0\0\0\5"); },
+         0},
+        {"the last three pages cut off",
+         [&](const auto& file) { std::filesystem::resize_file(file, (pages - 3) * 1024); },
+         kRows - keptAfterCut, false},
+    };
+    for (const int page : {1, 2, 3, 5, 50, 100, pages - 1, root, branch, leaf, index}) {
+        cases.push_back(
+            {fmt::format("page {} ({} {})", page, map.pages.at(page).name, map.pages.at(page).type),
+             [page](const auto& file) {
+                 Overwrite(file, (page - 1) * 1024, std::string(1024, 'x'));
+             },
+             map.RowsOn(page)});
+    }
+    int copies = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path damaged = CopyOf(made, fmt::format("damaged{}", ++copies));
+        c.damage(damaged / "preferences.db");
         log.clear();
         const PreferenceValues values = PreferencesFile(damaged).Load();
         for (const auto& [key, value] : values) {
-            ASSERT_EQ(value, PreferenceValue{ValueOf(std::stoi(key.substr(6)))}) << key;
+            ASSERT_EQ(value, ValueOf(std::stoi(key.substr(6)))) << key;
         }
-        EXPECT_GT(values.size(), kRows - 60);
-        const int lost = kRows - static_cast<int>(values.size());
-        EXPECT_THAT(Boxes(),
-                    ElementsAre(HasSubstr(lost == 0 ? fmt::format("with all its {} keys", kRows)
-                                                    : fmt::format("{} keys were kept and {} lost",
-                                                                  values.size(), lost))));
+        EXPECT_EQ(values.size(), kRows - c.lost);
+        const std::string kept = fmt::format("{} keys were kept", kRows - c.lost);
+        if (!c.told) {
+            // What the cut pages held that the rest no longer names cannot be counted.
+            EXPECT_THAT(Boxes(),
+                        ElementsAre(AllOf(HasSubstr(kept + ","), HasSubstr("cannot be told"))));
+        } else if (c.lost == 0) {
+            // A file that reads whole in spite of its damage need not be rebuilt.
+            EXPECT_THAT(Boxes(), Each(HasSubstr(fmt::format("with all its {} keys", kRows))));
+        } else {
+            EXPECT_THAT(Boxes(),
+                        ElementsAre(HasSubstr(fmt::format("{} and {} lost", kept, c.lost))));
+        }
         EXPECT_EQ(PreferencesFile(damaged).Load(), values);
     }
 }
@@ -220,12 +362,8 @@ TEST_F(PreferencesDamageTest, ADamagedFileKeepsTheCommitsThatOnlyItsJournalHolds
     // As a killed game leaves it: the last commit is in the journal alone.
     for (const int page : {1, 2, 3}) {
         SCOPED_TRACE(fmt::format("page {}", page));
-        const std::filesystem::path damaged = folder / fmt::format("journaled{}", page);
-        std::filesystem::create_directories(damaged);
-        for (const std::string suffix : {"", "-wal"}) {
-            std::filesystem::copy_file((made / "preferences.db").string() + suffix,
-                                       (damaged / "preferences.db").string() + suffix);
-        }
+        const std::filesystem::path damaged =
+            CopyOf(made, fmt::format("journaled{}", page), {"", "-wal"});
         std::fstream(damaged / "preferences.db").seekp((page - 1) * 1024) << std::string(1024, 'x');
         log.clear();
         const PreferenceValues read = PreferencesFile(damaged).Load();
@@ -285,12 +423,7 @@ TEST_F(PreferencesDamageTest, AReadOnlyJournalLeftByAnEarlierRunKeepsItsCommits)
     Preferences::SetInt("coins", 40);
     RunFrames();
     // A copy of the folder as a killed game leaves it, before its journal is folded in.
-    const std::filesystem::path left = folder / "left";
-    std::filesystem::create_directories(left);
-    for (const std::string suffix : {"", "-wal"}) {
-        std::filesystem::copy_file(file.string() + suffix,
-                                   (left / "preferences.db").string() + suffix);
-    }
+    const std::filesystem::path left = CopyOf(folder, "left", {"", "-wal"});
     std::filesystem::permissions(left / "preferences.db-wal", std::filesystem::perms::owner_read);
     std::filesystem::permissions(left.parent_path(), std::filesystem::perms::others_exec,
                                  std::filesystem::perm_options::add);
@@ -308,6 +441,221 @@ TEST_F(PreferencesDamageTest, AReadOnlyJournalLeftByAnEarlierRunKeepsItsCommits)
         GTEST_SKIP() << "needs a user who cannot write a read-only file; root can, and "
                         "cannot become nobody here";
     EXPECT_TRUE(*played);
+}
+
+/// Knows "coins", "stages" and "shields", however they are capitalised or end in NULs.
+const PreferenceCheck kSpellings{.key = [](const std::string& key) -> std::optional<std::string> {
+    std::string spelled = key.substr(0, key.find_last_not_of('\0') + 1);
+    for (char& c : spelled) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (spelled == "coins" || spelled == "stages" || spelled == "shields") return spelled;
+    return std::nullopt;
+}};
+
+TEST_F(PreferencesDamageTest, EachKeyIsOneRowWhoseNewestValueIsKeptAndLaterWritesReplace) {
+    struct Case {
+        const char* name;
+        std::string sql;
+        PreferenceValues values;
+        std::vector<std::string> told;
+    };
+    const std::string table = "CREATE TABLE preferences(key TEXT PRIMARY KEY, value);";
+    const std::string rows = "INSERT INTO preferences VALUES('stages', '3 3 1'), ('shields', 2);";
+    const PreferenceValues usual{{"coins", 27114}, {"stages", "3 3 1"}, {"shields", 2}};
+    const std::string once = "coins was found in more than one row or spelling";
+    const Case cases[] = {
+        {"a blob key",
+         table + rows +
+             "INSERT INTO preferences VALUES('coins', 27114);"
+             "UPDATE preferences SET key = CAST(key AS BLOB) WHERE key = 'coins'",
+         usual,
+         {once}},
+        {"a key in two rows without a primary key",
+         "CREATE TABLE preferences(key TEXT, value);" + rows +
+             "INSERT INTO preferences VALUES('coins', 5), ('coins', 27114)",
+         usual,
+         {once}},
+        {"keys in capitals",
+         table + rows +
+             "INSERT INTO preferences VALUES('COINS', 27114); UPDATE preferences SET key = "
+             "upper(key)",
+         usual,
+         {"coins, shields and stages were found in more than one row or spelling"}},
+        {"a key that ends in a NUL",
+         table + rows +
+             "INSERT INTO preferences VALUES('coins', 5), (CAST(X'636f696e7300' AS TEXT), "
+             "27114)",
+         usual,
+         {once}},
+        {"values that are NULL",
+         table + rows +
+             "INSERT INTO preferences VALUES('coins', NULL); UPDATE preferences SET "
+             "value = NULL WHERE key = 'stages'",
+         {{"shields", 2}},
+         {"1 key was kept and 2 lost", "coins and stages held no value"}},
+        {"mostly keys that the game does not know",
+         table + rows +
+             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20) "
+             "INSERT INTO preferences SELECT 'x.' || i, i FROM n",
+         {},
+         {"holds mostly keys that the game does not know (20 of its 22 rows, such as \"x.1\")"}},
+    };
+    int made = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        const std::filesystem::path copy = Made(fmt::format("rows{}", ++made), c.sql);
+        EXPECT_EQ(PreferencesFile(copy).Load(kSpellings), c.values);
+        ASSERT_EQ(Boxes().size(), 1);
+        for (const std::string& told : c.told) EXPECT_THAT(Boxes()[0], HasSubstr(told));
+        {
+            PreferencesFile store(copy);
+            store.Load(kSpellings);
+            store.Write({"coins"}, {{"coins", 200}});
+        }
+        PreferenceValues written = c.values;
+        written["coins"] = 200;
+        EXPECT_EQ(PreferencesFile(copy).Load(kSpellings), written);
+        EXPECT_EQ(Boxes().size(), 1);
+    }
+}
+
+TEST_F(PreferencesDamageTest, ALinkOrADeviceInPlaceOfTheSaveIsRefusedByNameEveryTime) {
+    struct Case {
+        const char* file;
+        const char* target;
+        const char* told;
+    };
+    int made = 0;
+    for (const Case& c : {Case{"preferences.db", "/nowhere/preferences.db",
+                               "it is a link to /nowhere/preferences.db, which does not exist"},
+                          Case{"preferences.db", "/dev/null", "which is not a file"},
+                          Case{"preferences.db", "/dev/zero", "which is not a file"},
+                          Case{"preferences.db-wal", "/nowhere/wal",
+                               "preferences.db-wal is a link to /nowhere/wal"}}) {
+        SCOPED_TRACE(c.target);
+        const std::filesystem::path linked = folder / fmt::format("linked{}", ++made);
+        std::filesystem::create_directories(linked);
+        std::filesystem::create_symlink(c.target, linked / c.file);
+        for (int launch = 0; launch < 2; ++launch) {
+            EXPECT_THAT([&] { PreferencesFile(linked).Load(); },
+                        testing::ThrowsMessage<std::runtime_error>(HasSubstr(c.told)));
+            EXPECT_TRUE(std::filesystem::is_symlink(linked / c.file));
+            EXPECT_EQ(std::filesystem::read_symlink(linked / c.file), c.target);
+        }
+    }
+}
+
+TEST_F(PreferencesDamageTest, AJournalWhoseLaterCommitsCannotBeReadIsKeptAndItsLossCounted) {
+    const std::filesystem::path made = folder / "journaled";
+    const std::filesystem::path wal = made / "preferences.db-wal";
+    PreferencesFile store(made);
+    PreferenceValues values = store.Load();
+    std::set<std::string> keys;
+    for (int row = 0; row < 300; ++row) {
+        values[*keys.insert(fmt::format("vorl.k{}", row)).first] = ValueOf(row);
+    }
+    store.Write(keys, values);
+    store.Write({"coins"}, {{"coins", 1}});
+    const auto firstCommit = std::filesystem::file_size(wal);
+    store.Write({"coins"}, {{"coins", 2}});
+    store.Write({"late"}, {{"late", 3}});
+
+    const std::filesystem::path damaged = CopyOf(made, "damaged", {"", "-wal"});
+    // A byte of the page in the first frame after the first commit.
+    Overwrite(damaged / "preferences.db-wal", firstCommit + 24 + 500, "\x7f");
+    log.clear();
+    const PreferenceValues read = PreferencesFile(damaged).Load();
+    EXPECT_EQ(read.at("coins"), PreferenceValue{1});
+    EXPECT_EQ(read.size(), 301);
+    // The coins' later value and the late key.
+    EXPECT_THAT(Boxes(), ElementsAre(AllOf(HasSubstr("has a damaged journal"),
+                                           HasSubstr("300 keys were kept and 2 lost"))));
+    EXPECT_TRUE(std::filesystem::exists(damaged / "preferences.db.unreadable-wal"));
+}
+
+TEST_F(PreferencesDamageTest, AnUnfinishedChangeWhoseJournalCannotUndoItIsKeptAsideAndNamed) {
+    const std::string rows =
+        "PRAGMA page_size = 1024; CREATE TABLE preferences(key TEXT PRIMARY KEY, value);"
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
+        "INSERT INTO preferences SELECT 'vorl.k' || i, printf('%0100d', i) FROM n;"
+        "INSERT INTO preferences VALUES('coins', 500)";
+    const auto unfinished = [&](const std::string& name) {
+        const std::filesystem::path made = Made(name, rows);
+        // As a program killed in the middle of a change leaves it: the change is in the file,
+        // and what was there before it in the journal.
+        if (fork() == 0) {
+            sqlite3* database = nullptr;
+            sqlite3_open((made / "preferences.db").c_str(), &database);
+            sqlite3_exec(database,
+                         "PRAGMA cache_size = 1; BEGIN; UPDATE preferences SET value = 0 WHERE key "
+                         "= 'coins'; UPDATE preferences SET value = 'x' || value",
+                         nullptr, nullptr, nullptr);
+            sqlite3_exec(database, "PRAGMA cache_spill = 1", nullptr, nullptr, nullptr);
+            _exit(0);
+        }
+        wait(nullptr);
+        return made;
+    };
+    const std::filesystem::path intact = unfinished("intact");
+    ASSERT_GT(std::filesystem::file_size(intact / "preferences.db-journal"), 1024);
+    EXPECT_EQ(PreferencesFile(intact).Load().at("coins"), PreferenceValue{500});
+
+    const std::pair<const char*, std::function<void(const std::filesystem::path&)>> kDamage[] = {
+        {"its magic", [](const auto& journal) { Overwrite(journal, 0, "x"); }},
+        {"its count of records",
+         [](const auto& journal) {
+             Overwrite(journal, 8, {"\0\0\0\0", 4});
+         }},
+        {"its checksum seed", [](const auto& journal) { Overwrite(journal, 12, "xxxx"); }},
+        {"its page size", [](const auto& journal) { Overwrite(journal, 24, "xxxx"); }},
+        {"cut to 600 bytes",
+         [](const auto& journal) { std::filesystem::resize_file(journal, 600); }},
+        {"zeroed", [](const auto& journal) { Overwrite(journal, 0, std::string(512, '\0')); }},
+    };
+    int made = 0;
+    for (const auto& [name, damage] : kDamage) {
+        SCOPED_TRACE(name);
+        log.clear();
+        const std::filesystem::path copy = unfinished(fmt::format("unfinished{}", ++made));
+        damage(copy / "preferences.db-journal");
+        const auto size = std::filesystem::file_size(copy / "preferences.db-journal");
+        const PreferenceValues values = PreferencesFile(copy).Load();
+        EXPECT_EQ(values.size(), 301);
+        EXPECT_THAT(Boxes(),
+                    ElementsAre(HasSubstr("unfinished changes that its journal cannot undo")));
+        EXPECT_EQ(std::filesystem::file_size(copy / "preferences.db.unreadable-journal"), size);
+    }
+}
+
+TEST_F(PreferencesDamageTest, AReadOnlySaveOrOneFarLargerThanAnySaveIsNamedAtOnce) {
+    const std::filesystem::path huge = folder / "huge";
+    std::filesystem::create_directories(huge);
+    std::filesystem::resize_file(
+        std::ofstream(huge / "preferences.db") ? huge / "preferences.db" : huge,
+        std::uintmax_t{2} << 30);
+    EXPECT_TRUE(PreferencesFile(huge).Load().empty());
+    EXPECT_THAT(Boxes(), ElementsAre(HasSubstr("is 2048 MB, far larger than any save")));
+    EXPECT_TRUE(std::filesystem::exists(huge / "preferences.db.unreadable"));
+
+    Preferences::SetInt("coins", 40);
+    RunFrames();
+    const std::filesystem::path locked = CopyOf(folder, "locked");
+    std::filesystem::permissions(locked / "preferences.db", std::filesystem::perms::owner_read);
+    std::filesystem::permissions(locked.parent_path(), std::filesystem::perms::others_exec,
+                                 std::filesystem::perm_options::add);
+    const std::optional<bool> refused = AsUserWhoHeedsPermissions(locked, [&] {
+        try {
+            PreferencesFile(locked).Load();
+            return false;
+        } catch (const std::runtime_error& error) {
+            return std::string_view(error.what())
+                       .find("it cannot be written (Permission denied)") != std::string_view::npos;
+        }
+    });
+    if (!refused)
+        GTEST_SKIP() << "needs a user who cannot write a read-only file; root can, and "
+                        "cannot become nobody here";
+    EXPECT_TRUE(*refused);
 }
 
 }  // namespace
