@@ -6,8 +6,6 @@
 
 #include "engine/core/console.h"
 
-#include "engine/render/screenshot.h"
-
 namespace vorl {
 namespace {
 

@@ -7,7 +7,7 @@
 #include "engine/host/sdl.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/painting_threads.h"
-#include "engine/render/screenshot.h"
+#include "engine/render/software/rasterise.h"
 
 struct SDL_RendererInfo;
 

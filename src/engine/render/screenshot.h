@@ -1,29 +1,15 @@
 #pragma once
 
 #include <memory>
-#include <span>
 
 #include "engine/render/draw_list.h"
-#include "engine/render/painting_threads.h"
+#include "engine/render/software/rasterise.h"
 
 namespace vorl {
 
-/// Paints the list in memory by a graphics card's rules: pixel centres, nearest texels, and no
-/// pixel twice along a shared edge. SDL's own software path takes flipped and turned quads for
-/// plain rectangles, and so cannot stand in for the card.
+/// Paints the list in memory, as `Rasterise` does. SDL's own software path takes flipped and turned
+/// quads for plain rectangles, and so cannot stand in for the card.
 /// It starts threads of its own for the bands of a large picture.
 std::unique_ptr<Texture> Screenshot(const DrawList& list);
-
-/// The order of a picture's channels in memory. With `Bgra` each pixel holds blue in `r` and red in
-/// `b`, as the windows of most displays want them.
-enum class ChannelOrder { Rgba, Bgra };
-
-/// The same into pixels of the screen's size, top row first, such as those of a window's texture,
-/// in as many bands at once as the threads and `BandsFor` allow.
-void Rasterise(const DrawList& list, std::span<Pixel> picture, PaintingThreads& threads,
-               ChannelOrder order = ChannelOrder::Rgba);
-
-/// The bands worth painting at once for a picture of that size, on the cores that there are.
-int BandsFor(glm::ivec2 size);
 
 }  // namespace vorl

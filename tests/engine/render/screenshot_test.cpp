@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/screenshot.h"
+#include "engine/render/software/rasterise.h"
 
 namespace vorl {
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <span>
 
-#include "engine/render/pixel_rule.h"
+#include "engine/render/software/pixel_rule.h"
 
 namespace vorl {
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/software/rasterise.h"
 #include "engine/resources/texture.h"
 
 namespace vorl {
@@ -13,6 +14,7 @@ namespace vorl {
 /// Compilers turn arithmetic on these into one instruction for all four.
 using Lanes = float __attribute__((vector_size(16)));
 using IntLanes = int __attribute__((vector_size(16)));
+inline constexpr int kLanes = 4;
 
 inline constexpr float kByte = 1.0f / 255;
 
@@ -24,10 +26,31 @@ inline int Truncate(float value) {
     return static_cast<int>(value);
 }
 
+inline bool AllOf(IntLanes test) {
+    return test[0] && test[1] && test[2] && test[3];
+}
+
 inline Lanes Channels(Pixel pixel) {
     return Lanes{static_cast<float>(pixel.r), static_cast<float>(pixel.g),
                  static_cast<float>(pixel.b), static_cast<float>(pixel.a)} *
            kByte;
+}
+
+/// Colours as the lanes red, green, blue and alpha.
+inline Lanes Channels(Color color) {
+    const glm::vec4 clamped = glm::clamp(glm::vec4(color.r, color.g, color.b, color.a), 0.0f, 1.0f);
+    return Lanes{clamped.r, clamped.g, clamped.b, clamped.a};
+}
+
+/// Every rule treats red, green and blue alike, so a picture painted with all of its colours in
+/// another order comes out the same, in that order.
+inline Lanes InOrder(Lanes channels, ChannelOrder order) {
+    return order == ChannelOrder::Bgra ? Lanes{channels[2], channels[1], channels[0], channels[3]}
+                                       : channels;
+}
+
+inline Pixel InOrder(Pixel pixel, ChannelOrder order) {
+    return order == ChannelOrder::Bgra ? Pixel{pixel.b, pixel.g, pixel.r, pixel.a} : pixel;
 }
 
 /// The byte nearest to the channel.

@@ -1,4 +1,4 @@
-#include "engine/render/span_blend.h"
+#include "engine/render/software/span_blend.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/render/span_blend.h"
+#include "engine/render/software/span_blend.h"
 
 namespace vorl {
 namespace {
