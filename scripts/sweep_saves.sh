@@ -62,6 +62,43 @@ EOF
     rm -f "$1/preferences.db-shm"
 }
 
+# commits FOLDER: more commits in the journal, the second one's first frame damaged, as a disk
+# that fails under a killed game leaves them.
+commits() {
+    python3 - "$1/preferences.db" << 'EOF'
+import os, sqlite3, sys
+db = sqlite3.connect(sys.argv[1], isolation_level=None)
+db.execute("PRAGMA journal_mode = WAL")
+db.execute("PRAGMA wal_autocheckpoint = 0")
+db.execute("INSERT INTO preferences VALUES('journal.row', 'kept in the journal')")
+first = os.path.getsize(sys.argv[1] + "-wal")
+db.execute("UPDATE preferences SET value = 5 WHERE key = 'vorl.kcc'")
+db.execute("INSERT INTO preferences VALUES('journal.late', 'lost with the damaged frame')")
+with open(sys.argv[1] + "-wal", "r+b") as wal:
+    wal.seek(first + 24 + 500)
+    wal.write(b"\x7f")
+os._exit(0)
+EOF
+    rm -f "$1/preferences.db-shm"
+}
+
+# unfinished FOLDER: a change cut short in a file of rollback journals, whose journal's magic is
+# then damaged.
+unfinished() {
+    python3 - "$1/preferences.db" << 'EOF'
+import os, sqlite3, sys
+db = sqlite3.connect(sys.argv[1], isolation_level=None)
+db.execute("PRAGMA journal_mode = DELETE")
+db.execute("PRAGMA cache_size = 1")
+db.execute("BEGIN")
+db.execute("UPDATE preferences SET value = 0 WHERE key = 'vorl.kcc'")
+db.execute("UPDATE preferences SET value = value || ''")
+with open(sys.argv[1] + "-journal", "r+b") as journal:
+    journal.write(b"x")
+os._exit(0)
+EOF
+}
+
 make_rich() {
     "$playtest" --data-dir "$work/rich" - > /dev/null << EOF || return
 set vorl.ktst 13
@@ -84,7 +121,8 @@ EOF
         INSERT INTO preferences SELECT 'vorl.ksopr' || (1700000000 + 86400 * i), i % 3 FROM n"
 }
 
-# Each case: its name, the keys that its damage may change (- for none), and the damage, which is
+# Each case: its name, the keys that its damage may change (- for none; counted: those that the
+# box counts as lost; link: a refusal that names where the link leads), and the damage, which is
 # run with the case's folder as $1.
 cases=(
     "types/text-13|-|sql \$1 \"UPDATE preferences SET value = '13' WHERE key = 'vorl.ktst'\""
@@ -116,6 +154,17 @@ cases=(
     "journals/rubbish-wal|-|head -c 20000 /dev/urandom > \$1/preferences.db-wal"
     "journals/cut-wal|journal.row|journal \$1 && truncate -s 2000 \$1/preferences.db-wal"
     "journals/rubbish-journal|-|head -c 3000 /dev/urandom > \$1/preferences.db-journal"
+    "journals/bad-frame|journal.late vorl.kcc|commits \$1"
+    "journals/unfinished|counted|unfinished \$1"
+    "header/page-count-5|counted|printf '\\0\\0\\0\\5' | dd of=\$1/preferences.db bs=1 seek=28 conv=notrunc status=none"
+    "cut/half|counted|truncate -s \$((\$(stat -c %s \$1/preferences.db) / 2)) \$1/preferences.db"
+    "rows/blob-key|counted|sql \$1 \"UPDATE preferences SET key = CAST(key AS BLOB) WHERE key = 'vorl.kcc'\""
+    "rows/no-key-twice|counted|retable \$1 'CREATE TABLE preferences_new(key TEXT, value)' && sql \$1 \"UPDATE preferences SET value = 5 WHERE key = 'vorl.kcc'; INSERT INTO preferences VALUES('vorl.kcc', 4321)\""
+    "rows/capitals|counted|sql \$1 'UPDATE preferences SET key = upper(key)'"
+    "rows/nul|counted|sql \$1 \"UPDATE preferences SET key = CAST(key || char(0) AS TEXT) WHERE key = 'vorl.kcc'\""
+    "links/missing|link|rm \$1/preferences.db && ln -s /nonexistent/preferences.db \$1/preferences.db"
+    "links/dev-null|link|rm \$1/preferences.db && ln -s /dev/null \$1/preferences.db"
+    "links/dev-zero|link|rm \$1/preferences.db && ln -s /dev/zero \$1/preferences.db"
 )
 
 # The launch on the undamaged save, against which each case is held.
@@ -126,6 +175,7 @@ make_rich || {
 cp -r "$work/rich" "$work/baseline"
 "$playtest" --data-dir "$work/baseline" - <<< "$launch" > /dev/null || exit
 dump "$work/baseline" > "$work/baseline.rows"
+dump "$work/rich" > "$work/rich.rows"
 rows=$(wc -l < "$work/baseline.rows")
 echo "A rich save of $rows rows on $(($(stat -c %s "$work/rich/preferences.db") / 1024)) pages, damaged in ${#cases[@]} ways:"
 
@@ -136,7 +186,7 @@ for entry in "${cases[@]}"; do
     folder=$work/case
     rm -rf "$folder"
     cp -r "$work/rich" "$folder"
-    bash -c "$(declare -f sql overwrite retable journal); $damage" _ "$folder" || {
+    bash -c "$(declare -f sql overwrite retable journal commits unfinished); $damage" _ "$folder" || {
         printf 'FAILED %s: the damage could not be done\n' "$name"
         ((++failed))
         continue
@@ -147,7 +197,10 @@ for entry in "${cases[@]}"; do
     said=$(grep -m 1 'preferences\.db' <<< "$said" | sed 's/^[a-z]*: //; s/ The old file was kept as.*//; s|/[^ ]*/||g')
     if ((status != 0)); then
         # A launch may be refused, by name, only where the case says so; nothing is then touched.
-        if [[ $allowed == refused && $said == *"is a folder"* ]]; then
+        if [[ $allowed == link && $said == *"is a link to"* && -L $folder/preferences.db ]] &&
+            [[ $said == *"does not exist"* || $said == *"is not a file"* ]]; then
+            printf '%-26s %6s %6s %6s %6s %10s  %s\n' "$name" "$rows" - - - - "refused: ${said:0:90}"
+        elif [[ $allowed == refused && $said == *"is a folder"* ]]; then
             printf '%-26s %6s %6s %6s %6s %10s  %s\n' "$name" "$rows" - - - - "refused: ${said:0:90}"
         else
             printf 'FAILED %s: the launch failed (status %s): %s\n' "$name" "$status" "$said"
@@ -172,6 +225,10 @@ for entry in "${cases[@]}"; do
         # A page that held nothing that is read is no damage.
         [[ $said == *"kept and $lost lost"* || ($lost == 0 && $said != *lost*) ]] || bad+=" (the box names another count)"
         ((lost <= 40)) || bad+=" ($lost rows lost)"
+    fi
+    # What the box counts is what comparing every key with the undamaged save finds.
+    if [[ $allowed == counted ]]; then
+        bad=$(python3 scripts/sweep_counts.py "$work/rich.rows" "$work/baseline.rows" "$work/case.rows" "$said")
     fi
     # A key that the damage made unfit is named; the first is the one that was damaged.
     first=${allowed%% *}

@@ -114,7 +114,7 @@ SettledRows Settle(FoundRows found, const PreferenceCheck& check) {
 
 std::string Told(const SettledRows& settled, std::string_view file) {
     std::string told;
-    if (settled.values.empty() && (!settled.damage.empty() || settled.lost > 0)) {
+    if (settled.values.empty() && !settled.damage.empty()) {
         const bool named = settled.damage.find("starts afresh") != std::string::npos;
         told = fmt::format("{} {}", file, named ? settled.damage : kAfresh);
         if (settled.lost > 0) told += fmt::format(": its {} were lost", Keys(settled.lost));
