@@ -7,6 +7,7 @@
 #include "engine/core/utf8.h"
 #include "engine/resources/localisation.h"
 #include "engine/ui/image.h"
+#include "framework/text/text_size_group.h"
 
 namespace vorl {
 namespace {
@@ -68,17 +69,33 @@ void TextFieldNew::UpdateText() {
 }
 
 void TextFieldNew::UpdateSize() {
-    Vec2 size(textComponent->WidthAt(1) + sParam_, textComponent->object().rect().sizeDelta().y);
-    float scale = maxWidth > 0 && size.x > maxWidth ? maxWidth / size.x : 1;
+    const float scale = FittingScale();
+    if (!sizeGroup_) return Resize(scale);
+    sizeGroup_->Fit(*this, object().activeInHierarchy() ? scale : TextSizeGroup::kHidden);
+}
+
+float TextFieldNew::naturalWidth() const {
+    textComponent->LayOutNow();
+    return textComponent->WidthAt(1) + sParam_;
+}
+
+float TextFieldNew::FittingScale() const {
+    const float width = textComponent->WidthAt(1) + sParam_;
+    float scale = maxWidth > 0 && width > maxWidth ? maxWidth / width : 1;
     // Its glyphs are drawn at whole screen pixels to the texel, so a shrunk label can take more
     // room than its scale gives: it takes the next smaller size on screen until what it draws fits.
     // The last pixel column of a glyph is blank, so the line's ink may take that much more.
     for (int step = 0; scale < 1 && step < kMostShrinkingSteps; ++step) {
         const float drawn = textComponent->WidthAt(scale) * scale;
-        size.x = drawn / scale + sParam_;
         if (drawn <= maxWidth + sParam_ * scale) break;
         scale *= std::min(maxWidth / drawn, 1 - kLeastShrinkingStep);
     }
+    return scale;
+}
+
+void TextFieldNew::Resize(float scale) {
+    const Vec2 size(textComponent->WidthAt(scale) + sParam_,
+                    textComponent->object().rect().sizeDelta().y);
     ScaleText(scale);
     object().rect().setSizeDelta(size * scale);
     if (textFieldDidResized) textFieldDidResized(*this);
@@ -115,6 +132,14 @@ void TextFieldNew::OnWake() {
 void TextFieldNew::OnEnable() {
     UpdateText();
     ListenWhileEnabled(Localisation::changed, [this] { UpdateText(); });
+    if (sizeGroup_) {
+        textComponent->LayOutNow();
+        UpdateSize();
+    }
+}
+
+void TextFieldNew::OnDisable() {
+    if (sizeGroup_) sizeGroup_->Fit(*this, TextSizeGroup::kHidden);
 }
 
 void TextFieldNew::OnFrame() {

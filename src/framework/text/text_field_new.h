@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "engine/ui/text.h"
@@ -11,6 +12,7 @@ namespace vorl {
 
 class Image;
 class TextFieldNew;
+class TextSizeGroup;
 
 /// 8, 12, 16 and 6 canvas units.
 enum class TextFontSize : std::uint8_t { Small, Medium, Big, SuperSmall };
@@ -53,10 +55,13 @@ public:
     float textScale() const { return textComponent->object().localScale().x; }
     void setTextScale(float scale) { UpdateScale(scale); }
     float width() const { return object().rect().width(); }
+    /// The width that it takes unshrunk.
+    float naturalWidth() const;
 
     /// Shows the key's text again.
     void UpdateText();
-    /// Fits the rectangle to the text and calls `textFieldDidResized`.
+    /// Fits the rectangle to the text, at its group's size when it has joined one, and calls
+    /// `textFieldDidResized`.
     void UpdateSize();
     /// Gives the text a scale of the owner's choice, as when several labels share one.
     void UpdateScale(float scale);
@@ -64,10 +69,17 @@ public:
 protected:
     void OnWake() override;
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
+    friend class TextSizeGroup;
+
     void OnFrame() override;
 
+    /// The largest scale, up to 1, at which what it draws fits `maxWidth`.
+    float FittingScale() const;
+    /// Fits the rectangle to the text at that scale and calls `textFieldDidResized`.
+    void Resize(float scale);
     void ScaleText(float scale);
 
     std::string textKey_ = "text";
@@ -78,6 +90,9 @@ private:
     Handle<Image> bgImage_;
     /// The size preset's factor, which is also the width of one pixel of the font.
     float sParam_ = 0.75f;
+    Handle<TextSizeGroup> sizeGroup_;
+    /// What its own text and `maxWidth` allow, as its group last heard it; infinite while hidden.
+    float groupScale_ = std::numeric_limits<float>::infinity();
 };
 
 /// Tells the label on the parent object that the text has a new size.

@@ -1,6 +1,7 @@
 #include "meta/offers/offer_labels.h"
 
 #include "data/data_manager.h"
+#include "framework/text/text_size_group.h"
 #include "meta/shop/store_caption.h"
 
 namespace vorl {
@@ -40,6 +41,10 @@ void OfferLabels::AddLabels(SceneObject& parent, float y, const PushButton& btnB
                           {.align = TextAligment::Right, .maxWidth = 94, .anchor = anchor::kRight});
     number.textFieldDidResized =
         word.textFieldDidResized = [this](TextFieldNew&) { TextFieldDidResizedSpins(); };
+    // The count and its word read as one line.
+    auto& line = nodeSpinsTransform->Add<TextSizeGroup>();
+    line.Join(number);
+    line.Join(word);
 }
 
 void OfferLabels::UpdateContents() const {

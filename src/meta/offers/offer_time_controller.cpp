@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "data/data_manager.h"
+#include "framework/text/text_size_group.h"
 #include "screens/widgets/time_labels.h"
 
 namespace vorl {
@@ -61,6 +62,8 @@ OfferTimeController& AddOfferCountdown(SceneObject& parent, Vec2 position) {
     const Image& clock = AddImage(node, "Clock", "ui/icon_clock", {0, 0}, theme::kRed);
     clock.object().rect().setAnchor(anchor::kLeft).setPivot(anchor::kLeft);
 
+    // The numbers and their units read as one line.
+    auto& line = node.Add<TextSizeGroup>();
     const auto addLabel = [&](const char* name) {
         auto& label = AddLabel(node, name,
                                {.color = theme::kRed,
@@ -70,6 +73,7 @@ OfferTimeController& AddOfferCountdown(SceneObject& parent, Vec2 position) {
         label.textFieldDidResized = [&countdown](TextFieldNew&) {
             countdown.TextFieldDidResized();
         };
+        line.Join(label);
         return &label;
     };
     countdown.lblMinValue = addLabel("FirstValue");

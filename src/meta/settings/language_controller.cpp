@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "framework/text/text_size_group.h"
+
 namespace vorl {
 namespace {
 
@@ -27,6 +29,8 @@ void BuildLanguage(SceneObject& root) {
         AddPopupFrame(popup, {.height = 192,
                               .titleKey = "str.languages.header",
                               .onClose = Bind(popup, &Picker::BtnClosePressed)});
+    // The languages' names read at one size.
+    auto& names = root.Add<TextSizeGroup>();
     for (int i = 0; i < std::ssize(Picker::kLanguages); ++i) {
         const std::string language(Picker::kLanguages[i]);
         const bool left = i % 2 == 0;
@@ -41,6 +45,7 @@ void BuildLanguage(SceneObject& root) {
                        .color = theme::kStone,
                        .onClick = [&popup, language] { popup.BtnLanguageDown(language); }})
                 .object();
+        names.Join(*popup.lngButtons[i]->Get<PushButton>().caption);
     }
     popup.radioButton = AddRadioMark(*popup.lngButtons[0]);
     AddButton(frame.right, "BtnApply",

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "framework/text/text_size_group.h"
 #include "meta/shop/shop_tab.h"
 #include "screens/widgets/flourishes.h"
 #include "screens/widgets/ui_mask_controller.h"
@@ -99,6 +100,7 @@ TextFieldNew& BlockMaskController::AddLine(const LabelOptions& look, const std::
     line.object().rect().setAnchoredPosition(kFirstLine - Vec2(0, above));
     line.textFieldDidResized = lblHeader->textFieldDidResized;
     line.setTextKey(key);
+    if (features) features->Join(line);
     labels_.emplace_back(line);
     return line;
 }

@@ -7,6 +7,7 @@
 
 namespace vorl {
 
+class TextSizeGroup;
 class UIMaskController;
 
 /// What a press of a mask card's button does.
@@ -25,6 +26,8 @@ public:
     /// A mask that cannot be had yet is a black shape instead.
     Color maskActiveColor = theme::kText;
     Template effectUnlockTemplate;
+    /// Optional: the features of the row's cards, which read at one size.
+    Handle<TextSizeGroup> features;
 
     int maskIndex() const { return maskIndex_; }
     /// Fills the card.

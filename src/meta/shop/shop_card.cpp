@@ -7,6 +7,8 @@ namespace vorl {
 namespace {
 
 constexpr float kFrameInset = 2;
+/// Between the frame's sides and the title, which may be wider than the lines below it.
+constexpr float kTitleMargin = 3;
 constexpr Vec2 kTitlePosition{0, 55};
 constexpr Vec2 kIconPosition{0, 28};
 constexpr Vec2 kGlowSize{44, 44};
@@ -35,7 +37,7 @@ ShopCard BuildCard(SceneObject& root, float pitch, Color frameColor) {
     card.title = AddLabel(root, "Title",
                           {.position = kTitlePosition,
                            .color = theme::kEmber,
-                           .maxWidth = kCardContentWidth + pitch - kCardPitch});
+                           .maxWidth = pitch + 1 - 2 * (kFrameInset + kTitleMargin)});
     card.starsEffect = AddStarsEffect(root, kIconPosition, {70, 44}, theme::kGold);
     card.starsEffect->timeout = kSparkleTime;
     card.icon = AddBox(root, "Icon", kIconPosition).Add<Image>();

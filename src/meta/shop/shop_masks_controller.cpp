@@ -32,12 +32,15 @@ void ShopMasksController::OnWake() {
     masksIndexes_ = MasksInShopOrder();
     maskControllers_.resize(masksIndexes_.size());
 
+    auto& features = object().Add<TextSizeGroup>();
     float x = kFirstCardX;
     for (const int mask : masksIndexes_) {
         auto& card = Instantiate(blockMaskTemplate, contentTransform).Get<BlockMaskController>();
         card.object().rect().setX(x);
+        card.features = features;
         card.setMaskIndex(mask);
         card.SetBadgeActive(false);
+        titles->Join(*card.lblHeader);
         maskControllers_[mask] = card;
         x += kCardPitch;
     }

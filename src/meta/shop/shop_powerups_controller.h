@@ -27,6 +27,8 @@ public:
     /// What the tutorial lifts above its dimming.
     Handle<SceneObject> blockShieldBgTransform;
     Handle<TextFieldNew> lblShieldsCount, lblScoreBoosterValue;
+    /// The captions of the cards' buy buttons, which read at one size.
+    Handle<TextSizeGroup> prices;
     /// Optional: without the hub nothing is highlighted.
     Handle<GameOverController> goController;
 

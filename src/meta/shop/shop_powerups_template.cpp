@@ -41,6 +41,8 @@ void AddButtons(Tab& tab, int index, SceneObject& card) {
     const auto buy = Bind(tab, kLooks.at(index).onBuy);
     block.btnCoins = AddCardButton(card, buy);
     block.btnCoins->object().rect().setY(kButtonsY);
+    // The row's prices read at one size, as its titles do.
+    tab.prices->Join(*block.btnCoins->caption);
 
     const float x = (kCardContentWidth - kHalfButtonSize.x) / 2;
     block.btnCoinsShort = AddButton(card, "BtnBuyShort",
@@ -81,6 +83,7 @@ void AddBlock(Tab& tab, int index) {
     Tab::Block& block = tab.blocks.at(index);
     block.card = BuildCard(card);
     block.card.title->setTextKey(nameKey);
+    tab.titles->Join(*block.card.title);
     block.card.SetIcon(look.icon, look.color);
     block.lblDescription = AddCardDescription(card, kDescriptionY, nameKey + ".description");
     AddButtons(tab, index, card);
@@ -117,6 +120,7 @@ void AddBlock(Tab& tab, int index) {
 ShopPowerupsController& AddPowerupsTab(SceneObject& parent, GameOverController* hub) {
     auto& tab = AddShopTab<Tab>(parent, "ScrollPowerups");
     tab.goController = hub;
+    tab.prices = tab.object().Add<TextSizeGroup>();
     for (int i = 0; i < std::ssize(kLooks); ++i) AddBlock(tab, i);
     tab.contentTransform->rect().setSizeDelta(
         {2 * kFirstCardX + kLooks.size() * kCardPitch + 1, 0});

@@ -91,6 +91,7 @@ void ShopResourcesController::UpdateContent() {
         block.object().rect().setX(x);
         block.rController = this;
         block.btnIndex = index;
+        titles->Join(*block.card.title);
         FillBlock(block, entry);
         blocks_[entry] = block;
         x += offer ? kOfferCardPitch : kCardPitch;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/scroll_view.h"
+#include "framework/text/text_size_group.h"
 #include "meta/shop/shop_card.h"
 #include "screens/screen.h"
 
@@ -13,6 +14,8 @@ bool ChargeOrShowCoins(int price);
 class ShopTab : public Screen {
 public:
     Handle<SceneObject> contentTransform;
+    /// The cards' titles, which read at one size.
+    Handle<TextSizeGroup> titles;
 
 protected:
     /// The bump and sparkle that confirm a purchase.
@@ -33,6 +36,7 @@ Tab& AddShopTab(SceneObject& parent, std::string name) {
     scroll.restsOnChildren = true;
     auto& tab = scroll.object().Add<Tab>();
     tab.contentTransform = scroll.content;
+    tab.titles = scroll.object().Add<TextSizeGroup>();
     return tab;
 }
 

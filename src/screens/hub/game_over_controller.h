@@ -39,7 +39,9 @@ public:
     Handle<PushButton> btnRouletteFull, btnRoulette, btnVideo;
     Handle<TextFieldNew> btnRouletteFullBadge, btnRouletteBadge, btnVideoBadge, btnShopBadge;
 
-    // The arcade page
+    // The arcade page. The cards' captions read at one size; after a new best, the best score's
+    // caption shares its card's width with the new-best label.
+    static constexpr float kCaptionRoom = 56;
     Handle<TextFieldNew> lblScoreValue, lblBest, lblBestValue, lblNewRecord;
     Handle<PushButton> btnLeaders;
     /// Optional: this platform has nowhere to share a score.
@@ -94,7 +96,8 @@ public:
     void UpdateShopBadge();
     void UpdateMissionsCount();
     void UpdateLevelProgress(bool withPrevLevel);
-    /// Keeps the new-best label beside the best score's caption.
+    /// Keeps the new-best label beside the best score's caption, and the pair in the middle of its
+    /// card.
     void TextFieldDidResized();
     void LblBtnLeadersResized() const { btnLeaders->CenterCaptionBesideIcon(1); }
 
@@ -120,6 +123,8 @@ private:
     Routine AnnounceLevel(int level);
     void ShowLevel(int level);
     void ShowNewBest();
+    /// Shows or hides the new-best label, and gives it and the best score's caption their rooms.
+    void PairNewBest(bool shown);
     void FinishCount();
     void EnableTouchesOrShowScreens();
     void AnimateNewStage();

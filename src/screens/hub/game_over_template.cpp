@@ -1,3 +1,4 @@
+#include "framework/text/text_size_group.h"
 #include "meta/rewards/block_energy_controller.h"
 #include "meta/shop/shop_front.h"
 #include "meta/shop/shop_panel_controller.h"
@@ -61,20 +62,26 @@ TextFieldNew& AddScoreCard(SceneObject& block, const char* name, float x, Color 
 }
 
 void AddScoreCards(Hub& hub, SceneObject& left, SceneObject& right) {
-    const auto addCaption = [](SceneObject& parent, const char* name, const char* key, Color color,
-                               float width) {
-        return &AddLabel(
-            parent, name,
-            {.key = key, .size = TextFontSize::SuperSmall, .color = color, .maxWidth = width});
+    auto& captions = left.parent()->Add<TextSizeGroup>();
+    const auto addCaption = [&captions](SceneObject& parent, const char* name, const char* key,
+                                        Color color, TextAligment align) {
+        auto& caption = AddLabel(parent, name,
+                                 {.key = key,
+                                  .size = TextFontSize::SuperSmall,
+                                  .color = color,
+                                  .align = align,
+                                  .maxWidth = Hub::kCaptionRoom});
+        captions.Join(caption);
+        return &caption;
     };
     hub.lblScoreValue = AddScoreCard(left, "Score", -45, theme::kText);
     addCaption(AddBox(*hub.lblScoreValue->object().parent(), "Captions", {0, 8}), "Caption",
-               "str.score", theme::kDimText, 56);
+               "str.score", theme::kDimText, TextAligment::Center);
 
     hub.lblBestValue = AddScoreCard(right, "Best", 45, theme::kGold);
-    SceneObject& captions = AddBox(*hub.lblBestValue->object().parent(), "Captions", {0, 8});
-    hub.lblBest = addCaption(captions, "Caption", "str.best", theme::kDimText, 28);
-    hub.lblNewRecord = addCaption(captions, "NewBest", "str.new", theme::kRed, 31);
+    SceneObject& pair = AddBox(*hub.lblBestValue->object().parent(), "Captions", {0, 8});
+    hub.lblBest = addCaption(pair, "Caption", "str.best", theme::kDimText, TextAligment::Left);
+    hub.lblNewRecord = addCaption(pair, "NewBest", "str.new", theme::kRed, TextAligment::Right);
     hub.lblBest->textFieldDidResized = [&hub](TextFieldNew&) { hub.TextFieldDidResized(); };
     hub.lblNewRecord->textFieldDidResized = hub.lblBest->textFieldDidResized;
 }
@@ -140,6 +147,10 @@ void AddLevelBar(Hub& hub, SceneObject& top) {
                                      .size = TextFontSize::SuperSmall,
                                      .color = theme::kDimText,
                                      .maxWidth = 30});
+    // The multiplier and the highest level read as one line.
+    auto& line = block.Add<TextSizeGroup>();
+    line.Join(*hub.lblScoreMultValue);
+    line.Join(*hub.lblMaxLevelValue);
 }
 
 void AddTopBlock(Hub& hub) {

@@ -78,9 +78,8 @@ Routine GameOverController::AnnounceLevel(int level) {
 }
 
 void GameOverController::ShowNewBest() {
+    PairNewBest(true);
     SceneObject& label = lblNewRecord->object();
-    label.setActive(true);
-    TextFieldDidResized();
     label.setLocalScale(Vec2(kNewBestStartScale));
     Animate(label).ScaleTo(1, 0.2f, Easing::easeOut);
     PlaySound("new_record");

@@ -22,10 +22,15 @@ void ShowCount(TextFieldNew& badge, int count) {
     badge.setNumber(count);
 }
 
+/// Between the best score's caption and the new-best label, which share the card's whole inner
+/// width.
+constexpr float kCaptionGap = 2;
+constexpr float kPairRoom = GameOverController::kCaptionRoom + 2;
+
 }  // namespace
 
 void GameOverController::UpdateContent() {
-    lblNewRecord->object().setActive(false);
+    PairNewBest(false);
     lblBestValue->setNumber(dm().bestScore());
     lblScoreValue->setNumber(0);
     if (btnShareScore) {
@@ -72,10 +77,26 @@ void GameOverController::UpdateMissionsCount() {
 }
 
 void GameOverController::TextFieldDidResized() {
+    // The caption's left edge and the new-best label's right edge stand either side of the gap.
+    lblBest->object().rect().setX(kCaptionGap / 2);
     SceneObject& newBest = lblNewRecord->object();
-    newBest.rect().setX(-(lblBest->width() + lblNewRecord->width()) / 2 - 1);
-    // The pair stays centred on its card.
-    newBest.parent()->rect().setX(newBest.activeSelf() ? lblNewRecord->width() / 2 : 0);
+    newBest.rect().setX(-kCaptionGap / 2);
+    const float best = lblBest->width();
+    newBest.parent()->rect().setX(newBest.activeSelf() ? (lblNewRecord->width() - best) / 2
+                                                       : -(kCaptionGap + best) / 2);
+}
+
+void GameOverController::PairNewBest(bool shown) {
+    lblBest->maxWidth = kCaptionRoom;
+    if (shown) {
+        // Each takes a share of the card as large as its share of the pair's words.
+        const float best = lblBest->naturalWidth();
+        const float mark = lblNewRecord->naturalWidth();
+        lblBest->maxWidth = (kPairRoom - kCaptionGap) * best / (best + mark);
+        lblNewRecord->maxWidth = kPairRoom - kCaptionGap - lblBest->maxWidth;
+    }
+    lblNewRecord->object().setActive(shown);
+    lblBest->UpdateSize();
 }
 
 void GameOverController::BtnSpinRoulettePressed() {

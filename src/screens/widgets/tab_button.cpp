@@ -1,14 +1,34 @@
 #include "screens/widgets/tab_button.h"
 
 #include "engine/resources/resources.h"
+#include "framework/text/text_size_group.h"
 
 namespace vorl {
 namespace {
 
 constexpr float kIconY = 4;
 constexpr float kCaptionY = -8;
-/// That of the narrowest canvas.
+/// That of the narrowest canvas, which the bar may not fill.
 constexpr float kBarWidth = 160;
+/// Between a tab's edges and its caption's widest.
+constexpr float kCaptionMargin = 5;
+
+/// Gives the caption the tab's width, which follows the bar's.
+class CaptionRoom : public Component {
+public:
+    Handle<TextFieldNew> caption;
+
+    void Fit() const {
+        const float width = object().rect().width();
+        // Before the bar is laid out, the caption keeps the room of the narrowest canvas's.
+        if (!caption || width <= kCaptionMargin) return;
+        caption->maxWidth = width - kCaptionMargin;
+        caption->UpdateSize();
+    }
+
+protected:
+    void OnRectResized() override { Fit(); }
+};
 
 }  // namespace
 
@@ -25,7 +45,13 @@ PushButton& AddTabButton(SceneObject& bar, std::string name, const TabOptions& o
                              {.key = options.key,
                               .position = {0, icon ? kCaptionY : -0.5f},
                               .size = TextFontSize::SuperSmall,
-                              .maxWidth = kBarWidth * share - 6});
+                              .maxWidth = kBarWidth * share - 1 - kCaptionMargin});
+    // A row of tabs reads at one size.
+    auto* captions = bar.Find<TextSizeGroup>();
+    (captions ? *captions : bar.Add<TextSizeGroup>()).Join(caption);
+    auto& room = tab.object().Add<CaptionRoom>();
+    room.caption = caption;
+    room.Fit();
     const auto updateLook = [&tab, &plate, &caption, icon] {
         const bool selected = !tab.interactable() || tab.pressed();
         plate.color = selected ? theme::kEmber : theme::kDarkStone;
