@@ -3,9 +3,10 @@
 // Each script in tour/ starts on a fresh install. Besides playtest's commands it may say
 // `look NAME`, which is a stop, and `show THING`, for what no button leads to.
 //
-// No label lies under a tutorial hand, which is drawn above everything. The pictures of some stops
-// are checked too: the title and the stage map are painted up to the
-// top of every screen, and the shop's wall never shows without its sign.
+// No label lies under a tutorial hand, which is drawn above everything. Labels that stand together,
+// as a card's pair of captions, a row of cards' titles or a row of tabs, read at one size. The
+// pictures of some stops are checked too: the title and the stage map are painted up to the top of
+// every screen, and the shop's wall never shows without its sign.
 //
 // VORL_TOUR_SHOTS=FOLDER saves a picture of every stop, and VORL_TOUR_SCREEN=432x1008 or
 // 432x1008+banner takes the place of the usual screens.
@@ -44,6 +45,11 @@ constexpr const char* kNarrowestScreen = "480x854+banner";
 /// pictures.
 constexpr std::array kOtherScreens{"640x854+banner", "432x1008", "600x800"};
 constexpr std::string_view kWordiest = "german";
+/// The narrowest 9:21 screen draws letters at one or two screen pixels to the texel, so a caption a
+/// little too long for its room drops to half the size of its neighbours. These languages' words
+/// are the longest there beside each other.
+constexpr const char* kFewestPixels = "366x854";
+constexpr std::array kLongWordsBesideShort{"french", "italian", "spanish"};
 
 /// Stops whose upper half is a picture.
 constexpr std::array kPaintedStops{"title", "stage-map"};
@@ -58,6 +64,10 @@ constexpr Pixel kSignGold{0xff, 0xc5, 0x33, 255};
 constexpr float kLeastLetterEm = 4.5f;
 constexpr float kLeastIdeographEm = 5.3f;
 constexpr char32_t kFirstDetailedGlyph = 0x3040;
+/// In canvas units: the middles of labels that stand in one row are no further apart.
+constexpr float kLevel = 0.5f;
+/// Labels of one size may differ in their ems by this share, as floating point rounds.
+constexpr float kSameSize = 1e-3f;
 
 struct SeenLabel {
     std::string description;
@@ -66,6 +76,11 @@ struct SeenLabel {
     bool legible;
     /// The scroll view that it lies in, or else its popup or screen.
     const SceneObject* sheet;
+    /// The label's own object, which its text lies on a child of.
+    const SceneObject* label;
+    float presetSize;
+    float em;
+    bool oneLine;
 };
 
 SeenLabel Measure(const Text& text) {
@@ -79,9 +94,24 @@ SeenLabel Measure(const Text& text) {
 
     const SceneObject* sheet = &object;
     while (!sheet->Find<ClipRect>() && !sheet->parent()->Find<Canvas>()) sheet = sheet->parent();
-    return {fmt::format("{} \"{}\" (em {:.1f})", PathOf(*object.parent()), text.text(), em),
-            Rect::FromCorners(bounds.min() + margin, bounds.max() - margin),
-            em >= (detailed ? kLeastIdeographEm : kLeastLetterEm), sheet};
+    return {
+        fmt::format("{} \"{}\" (em {:.2f})", PathOf(*object.parent()), text.text(), em),
+        Rect::FromCorners(bounds.min() + margin, bounds.max() - margin),
+        em >= (detailed ? kLeastIdeographEm : kLeastLetterEm),
+        sheet,
+        object.parent(),
+        text.fontSize(),
+        em,
+        text.text().find('\n') == std::string::npos && bounds.height < 2 * font.lineHeight * em};
+}
+
+/// In one size preset and one row of a sheet, and either the same part of like objects (the titles
+/// of a row of cards, the captions of a row of tabs) or side by side under one parent (a card's
+/// pair of captions).
+bool StandTogether(const SeenLabel& a, const SeenLabel& b) {
+    return a.sheet == b.sheet && a.presetSize == b.presetSize && a.oneLine && b.oneLine &&
+           std::abs(a.ink.center().y - b.ink.center().y) < kLevel &&
+           (a.label->name() == b.label->name() || a.label->parent() == b.label->parent());
 }
 
 bool InksMeet(const Rect& a, const Rect& b) {
@@ -118,6 +148,10 @@ std::vector<std::string> LabelFaults() {
             faults.push_back(label.description + " lies under the tutorial's hand");
         }
         for (const SeenLabel& other : seen) {
+            if (StandTogether(label, other) &&
+                std::abs(label.em - other.em) > kSameSize * std::max(label.em, other.em)) {
+                faults.push_back(label.description + " is not the size of " + other.description);
+            }
             if (other.sheet != label.sheet || !InksMeet(other.ink, label.ink)) continue;
             faults.push_back(label.description + " overlaps " + other.description);
         }
@@ -227,6 +261,10 @@ TEST_P(TourTest, EveryLabelIsLegibleOnTheScreenAndClearOfTheOthers) {
     std::vector<std::string> screens{kNarrowestScreen};
     if (GetParam() == kWordiest) {
         screens.insert(screens.end(), kOtherScreens.begin(), kOtherScreens.end());
+    }
+    if (std::ranges::find(kLongWordsBesideShort, std::string_view(GetParam())) !=
+        kLongWordsBesideShort.end()) {
+        screens.emplace_back(kFewestPixels);
     }
     if (const char* chosen = std::getenv("VORL_TOUR_SCREEN")) screens = {chosen};
     for (const std::string& screen : screens) {
