@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
-"""sweep_counts.py UNDAMAGED BASELINE CASE SAID: holds what the damage box said was kept and lost
-against what comparing every key of the undamaged save with the case finds, and prints what does
+"""sweep_counts.py UNDAMAGED LOADED SAID: compares every key of the undamaged save with the file
+that a launch made of the damaged one, before the game wrote to it, and holds what the damage box
+said was kept and lost against that. Prints the keys kept and lost, and on a second line what does
 not agree, or nothing.
 
-A key of the undamaged save is lost when the case lacks it, or holds another value than the
-baseline's launch left it with and the box does not name it as mended; the rest were kept.
+A key is lost when the file lacks it, or holds another value that the box does not name as mended.
 """
 import re
 import sys
@@ -15,11 +15,12 @@ def rows(path):
         return dict(line.rstrip("\n").split("\t", 1) for line in lines if "\t" in line)
 
 
-undamaged, baseline, case = (rows(path) for path in sys.argv[1:4])
-said = sys.argv[4]
-missing = [key for key in undamaged if key not in case]
-changed = [key for key in undamaged if key in case and case[key] != baseline.get(key, undamaged[key])]
-mended = re.search(r"(?:: |\. )([^:.]*?) (?:held what the game cannot use)", said)
+undamaged, loaded = rows(sys.argv[1]), rows(sys.argv[2])
+said = sys.argv[3]
+missing = [key for key in undamaged if key not in loaded]
+changed = [key for key in undamaged if key in loaded and loaded[key] != undamaged[key]]
+# Keys hold dots, but a sentence ends in a dot and a blank.
+mended = re.search(r"(?:^|: |\. )((?:(?!: |\. ).)*?) held what the game cannot use", said)
 named = set(re.split(r", | and ", mended.group(1))) if mended else set()
 more = re.search(r"and (\d+) more held what", said)
 unnamed = [key for key in changed if key not in named]
@@ -35,6 +36,7 @@ if m := re.search(r"(\d+) keys? (?:was|were) kept and (at least )?(\d+) lost", s
     if (told_lost > lost) if m.group(2) else (told_lost != lost):
         problems.append(f"the box says {m.group(2) or ''}{told_lost} lost, the keys say {lost}")
 elif m := re.search(r"(\d+) keys? (?:was|were) kept, and how many were lost cannot be told", said):
+    # What the box cannot tell apart is a value that unfinished damage changed.
     if not same <= int(m.group(1)) <= len(undamaged) - len(missing):
         problems.append(f"the box says {m.group(1)} kept, the keys say {same} to {kept}")
 elif m := re.search(r"with all its (\d+) keys|with its (one) key", said):
@@ -45,5 +47,6 @@ elif "starts afresh" in said:
     if same:
         problems.append(f"the box says the game starts afresh, but {same} keys were kept")
 elif lost:
-    problems.append(f"the box counts nothing, but {lost} keys were lost")
+    problems.append(f"the box counts nothing lost, but {lost} keys were: {' '.join((missing + unnamed)[:5])}")
+print(kept, lost)
 print("; ".join(problems))

@@ -62,10 +62,10 @@ EOF
     rm -f "$1/preferences.db-shm"
 }
 
-# commits FOLDER: more commits in the journal, the second one's first frame damaged, as a disk
-# that fails under a killed game leaves them.
+# commits FOLDER [intact]: more commits in the journal, the second one's first frame damaged, as a
+# disk that fails under a killed game leaves them.
 commits() {
-    python3 - "$1/preferences.db" << 'EOF'
+    python3 - "$1/preferences.db" "${2:-damaged}" << 'EOF'
 import os, sqlite3, sys
 db = sqlite3.connect(sys.argv[1], isolation_level=None)
 db.execute("PRAGMA journal_mode = WAL")
@@ -74,9 +74,10 @@ db.execute("INSERT INTO preferences VALUES('journal.row', 'kept in the journal')
 first = os.path.getsize(sys.argv[1] + "-wal")
 db.execute("UPDATE preferences SET value = 5 WHERE key = 'vorl.kcc'")
 db.execute("INSERT INTO preferences VALUES('journal.late', 'lost with the damaged frame')")
-with open(sys.argv[1] + "-wal", "r+b") as wal:
-    wal.seek(first + 24 + 500)
-    wal.write(b"\x7f")
+if sys.argv[2] != "intact":
+    with open(sys.argv[1] + "-wal", "r+b") as wal:
+        wal.seek(first + 24 + 500)
+        wal.write(b"\x7f")
 os._exit(0)
 EOF
     rm -f "$1/preferences.db-shm"
@@ -121,9 +122,10 @@ EOF
         INSERT INTO preferences SELECT 'vorl.ksopr' || (1700000000 + 86400 * i), i % 3 FROM n"
 }
 
-# Each case: its name, the keys that its damage may change (- for none; counted: those that the
-# box counts as lost; link: a refusal that names where the link leads), and the damage, which is
-# run with the case's folder as $1.
+# Each case: its name, the keys that its damage may change after a launch (- for none; lost and
+# counted: those that the box counts as lost; afresh: a save of which nothing can be kept, on which
+# the game starts anew; link: a refusal that names where the link leads), and the damage, which
+# is run with the case's folder as $1.
 cases=(
     "types/text-13|-|sql \$1 \"UPDATE preferences SET value = '13' WHERE key = 'vorl.ktst'\""
     "types/real-12.0|vorl.ktst|sql \$1 \"UPDATE preferences SET value = 12.0 WHERE key = 'vorl.ktst'\""
@@ -154,13 +156,16 @@ cases=(
     "journals/rubbish-wal|-|head -c 20000 /dev/urandom > \$1/preferences.db-wal"
     "journals/cut-wal|journal.row|journal \$1 && truncate -s 2000 \$1/preferences.db-wal"
     "journals/rubbish-journal|-|head -c 3000 /dev/urandom > \$1/preferences.db-journal"
-    "journals/bad-frame|journal.late vorl.kcc|commits \$1"
+    "journals/bad-frame|counted|commits \$1"
     "journals/unfinished|counted|unfinished \$1"
     "header/page-count-5|counted|printf '\\0\\0\\0\\5' | dd of=\$1/preferences.db bs=1 seek=28 conv=notrunc status=none"
     "cut/half|counted|truncate -s \$((\$(stat -c %s \$1/preferences.db) / 2)) \$1/preferences.db"
     "rows/blob-key|counted|sql \$1 \"UPDATE preferences SET key = CAST(key AS BLOB) WHERE key = 'vorl.kcc'\""
     "rows/no-key-twice|counted|retable \$1 'CREATE TABLE preferences_new(key TEXT, value)' && sql \$1 \"UPDATE preferences SET value = 5 WHERE key = 'vorl.kcc'; INSERT INTO preferences VALUES('vorl.kcc', 4321)\""
-    "rows/capitals|counted|sql \$1 'UPDATE preferences SET key = upper(key)'"
+    "rows/capitals|counted|sql \$1 \"UPDATE preferences SET key = upper(key) WHERE key LIKE 'vorl.%'\""
+    "rows/all-null|afresh|sql \$1 'UPDATE preferences SET value = NULL'"
+    "cut/1672-bytes|counted|truncate -s -1672 \$1/preferences.db"
+    "size/sparse-2GB|afresh|rm \$1/preferences.db && truncate -s 2G \$1/preferences.db"
     "rows/nul|counted|sql \$1 \"UPDATE preferences SET key = CAST(key || char(0) AS TEXT) WHERE key = 'vorl.kcc'\""
     "links/missing|link|rm \$1/preferences.db && ln -s /nonexistent/preferences.db \$1/preferences.db"
     "links/dev-null|link|rm \$1/preferences.db && ln -s /dev/null \$1/preferences.db"
@@ -175,60 +180,69 @@ make_rich || {
 cp -r "$work/rich" "$work/baseline"
 "$playtest" --data-dir "$work/baseline" - <<< "$launch" > /dev/null || exit
 dump "$work/baseline" > "$work/baseline.rows"
+# What each case's file held before its damage: the rich save, and for some the commits that the
+# damage adds to its journal.
 dump "$work/rich" > "$work/rich.rows"
-rows=$(wc -l < "$work/baseline.rows")
+for undamaged in journal commits; do
+    cp -r "$work/rich" "$work/$undamaged"
+    bash -c "$(declare -f commits journal); $undamaged \$1 intact" _ "$work/$undamaged"
+    dump "$work/$undamaged" > "$work/$undamaged.rows"
+done
+rows=$(wc -l < "$work/rich.rows")
 echo "A rich save of $rows rows on $(($(stat -c %s "$work/rich/preferences.db") / 1024)) pages, damaged in ${#cases[@]} ways:"
 
 failed=0
-printf '%-26s %6s %6s %6s %6s %10s  %s\n' case rows kept mended lost coins "what the game said"
+printf '%-26s %6s %6s %10s  %s\n' case kept lost coins "what the game said"
 for entry in "${cases[@]}"; do
     IFS='|' read -r name allowed damage <<< "$entry"
     folder=$work/case
-    rm -rf "$folder"
+    rm -rf "$folder" "$work/loaded"
     cp -r "$work/rich" "$folder"
     bash -c "$(declare -f sql overwrite retable journal commits unfinished); $damage" _ "$folder" || {
         printf 'FAILED %s: the damage could not be done\n' "$name"
         ((++failed))
         continue
     }
-    said=$("$playtest" --data-dir "$folder" - <<< "$launch" 2>&1 > /dev/null)
+    cp -r "$folder" "$work/loaded"
+    # A launch that stops before the game's first frame leaves the file as the box describes it.
+    said=$("$playtest" --data-dir "$work/loaded" - < /dev/null 2>&1 > /dev/null)
     status=$?
     # The game's words, without the folder's path.
     said=$(grep -m 1 'preferences\.db' <<< "$said" | sed 's/^[a-z]*: //; s/ The old file was kept as.*//; s|/[^ ]*/||g')
     if ((status != 0)); then
-        # A launch may be refused, by name, only where the case says so; nothing is then touched.
-        if [[ $allowed == link && $said == *"is a link to"* && -L $folder/preferences.db ]] &&
-            [[ $said == *"does not exist"* || $said == *"is not a file"* ]]; then
-            printf '%-26s %6s %6s %6s %6s %10s  %s\n' "$name" "$rows" - - - - "refused: ${said:0:90}"
+        # A launch may be refused, by name, only where the case says so; nothing is then touched,
+        # and the next launch is refused too.
+        again=$("$playtest" --data-dir "$work/loaded" - < /dev/null 2>&1 > /dev/null)
+        if [[ $allowed == link && $said == *"is a link to"* && -L $work/loaded/preferences.db ]] &&
+            [[ $said == *"does not exist"* || $said == *"is not a file"* ]] && [[ $again == *"is a link to"* ]]; then
+            printf '%-26s %6s %6s %10s  %s\n' "$name" - - - "refused: ${said:0:90}"
         elif [[ $allowed == refused && $said == *"is a folder"* ]]; then
-            printf '%-26s %6s %6s %6s %6s %10s  %s\n' "$name" "$rows" - - - - "refused: ${said:0:90}"
+            printf '%-26s %6s %6s %10s  %s\n' "$name" - - - "refused: ${said:0:90}"
         else
             printf 'FAILED %s: the launch failed (status %s): %s\n' "$name" "$status" "$said"
             ((++failed))
         fi
         continue
     fi
-    dump "$folder" > "$work/case.rows"
-    # Rows of the baseline that are missing, and those that are there with another value.
-    lost=$(cut -f 1 "$work/baseline.rows" | comm -23 - <(cut -f 1 "$work/case.rows") | grep -c .)
-    changed=$(comm -23 "$work/baseline.rows" "$work/case.rows" | cut -f 1 |
-        comm -12 - <(cut -f 1 "$work/case.rows" | sort) | grep -c .)
-    kept=$((rows - lost - changed))
-    coins=$(grep -m 1 $'^vorl\\.kcc\t' "$work/case.rows" | cut -f 2)
-    printf '%-26s %6s %6s %6s %6s %10s  %s\n' "$name" "$rows" "$kept" "$changed" "$lost" "$coins" "${said:0:90}"
-    # Only the named keys may change; rows may be lost only from an overwritten page, as many as
-    # the game says, and no more than such a page holds.
-    bad=$(comm -23 "$work/baseline.rows" "$work/case.rows" | cut -f 1 | grep -v -x -F -f <(tr ' ' '\n' <<< "$allowed"))
-    if [[ $allowed == lost ]]; then
-        bad=$(comm -23 "$work/baseline.rows" "$work/case.rows" | cut -f 1 |
-            comm -12 - <(cut -f 1 "$work/case.rows" | sort))
-        # A page that held nothing that is read is no damage.
-        [[ $said == *"kept and $lost lost"* || ($lost == 0 && $said != *lost*) ]] || bad+=" (the box names another count)"
-        ((lost <= 40)) || bad+=" ($lost rows lost)"
-    fi
     # What the box counts is what comparing every key with the undamaged save finds.
-    if [[ $allowed == counted ]]; then
-        bad=$(python3 scripts/sweep_counts.py "$work/rich.rows" "$work/baseline.rows" "$work/case.rows" "$said")
+    undamaged=$work/rich.rows
+    [[ $damage != journal* ]] || undamaged=$work/journal.rows
+    [[ $damage != commits* ]] || undamaged=$work/commits.rows
+    [[ $name != journals/cut-wal ]] || undamaged=$work/rich.rows
+    dump "$work/loaded" > "$work/loaded.rows"
+    { read -r kept lost && read -r bad; } < <(python3 scripts/sweep_counts.py "$undamaged" "$work/loaded.rows" "$said")
+
+    # Then the game plays on what it kept, unless it starts afresh.
+    coins=-
+    if [[ $allowed != afresh ]]; then
+        "$playtest" --data-dir "$folder" - <<< "$launch" > /dev/null 2>&1 || bad+=" (the game did not play on it)"
+        dump "$folder" > "$work/case.rows"
+        coins=$(grep -m 1 $'^vorl\\.kcc\t' "$work/case.rows" | cut -f 2)
+    fi
+    printf '%-26s %6s %6s %10s  %s\n' "$name" "$kept" "$lost" "$coins" "${said:0:90}"
+    if [[ $allowed != afresh && $allowed != lost && $allowed != counted ]]; then
+        # Only the named keys may change.
+        bad+=$(comm -23 "$work/baseline.rows" "$work/case.rows" | cut -f 1 | grep -v -x -F -f <(tr ' ' '\n' <<< "$allowed") | paste -sd ' ')
     fi
     # A key that the damage made unfit is named; the first is the one that was damaged.
     first=${allowed%% *}
@@ -240,7 +254,7 @@ for entry in "${cases[@]}"; do
         bad+=" journal.row"
     fi
     if [[ -n $bad ]]; then
-        printf 'FAILED %s: lost or changed %s\n' "$name" "$(head -n 5 <<< "$bad" | paste -sd ' ')"
+        printf 'FAILED %s: %s\n' "$name" "$bad"
         ((++failed))
     fi
 done

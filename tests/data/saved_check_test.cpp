@@ -48,6 +48,24 @@ TEST(SavedCheckTest, AValueOfAnotherKindTakesItsDefaultAndOneOutOfRangeTheNeares
     }
 }
 
+TEST(SavedCheckTest, AKeyInOtherCapitalsOrEndingInNulsIsTheSaveFormatsOwn) {
+    using namespace std::string_literals;
+    const std::pair<std::string, std::optional<std::string>> cases[] = {
+        {"vorl.kcc", "vorl.kcc"},
+        {"VORL.KCC", "vorl.kcc"},
+        {"vorl.kcc\0\0"s, "vorl.kcc"},
+        {"Vorl.KMSV3", "vorl.kmsv3"},
+        {"vorl.ksopr1700000000", "vorl.ksopr1700000000"},
+        // The clock's keys are enciphered, and their capitals are their own.
+        {"rabhfqWtLC+ZBxN/EMgQnw==", "rabhfqWtLC+ZBxN/EMgQnw=="},
+        {"touch_count", std::nullopt},
+        {"vorl.kmsvx", std::nullopt},
+        {"vorl.kcc.old", std::nullopt},
+        {"rabhfqWtLC+ZBxN/EMgQ==", std::nullopt},
+    };
+    for (const auto& [key, spelled] : cases) EXPECT_EQ(SavedSpelling(key), spelled) << key;
+}
+
 TEST(SavedCheckTest, CoinsOwedAreCappedAtTheDearestRevive) {
     const std::int64_t cap = std::get<std::int64_t>(
         CheckSaved(std::string(Saved::kCoinsOwed.key), std::int64_t{INT32_MAX}).value());

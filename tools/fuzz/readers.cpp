@@ -190,6 +190,22 @@ void FuzzSave(std::string_view input) {
     Promise(Console::TakeFaults().empty(), "the game reported a fault");
 }
 
+/// How many keys a damage box says were kept: "N keys were kept", "all its N keys" or "its one
+/// key"; 0 when it counts none.
+std::size_t KeptClaimed(std::string_view box) {
+    for (const std::string_view words : {" keys were kept", " key was kept"}) {
+        if (const std::size_t at = box.find(words); at != std::string_view::npos) {
+            const std::size_t digits = box.find_last_not_of("0123456789", at - 1) + 1;
+            return ParseNumber<std::size_t>(box.substr(digits, at - digits)).value_or(0);
+        }
+    }
+    if (const std::size_t at = box.find("with all its "); at != std::string_view::npos) {
+        const std::string_view rest = box.substr(at + 13);
+        return ParseNumber<std::size_t>(rest.substr(0, rest.find(' '))).value_or(0);
+    }
+    return box.find("with its one key") != std::string_view::npos ? 1 : 0;
+}
+
 /// Splits a preferences file from the journal that follows it.
 constexpr std::string_view kJournalMark = "\n-wal-\n";
 
@@ -213,7 +229,9 @@ void FuzzPreferencesFile(std::string_view input) {
         Promise(std::string_view(error.what()).starts_with("cannot open"), "an unnamed failure");
         return;
     }
-    Console::TakeWarnings();
+    for (const std::string& box : Console::TakeWarnings()) {
+        Promise(KeptClaimed(box) <= values.size(), "the box claims more kept than the file yields");
+    }
     for (const auto& [key, value] : values) {
         Promise(!CheckSaved(key, value), "a value that the game cannot use got in");
     }

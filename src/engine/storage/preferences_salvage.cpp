@@ -228,8 +228,8 @@ FoundRows SalvageRows(const std::filesystem::path& file) {
     ApplyJournal(image, file.string() + "-wal");
     const std::size_t pageSize = PageSizeOf(image);
     if (image.size() < pageSize) return {.whole = image.empty()};
-    // A page cut short keeps what its cells hold before the cut.
-    image.resize((image.size() + pageSize - 1) / pageSize * pageSize);
+    // What a page cut short holds cannot be told from what the cut took: its cells lie at its end.
+    image.resize(image.size() / pageSize * pageSize);
 
     TreeRows tree;
     const bool headed = std::memcmp(image.data(), ff::kMagic.data(), ff::kMagic.size()) == 0;

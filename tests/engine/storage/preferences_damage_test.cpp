@@ -312,6 +312,10 @@ TEST_F(PreferencesDamageTest, DamageToAPageOrAPointerCostsExactlyTheRowsThatItHe
         {"the last three pages cut off",
          [&](const auto& file) { std::filesystem::resize_file(file, (pages - 3) * 1024); },
          kRows - keptAfterCut, false},
+        // What is left of a page cut in two is no row, whatever its cells still seem to say.
+        {"the file cut within a page",
+         [&](const auto& file) { std::filesystem::resize_file(file, (pages - 2) * 1024 - 648); },
+         kRows - keptAfterCut, false},
     };
     for (const int page : {1, 2, 3, 5, 50, 100, pages - 1, root, branch, leaf, index}) {
         cases.push_back(
