@@ -12,8 +12,6 @@
 // 432x1008+banner takes the place of the usual screens.
 
 #include <cstdlib>
-#include <fstream>
-#include <map>
 #include <set>
 
 #include <fmt/format.h>
@@ -24,8 +22,8 @@
 #include "engine/resources/resources.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
-#include "level/run/game_controller.h"
 #include "playtest/objects.h"
+#include "screens/tour_walk.h"
 #include "support/game_fixture.h"
 #include "support/ink.h"
 
@@ -194,48 +192,8 @@ std::vector<std::string> PictureFaults(const Texture& screen, const std::string&
     return faults;
 }
 
-void ShowUnreachable(const std::string& thing) {
-    GameStateController& screens = *GameStateController::instance();
-    const auto powerup = [](Powerup kind) { return [kind] { gc()->ActivatePowerup(kind, true); }; };
-    const std::map<std::string, std::function<void()>> openers{
-        {"shop", [&] { screens.ShowShop(); }},
-        {"energy", [&] { screens.ShowEnergyRefill(); }},
-        {"rating", [&] { screens.ShowRateUs(); }},
-        {"share", [&] { screens.ShowSharing(); }},
-        {"promotion", [&] { screens.ShowPromotionPopup({}); }},
-        {"remove-ads", [&] { screens.ShowRemoveAdsPopup({}); }},
-        {"loading", [&] { screens.ShowLoadingOverlay(true); }},
-        {"score-boost", powerup(Powerup::ScoreBooster)},
-        {"shield", powerup(Powerup::Shield)},
-    };
-    openers.at(thing)();
-}
-
 class TourTest : public testing::TestWithParam<const char*> {
 protected:
-    void Walk(const std::filesystem::path& file, const std::string& screen) {
-        char* rest = nullptr;
-        const float width = std::strtof(screen.c_str(), &rest);
-        const float height = std::strtof(rest + 1, nullptr);
-        Playtest game({.scenes = GameScenes, .screenSize = {width, height}, .fps = 20});
-        RunCommands(game, fmt::format("set vorl.kcln {}\nset vorl.kgmp 3", GetParam()));
-        if (screen.ends_with("+banner")) RunCommands(game, "setting ads placeholder");
-
-        std::ifstream script(file);
-        int number = 0;
-        for (std::string line; std::getline(script, line);) {
-            SCOPED_TRACE(fmt::format("{}:{} on {}", file.string(), ++number, screen));
-            if (line.starts_with("look ")) {
-                Look(game, screen, line.substr(5));
-            } else if (line.starts_with("show ")) {
-                ShowUnreachable(line.substr(5));
-            } else {
-                ASSERT_NO_THROW(RunCommands(game, line));
-            }
-        }
-    }
-
-private:
     void Look(Playtest& game, const std::string& screen, const std::string& name) {
         const std::string stop = fmt::format("{}-{}-{}", GetParam(), screen, name);
         std::vector<std::string> faults = LabelFaults();
@@ -268,8 +226,9 @@ TEST_P(TourTest, EveryLabelIsLegibleOnTheScreenAndClearOfTheOthers) {
     }
     if (const char* chosen = std::getenv("VORL_TOUR_SCREEN")) screens = {chosen};
     for (const std::string& screen : screens) {
-        for (const auto& script : std::filesystem::directory_iterator("tests/screens/tour")) {
-            Walk(script.path(), screen);
+        for (const auto& script : std::filesystem::directory_iterator(kTourScripts)) {
+            WalkTour(script.path(), GetParam(), screen,
+                     [&](Playtest& game, const std::string& stop) { Look(game, screen, stop); });
         }
     }
 }
