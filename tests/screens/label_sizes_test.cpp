@@ -57,22 +57,17 @@ constexpr float kLeastIdeographEm = 10;
 constexpr char32_t kFirstDetailedGlyph = 0x3040;
 constexpr char32_t kFirstIdeograph = 0x4e00;
 constexpr char32_t kLastIdeograph = 0x9fff;
-/// The strokes of kana and Hangul are at least this share of the alphabets' beside them, so that a
-/// line that mixes them does not look patched.
-constexpr float kLeastWeightBesideLetters = 0.75f;
-/// Dense ideographs stop short of that, at the weight of the heaviest outline, of the bold face or
-/// the heavier one, that keeps their gaps open. A glyph with N level strokes above one another
-/// cannot have strokes of w em and gaps of g em where N * w + (N - 1) * g > 1: 鷹 has about a
-/// dozen, so with gaps of 1/20 em its level strokes can be no thicker than 0.04 em, a fifth of the
-/// letters' 0.18.
-constexpr float kLeastIdeographWeightBesideLetters = 0.46f;
-/// Hangul stacks a final consonant under the rest of a syllable, so that three or four strokes
-/// stand above one another in its em: in 점, ㅈ's bar and legs over the top and bottom of ㅁ.
-/// The gaps between them are already narrower than the tenth of an em that growth keeps open, so
-/// those strokes grow on their outer sides only, and a word whose every syllable has a final
-/// stops short of the others: 상점 at 0.728 of the letters' weight at 38 pixels to the em and
-/// 0.729 at 121.5.
-constexpr float kLeastWeightOfSyllablesWithFinals = 0.72f;
+/// Where glyphs are drawn from their outlines, they start from the face's own weight, whose strokes
+/// are about a tenth of an em against the letters' 0.18, as its heavier weights join strokes in
+/// some glyphs and not in others. Kana then grow by two pixels at most and Hangul by one, so that a
+/// stroke that a gap holds back stays within a pixel of its neighbours: kana come to 0.57
+/// (ショップ at 122 pixels to the em) to 0.94 of the letters, Hangul to 0.56 (상점 at 61) to
+/// 0.77, both lowest where a pixel is the smallest share of the em.
+constexpr float kLeastWeightBesideLetters = 0.56f;
+/// Ideographs keep the face's own weight: a glyph with N level strokes above one another cannot
+/// have strokes of w em and gaps of g em where N * w + (N - 1) * g > 1, and 鷹 has about a dozen.
+/// 貓頭鷹 comes to 0.41 of the letters at 61 pixels to the em, and 0.43 to 0.64 at the others.
+constexpr float kLeastIdeographWeightBesideLetters = 0.41f;
 /// Where a small design is drawn at two screen pixels or more to its texel, its level strokes are
 /// as wide as its upright ones, two texels, so kana and Hangul are about four fifths of the
 /// letters' stroke beside them; the 14-pixel design at three pixels to the texel comes lowest, as
@@ -92,17 +87,6 @@ constexpr float kLeastWeightOfOtherDesigns = 0.62f;
 constexpr float kLeastIdeographWeightOfOtherDesigns = 0.5f;
 /// The 480x854 window's.
 constexpr float kUsualPixelsPerUnit = 854 / 284.44f;
-
-/// Every character a Hangul syllable with a final consonant.
-bool AllSyllablesHaveFinals(const std::string& text) {
-    constexpr char32_t kFirstSyllable = 0xac00;
-    constexpr char32_t kLastSyllable = 0xd7a3;
-    constexpr char32_t kFinalsPerVowel = 28;
-    return std::ranges::all_of(DecodeUtf8(text), [&](char32_t code) {
-        return code >= kFirstSyllable && code <= kLastSyllable &&
-               (code - kFirstSyllable) % kFinalsPerVowel != 0;
-    });
-}
 
 bool IsIdeographic(const std::string& text) {
     return std::ranges::any_of(DecodeUtf8(text), [](char32_t code) {
@@ -394,9 +378,7 @@ TEST_P(LabelWordsTest, EveryPresetKeepsEachStrokeOfEachScript) {
         }
         if (specimen.detailed && large) {
             const float share = IsIdeographic(specimen.text) ? kLeastIdeographWeightBesideLetters
-                                : AllSyllablesHaveFinals(specimen.text)
-                                    ? kLeastWeightOfSyllablesWithFinals
-                                    : kLeastWeightBesideLetters;
+                                                             : kLeastWeightBesideLetters;
             EXPECT_GE(specimen.ink.StrokeWeight(), share * latinWeight.at(specimen.preset))
                 << "beside Latin's " << latinWeight.at(specimen.preset);
         }

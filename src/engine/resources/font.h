@@ -34,6 +34,9 @@ struct Glyph {
     std::vector<GlyphOutline> outlines;
     /// An ideograph, whose strokes are too close to grow bolder than its outlines.
     bool dense = false;
+    /// A Hangul syllable, whose letters stand above and beside one another in its em, so that
+    /// gaps hold back more of its strokes as they grow.
+    bool stacked = false;
 
     /// The design, and the whole number of screen pixels to its texel, whose em comes nearest to
     /// `pixelsPerEm`, or to the em that the letters take where they outgrow it. Whole pixels keep

@@ -1,5 +1,6 @@
 #include "engine/resources/outline_glyphs.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -20,10 +21,17 @@ constexpr int kMostPages = 6;
 constexpr int kMargin = 1;
 constexpr Pixel kInk{255, 255, 255, 255};
 /// The drawn alphabets beside these glyphs have strokes of about this many of their texels on
-/// average (two upright, one level); these are made at least this share of theirs, so that a
+/// average (two upright, one level); kana and Hangul grow towards this share of theirs, so that a
 /// line that mixes them does not look patched.
 constexpr float kLetterStrokeTexels = 1.47f;
 constexpr float kShareOfLetterStroke = 0.8f;
+/// The face's own strokes are about this share of the em wide, in every script.
+constexpr float kOwnStrokeEms = 0.1f;
+/// Kana grow by no more pixels than this, one on each side of a stroke, and Hangul, whose letters
+/// crowd its em, by one: where a gap holds a stroke back, it then stays within a pixel of its free
+/// neighbours, as rounding keeps them anyway, so that a line keeps one weight.
+constexpr int kMostGrowth = 2;
+constexpr int kMostStackedGrowth = 1;
 /// Gaps and holes are kept at least this share of the em wide, and this many pixels, where strokes
 /// grow, so that they stay open.
 constexpr float kLeastGapEms = 1.0f / 10;
@@ -106,13 +114,27 @@ const OutlineGlyphs::Drawn& OutlineGlyphs::Get(const Glyph& glyph, int pixelsPer
     if (const auto found = pages.drawn.find({&glyph, pixelsPerEm}); found != pages.drawn.end()) {
         return found->second;
     }
+    // The face's own weight, whose strokes and holes are the glyph's at this size, and which is as
+    // even from glyph to glyph as its designers made it. Its heavier weights join strokes in some
+    // glyphs and not in others, so that a line would mix them.
+    GlyphOutlineMask mask = DrawOutline(glyph.outlines.front(), pixelsPerEm);
     const auto em = static_cast<float>(pixelsPerEm);
     const float letterStroke = kLetterStrokeTexels * static_cast<float>(Glyph{}.DrawnAt(em).scale);
-    GlyphOutlineMask mask = DrawBoldest(glyph.outlines, pixelsPerEm);
-    if (!glyph.dense) {
-        mask = Emboldened(mask, kShareOfLetterStroke * letterStroke,
+    const int growth = std::clamp(
+        static_cast<int>(std::ceil(kShareOfLetterStroke * letterStroke - kOwnStrokeEms * em)), 0,
+        glyph.stacked ? kMostStackedGrowth : kMostGrowth);
+    if (!glyph.dense && growth > 0) {
+        // Every glyph grows by as many pixels; only one that gaps hold back by a pixel or more has
+        // its free strokes make up for it.
+        constexpr float kBarely = 0.01f;
+        mask = Emboldened(mask, StrokeWeight(mask.ink) + static_cast<float>(growth - 1) + kBarely,
                           std::max(kLeastGap, static_cast<int>(std::ceil(em * kLeastGapEms))));
     }
+    // Within its place, where there is room, and clear of the column before the next pen, as the
+    // drawn alphabets are, so that it touches no neighbour.
+    const int step = static_cast<int>(std::lround(glyph.advance * em));
+    const int room = step - 1 - mask.ink.width();
+    if (room >= 0) mask.left = std::clamp(mask.left, 0, room);
     Drawn drawn{.left = mask.left, .bottom = mask.bottom};
     pages.Store(mask.ink, drawn);
     return pages.drawn.emplace(std::pair(&glyph, pixelsPerEm), drawn).first->second;

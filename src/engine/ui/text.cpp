@@ -49,11 +49,14 @@ bool DrawsOutlines(float pixelsPerUnit) {
     return pixelsPerUnit > kMostPixelsPerUnitForPixelFonts;
 }
 
-/// Screen pixels from a glyph's pen to the next, as it is drawn upright.
+/// Screen pixels from a glyph's pen to the next, as it is drawn upright: past a clear column after
+/// its ink, as the drawn alphabets' designs leave one, so that no two glyphs touch.
 int DrawnStep(const Glyph& glyph, float pixelsPerEm, bool outlines) {
     if (outlines && !glyph.outlines.empty() && pixelsPerEm <= kLargestOutlineEm) {
         const int size = std::max(1, static_cast<int>(std::lround(pixelsPerEm)));
-        return static_cast<int>(std::lround(glyph.advance * static_cast<float>(size)));
+        const OutlineGlyphs::Drawn& drawn = OutlineGlyphs::Get(glyph, size);
+        const int step = static_cast<int>(std::lround(glyph.advance * static_cast<float>(size)));
+        return drawn.blank() ? step : std::max(step, drawn.left + drawn.width + 1);
     }
     const Glyph::Drawn drawn = glyph.DrawnAt(pixelsPerEm);
     return static_cast<int>(std::round(drawn.design->advance * drawn.design->texelsPerEm)) *

@@ -1,0 +1,281 @@
+// The ink of every Chinese, Japanese and Korean label that the tour reaches, on the screens that
+// draw those scripts from their outlines, held against the faces that they come from: no glyph
+// joins or loses a stroke, closes or opens a hole, or touches its neighbour, and the glyphs of one
+// script on a line are of one weight.
+
+#include <map>
+#include <set>
+
+#include <fmt/format.h>
+
+#include "engine/core/utf8.h"
+#include "engine/device/device.h"
+#include "engine/render/draw_list.h"
+#include "engine/resources/font.h"
+#include "engine/resources/glyph_outline.h"
+#include "engine/resources/ink_grid.h"
+#include "engine/resources/resources.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
+#include "playtest/objects.h"
+#include "screens/tour_walk.h"
+#include "support/game_fixture.h"
+
+namespace vorl {
+namespace {
+
+#ifdef __SANITIZE_ADDRESS__
+constexpr std::array kLanguages{"korean"};
+constexpr std::array kScreens{"1080x1920"};
+#else
+constexpr std::array kLanguages{"chinese", "japanese", "korean"};
+/// The screens with more pixels to the canvas unit than the 480x854 window, where these scripts
+/// are drawn from their outlines: the widest, full screen on 1920x1080, and the tallest two.
+constexpr std::array kScreens{"640x854", "608x1080", "1080x1920", "1215x2160"};
+#endif
+
+/// Drawn this large, a face shows every part and hole of its design; so large, labels draw it.
+constexpr int kLargeEm = 256;
+/// Glyphs of one script on a line may differ in weight by a pixel more than the face's own drawn
+/// at the same size do: a stroke's rounding.
+constexpr float kWeightSlack = 1;
+
+enum class Script { Other, Ideographs, Kana, Hangul };
+
+Script ScriptOf(char32_t code) {
+    if (code >= 0x3040 && code <= 0x30ff) return Script::Kana;
+    if (code >= 0x4e00 && code <= 0x9fff) return Script::Ideographs;
+    if (code >= 0xac00 && code <= 0xd7a3) return Script::Hangul;
+    return Script::Other;
+}
+
+constexpr std::array kScriptNames{"", "ideographs", "kana", "Hangul"};
+
+struct Shape {
+    int parts = 0;
+    int holes = 0;
+    bool operator==(const Shape&) const = default;
+};
+
+Shape ShapeOf(const InkGrid& ink) {
+    const auto [parts, clear] = CountComponents(ink);
+    // All the clear round the ink is one part.
+    return {parts, clear - 1};
+}
+
+std::string Utf8(char32_t code) {
+    return EncodeUtf8(std::u32string(1, code));
+}
+
+std::string Describe(Shape shape) {
+    return fmt::format("{} parts and {} holes", shape.parts, shape.holes);
+}
+
+/// A glyph as a label draws it: its ink, and its place in screen pixels from the lower left.
+struct DrawnGlyph {
+    char32_t code = 0;
+    int left = 0;
+    int bottom = 0;
+    InkGrid ink{0, 0};
+};
+
+/// The glyphs that a label draws upright, one quad each, from its first to its last. Empty where
+/// some are out of view.
+std::vector<DrawnGlyph> DrawnGlyphs(const Text& text) {
+    DrawList list;
+    list.Clear(Device::current().screenSize, kBlack);
+    list.setView({}, Canvas::viewSize().y / 2);
+    text.Draw(list);
+    std::vector<char32_t> inked;
+    for (const char32_t code : DecodeUtf8(text.text())) {
+        if (code != U' ' && code != U'\n') inked.push_back(code);
+    }
+    const std::span<const Vertex> vertices = list.vertices();
+    if (vertices.size() != 4 * inked.size()) return {};
+    std::vector<DrawnGlyph> glyphs;
+    for (std::size_t quad = 0; quad < inked.size(); ++quad) {
+        Vec2 low(1e9f);
+        Vec2 high(-1e9f);
+        Vec2 uvLow(1e9f);
+        Vec2 uvHigh(-1e9f);
+        for (const Vertex& corner : vertices.subspan(4 * quad, 4)) {
+            low = glm::min(low, corner.position);
+            high = glm::max(high, corner.position);
+            uvLow = glm::min(uvLow, corner.uv);
+            uvHigh = glm::max(uvHigh, corner.uv);
+        }
+        const auto batch = std::ranges::find_if(list.batches(), [&](const DrawList::Batch& b) {
+            return b.firstIndex + b.indexCount > 6 * quad;
+        });
+        const Texture& texture = *batch->texture;
+        const Vec2 size = glm::round(high - low);
+        DrawnGlyph& glyph = glyphs.emplace_back(DrawnGlyph{
+            inked[quad], static_cast<int>(std::lround(low.x)), static_cast<int>(std::lround(low.y)),
+            InkGrid(static_cast<int>(size.x), static_cast<int>(size.y))});
+        for (int y = 0; y < glyph.ink.height(); ++y) {
+            for (int x = 0; x < glyph.ink.width(); ++x) {
+                // At the middle of the pixel, from the top.
+                const Vec2 share((static_cast<float>(x) + 0.5f) / size.x,
+                                 1 - (static_cast<float>(y) + 0.5f) / size.y);
+                const Vec2 uv = uvLow + share * (uvHigh - uvLow);
+                const Pixel pixel = texture.pixel(
+                    static_cast<int>(uv.x * static_cast<float>(texture.width())),
+                    static_cast<int>((1 - uv.y) * static_cast<float>(texture.height())));
+                if (pixel.a > 0) glyph.ink.Set(x, y);
+            }
+        }
+    }
+    return glyphs;
+}
+
+/// All of a label's glyphs on one grid.
+InkGrid LabelInk(const std::vector<DrawnGlyph>& glyphs) {
+    int left = INT_MAX;
+    int bottom = INT_MAX;
+    int right = INT_MIN;
+    int top = INT_MIN;
+    for (const DrawnGlyph& glyph : glyphs) {
+        left = std::min(left, glyph.left);
+        bottom = std::min(bottom, glyph.bottom);
+        right = std::max(right, glyph.left + glyph.ink.width());
+        top = std::max(top, glyph.bottom + glyph.ink.height());
+    }
+    InkGrid label(right - left, top - bottom);
+    for (const DrawnGlyph& glyph : glyphs) {
+        const int rowsAbove = top - glyph.bottom - glyph.ink.height();
+        for (int y = 0; y < glyph.ink.height(); ++y) {
+            for (int x = 0; x < glyph.ink.width(); ++x) {
+                if (glyph.ink(x, y)) label.Set(glyph.left - left + x, rowsAbove + y);
+            }
+        }
+    }
+    return label;
+}
+
+/// What the faces make of the glyphs that the labels draw, worked out once for each character, as
+/// every game loads the same font.
+class Faces {
+public:
+    /// As the face's own draws it large.
+    Shape Large(char32_t code, const Glyph& glyph) {
+        const auto [found, added] = large_.try_emplace(code);
+        if (added) found->second = ShapeOf(DrawOutline(glyph.outlines.front(), kLargeEm).ink);
+        return found->second;
+    }
+    /// The face's own drawn plainly at the size that a label draws it.
+    const InkGrid& Plain(char32_t code, const Glyph& glyph, int pixelsPerEm) {
+        const auto [found, added] = plain_.try_emplace({code, pixelsPerEm}, 0, 0);
+        if (added) found->second = DrawOutline(glyph.outlines.front(), pixelsPerEm).ink;
+        return found->second;
+    }
+
+private:
+    std::map<char32_t, Shape> large_;
+    std::map<std::pair<char32_t, int>, InkGrid> plain_;
+};
+
+struct Weighed {
+    char32_t code;
+    float drawn;
+    float plain;
+};
+
+class LabelInkTest : public testing::TestWithParam<const char*> {
+protected:
+    /// What is wrong with the ink of the labels on show.
+    void CheckLabels() {
+        const Font& font = Resources::font();
+        for (const SceneObject* object : ActiveObjects()) {
+            const auto* text = object->Find<Text>();
+            if (!text || !text->live() || text->color.a == 0) continue;
+            const std::u32string codes = DecodeUtf8(text->text());
+            if (std::ranges::none_of(codes,
+                                     [](char32_t c) { return ScriptOf(c) != Script::Other; }))
+                continue;
+            const std::vector<DrawnGlyph> glyphs = DrawnGlyphs(*text);
+            if (glyphs.empty()) continue;
+            const float pixelsPerEm = text->fontSize() * std::abs(object->worldPose().scale.y) *
+                                      Device::current().screenSize.y / Canvas::viewSize().y;
+            // Larger, as while a label zooms, glyphs come from their largest design.
+            if (pixelsPerEm > kLargeEm) continue;
+            const int em = std::max(1, static_cast<int>(std::lround(pixelsPerEm)));
+            const std::string label =
+                fmt::format("\"{}\" at {} pixels to the em", text->text(), em);
+
+            Shape sum;
+            std::map<Script, std::vector<Weighed>> weights;
+            for (const DrawnGlyph& drawn : glyphs) {
+                const Shape shape = ShapeOf(drawn.ink);
+                sum.parts += shape.parts;
+                sum.holes += shape.holes;
+                const Glyph& glyph = font.GetGlyph(drawn.code);
+                if (glyph.outlines.empty()) continue;
+                const InkGrid& plain = faces_.Plain(drawn.code, glyph, em);
+                const Shape large = faces_.Large(drawn.code, glyph);
+                if (ShapeOf(plain) == large && shape != large) {
+                    Report(fmt::format("{} in {} has {}, its face {}", Utf8(drawn.code), label,
+                                       Describe(shape), Describe(large)));
+                }
+                const Script script = ScriptOf(drawn.code);
+                if (script != Script::Other) {
+                    weights[script].push_back(
+                        {drawn.code, StrokeWeight(drawn.ink), StrokeWeight(plain)});
+                }
+            }
+            const Shape whole = ShapeOf(LabelInk(glyphs));
+            if (whole != sum) {
+                std::string touching;
+                for (std::size_t i = 0; i + 1 < glyphs.size(); ++i) {
+                    const Shape pair = ShapeOf(LabelInk({glyphs[i], glyphs[i + 1]}));
+                    const Shape first = ShapeOf(glyphs[i].ink);
+                    const Shape second = ShapeOf(glyphs[i + 1].ink);
+                    if (pair != Shape{first.parts + second.parts, first.holes + second.holes}) {
+                        touching +=
+                            fmt::format(" {}{}", Utf8(glyphs[i].code), Utf8(glyphs[i + 1].code));
+                    }
+                }
+                Report(fmt::format("{} has {}, its glyphs apart {}: these touch:{}", label,
+                                   Describe(whole), Describe(sum), touching));
+            }
+            for (const auto& [script, weighed] : weights) {
+                const auto [lightest, heaviest] = std::ranges::minmax(weighed, {}, &Weighed::drawn);
+                const auto [plainLightest, plainHeaviest] =
+                    std::ranges::minmax(weighed, {}, &Weighed::plain);
+                const float faceSpread = plainHeaviest.plain / plainLightest.plain;
+                if (heaviest.drawn > faceSpread * lightest.drawn + kWeightSlack) {
+                    Report(fmt::format(
+                        "{} in {}: {} weighs {:.2f} and {} {:.2f}, where the face's "
+                        "own differ by {:.2f} times at most",
+                        kScriptNames[static_cast<int>(script)], label, Utf8(heaviest.code),
+                        heaviest.drawn, Utf8(lightest.code), lightest.drawn, faceSpread));
+                }
+            }
+        }
+    }
+
+    void Report(const std::string& fault) {
+        if (reported_.insert(fault).second) ADD_FAILURE() << screen_ << ": " << fault;
+    }
+
+    std::string screen_;
+
+private:
+    Faces faces_;
+    std::set<std::string> reported_;
+};
+
+TEST_P(LabelInkTest, EachGlyphKeepsItsFacesStrokesAndEachLineOneWeight) {
+    for (const char* screen : kScreens) {
+        screen_ = screen;
+        for (const auto& script : std::filesystem::directory_iterator(kTourScripts)) {
+            WalkTour(script.path(), GetParam(), screen,
+                     [&](Playtest&, const std::string&) { CheckLabels(); });
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LabelInkTest, testing::ValuesIn(kLanguages),
+                         [](const auto& language) { return language.param; });
+
+}  // namespace
+}  // namespace vorl
