@@ -8,7 +8,6 @@
 #include "meta/shop/block_mask_controller.h"
 #include "meta/shop/shop_masks_controller.h"
 #include "playtest/objects.h"
-#include "services/local/local_remote.h"
 #include "services/services.h"
 #include "support/game_fixture.h"
 
@@ -113,17 +112,13 @@ TEST_F(ShopTest, AMaskCardKeepsItsFeaturesApartAboveItsButtonAndLaysOutOnceHowev
         EXPECT_GT(lines, 0) << card->maskIndex();
     }
 
-    // A list that no range lets through is still laid out once: each line takes its place as it is
-    // added, and none moves when the lines learn their sizes, so the work grows with the list and
-    // not with its square.
-    std::string list = "1:20";
-    for (int i = 1; i < 1000; ++i) list += " 1:20";
-    Services::current().remoteSettings =
-        std::make_unique<LocalRemoteSettings>(RemoteValues{{"MaskFeatures0", list}});
+    // More features than any range lets through are still laid out once: each line takes its place
+    // as it is added, and none moves when the lines learn their sizes, so the work grows with the
+    // list and not with its square.
     BlockMaskController& card = *Cards().front();
     // Those of the features before, which go at the frame's end.
     const auto older = std::ranges::count(card.object().children(), "Feature", &SceneObject::name);
-    card.setMaskIndex(0);
+    card.ShowFeatures(std::vector(1000, MaskFeature{MaskFeatureType::MoreCoins, 20}));
     const auto places = [&card](std::ptrdiff_t skipped) {
         std::vector<Vec2> lines;
         for (SceneObject* child : card.object().children()) {

@@ -75,9 +75,12 @@ void BlockMaskController::setMaskIndex(int index) {
 void BlockMaskController::UpdateContent() {
     iconMask->setMaskIndex(maskIndex_);
     lblHeader->setTextKey("str.char.name." + std::to_string(maskIndex_));
+    ShowFeatures(dm().MaskFeatures(maskIndex_));
+}
 
+void BlockMaskController::ShowFeatures(const std::vector<MaskFeature>& features) {
     for (const TextFieldNew* label : std::exchange(labels_, {})) label->object().Destroy();
-    for (const auto& [type, value] : dm().MaskFeatures(maskIndex_)) {
+    for (const auto& [type, value] : features) {
         if (type > MaskFeatureType::NoMonkeys) continue;
         AddLine(lblDescriptionTemplate,
                 "str.char.description." + std::to_string(static_cast<int>(type)))

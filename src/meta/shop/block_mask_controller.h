@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "data/records/mask_info.h"
 #include "screens/screen.h"
 
 namespace vorl {
@@ -32,6 +33,8 @@ public:
     int maskIndex() const { return maskIndex_; }
     /// Fills the card.
     void setMaskIndex(int index);
+    /// The card's lines, for these features in place of the mask's own.
+    void ShowFeatures(const std::vector<MaskFeature>& features);
 
     void UpdateButtonState();
     void SetBadgeActive(bool active) { badgeTransform->setActive(active); }
