@@ -28,6 +28,7 @@ clashes=(
     '"RouletteMoneyBoxMin": 1000, "RouletteMoneyBoxMax": 0'
     '"LavaSpeedInit": 2, "LavaSpeedMax": 0'
     '"SnakesCountMin": "10", "SnakesCountMax": "0"'
+    '"SnakesCountMin": "1 3", "SnakesCountMax": "9 2"'
     '"SnakeCyclesMin": "1 10", "SnakeCyclesMax": "1"'
     '"SnakeOffsetMin": "10", "SnakeOffsetMax": "1"'
     '"MonkeysCountMin": "10", "MonkeysCountMax": "0 1"'

@@ -1,5 +1,6 @@
 #include "data/r_settings.h"
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -28,6 +29,24 @@ Defaults& defaults() {
     auto& tables = PerGame<Defaults>();
     if (!tables.built) RSettings::InitDefaults();
     return tables;
+}
+
+/// What the game takes of the service's values, made again when they change.
+struct Taken {
+    std::uint64_t revision = 0;
+    RSettings::Texts values;
+};
+
+/// The service's text for a key, once it has been checked; nothing when its default holds.
+const std::string* Remote(std::string_view key) {
+    defaults();
+    const RemoteSettings& service = *Services::current().remoteSettings;
+    Taken& taken = PerGame<Taken>();
+    if (const std::uint64_t revision = service.revision(); taken.revision != revision) {
+        taken = {revision, RSettings::Vetted(service.source(), service.values())};
+    }
+    const auto found = taken.values.find(key);
+    return found == taken.values.end() ? nullptr : &found->second;
 }
 
 /// The defaults in the text form that remote.json takes.
@@ -73,17 +92,21 @@ Number ListNumber(std::string_view key, int index, bool clampIndex) {
 }  // namespace
 
 int RSettings::GetInt(Key key) {
-    return Services::current().remoteSettings->GetInt(key, Lookup(defaults().iDefault, key));
+    const std::string* remote = Remote(key);
+    const auto number = remote ? ParseNumber<int>(*remote) : std::nullopt;
+    return number ? *number : Lookup(defaults().iDefault, key);
 }
 
 float RSettings::GetFloat(Key key) {
+    const std::string* remote = Remote(key);
+    if (const auto number = remote ? ParseNumber<float>(*remote) : std::nullopt) return *number;
     const auto intDefault = static_cast<float>(Lookup(defaults().iDefault, key));
-    return Services::current().remoteSettings->GetFloat(
-        key, Lookup(defaults().fDefault, key, intDefault));
+    return Lookup(defaults().fDefault, key, intDefault);
 }
 
 std::string RSettings::GetString(Key key) {
-    return Services::current().remoteSettings->GetString(key, Lookup(defaults().sDefault, key));
+    const std::string* remote = Remote(key);
+    return remote ? *remote : Lookup(defaults().sDefault, key);
 }
 
 int RSettings::GetInt(Key key, int index, bool clampIndex) {

@@ -6,13 +6,17 @@
 #include <vector>
 
 #include "data/remote/r_settings_keys.h"
+#include "services/remote/remote_settings.h"
 
 namespace vorl {
 
-/// The game's tunable numbers. Every lookup asks the remote-settings service, and falls back on a
-/// built-in default, or on 0 or the empty text for a key that has none.
+/// The game's tunable numbers. Every lookup takes what the remote-settings service holds, once it
+/// has been checked, and falls back on a built-in default, or on 0 or the empty text for a key
+/// that has none.
 class RSettings : public RSettingsKeys {
 public:
+    using Texts = std::map<std::string, std::string, std::less<>>;
+
     static int GetInt(Key key);
     static bool GetBool(Key key) { return GetInt(key) != 0; }
     /// A key with an int default only is read with that.
@@ -54,8 +58,13 @@ public:
         std::string why;
     };
     /// Those of `values`, which stand in for the defaults of their keys, each once.
-    static std::vector<Clash> Clashes(
-        const std::map<std::string, std::string, std::less<>>& values);
+    static std::vector<Clash> Clashes(const Texts& values);
+
+    /// What the game takes of a service's values: those that fit their ranges and clash with no
+    /// other, with flags as 1 or 0. Each that it refuses is named in an alert that begins with
+    /// `source`, and its default holds; so do the defaults of all the keys of a clash. Lookups
+    /// make this once for each revision of the service's values.
+    static Texts Vetted(std::string_view source, const RemoteValues& values);
 
     /// Runs by itself at the first lookup. A default outside its own range throws, as do a key
     /// without a range and defaults that clash.

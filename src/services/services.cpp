@@ -13,7 +13,7 @@ namespace vorl {
 Services::Services() {
     const std::filesystem::path& dataDir = Device::current().dataDir;
     settings = ServiceSettings::Load(dataDir);
-    const auto remoteValues = std::make_shared<RemoteTable>(LoadRemoteValues(dataDir));
+    const auto remoteValues = std::make_shared<const RemoteValues>(LoadRemoteValues(dataDir));
 
     mediation = std::make_unique<LocalMediation>(settings);
     mobileAds = std::make_unique<LocalMobileAds>(settings);

@@ -20,16 +20,39 @@ TEST_F(RSettingsTest, RemoteValuesOverrideDefaultsAtEveryLookup) {
     EXPECT_EQ(RSettings::GetInt(RSettings::ShieldCost), 5);
 }
 
-TEST_F(RSettingsTest, ListsClampOrEndAndRefuseMalformedNumbers) {
+TEST_F(RSettingsTest, ListsClampOrEndAndMalformedOnesGiveWayToTheirDefaults) {
     EXPECT_EQ(RSettings::GetInt(RSettings::MaskUnlockCost, 25, true), 5000);
     EXPECT_EQ(RSettings::GetInt(RSettings::MaskUnlockCost, 25, false), 0);
     EXPECT_EQ(RSettings::GetInt(RSettings::RouletteWinChances, -3, false), 100);
 
-    remote = {{"Unknown", "1 2"}, {"MaskUnlockCost", ""}, {"FreezeDuration", "1  2"}};
+    remote = {{"Unknown", "1 2"}, {"MaskUnlockCost", "7 8"}, {"FreezeDuration", "1  2"}};
     EXPECT_EQ(RSettings::GetInt("Unknown", 0, true), 0);
-    EXPECT_EQ(RSettings::GetInt(RSettings::MaskUnlockCost, 0, true), 0);
-    EXPECT_EQ(RSettings::GetInt(RSettings::FreezeDuration, 2, true), 2);
-    EXPECT_THROW(RSettings::GetInt(RSettings::FreezeDuration, 1, true), std::runtime_error);
+    EXPECT_EQ(RSettings::GetInt(RSettings::MaskUnlockCost, 1, true), 8);
+    EXPECT_EQ(RSettings::GetInt(RSettings::FreezeDuration, 2, true), 7);
+    EXPECT_EQ(RSettings::GetInt(RSettings::FreezeDuration, 1, true), 6);
+}
+
+TEST_F(RSettingsTest, ValuesAreCheckedWhateverTheirSourceAndNamedOnce) {
+    // As a service other than the file would give them.
+    remote = {{"ShieldCost", "-500"},
+              {"LavaSpeedInit", "0.3"},
+              {"LavaSpeedMax", "0.2"},
+              {"Misspelt", "1"},
+              {"CoinChance", "0.5"}};
+    log.clear();
+    EXPECT_EQ(RSettings::GetInt(RSettings::ShieldCost), 200);
+    EXPECT_FLOAT_EQ(RSettings::GetFloat(RSettings::LavaSpeedInit), 0.19f);
+    EXPECT_FLOAT_EQ(RSettings::GetFloat(RSettings::LavaSpeedMax), 0.38f);
+    EXPECT_FLOAT_EQ(RSettings::GetFloat(RSettings::CoinChance), 0.5f);
+    EXPECT_THAT(log, testing::UnorderedElementsAre(
+                         testing::HasSubstr(R"("-500" is not a fitting number for "ShieldCost")"),
+                         testing::HasSubstr(R"("Misspelt" is unknown)"),
+                         testing::HasSubstr(R"("LavaSpeedInit" 0.3 is above "LavaSpeedMax" 0.2)")));
+
+    remote["ShieldCost"] = "5";
+    EXPECT_EQ(RSettings::GetInt(RSettings::ShieldCost), 5);
+    // Checked again once they change: what is still wrong is named again.
+    EXPECT_EQ(log.size(), 5);
 }
 
 TEST_F(RSettingsTest, EachTunableTakesOnlyWhatKeepsTheGamePlayable) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -36,21 +38,29 @@ protected:
     std::map<std::string, std::string, std::less<>> remote;
 
 private:
+    /// The test's values, as they are at each lookup.
     struct TestRemote : RemoteSettings {
-        explicit TestRemote(const decltype(remote)& values) : values(values) {}
+        explicit TestRemote(const decltype(remote)& given) : given(given) {}
 
-        int GetInt(std::string_view key, int fallback) override {
-            return values.contains(key) ? std::stoi(GetString(key, {})) : fallback;
+        std::string_view source() const override { return "remote.json"; }
+        const RemoteValues& values() const override {
+            revision();
+            return held;
         }
-        float GetFloat(std::string_view key, float fallback) override {
-            return values.contains(key) ? std::stof(GetString(key, {})) : fallback;
-        }
-        std::string GetString(std::string_view key, std::string_view fallback) override {
-            const auto found = values.find(key);
-            return found == values.end() ? std::string(fallback) : found->second;
+        std::uint64_t revision() const override {
+            const bool same = std::ranges::equal(given, held, [](const auto& a, const auto& b) {
+                return a.first == b.first && a.second == b.second.text;
+            });
+            if (!same || revision_ == 0) {
+                held = RemoteValues(given.begin(), given.end());
+                revision_ = NextRevision();
+            }
+            return revision_;
         }
 
-        const decltype(remote)& values;
+        const decltype(remote)& given;
+        mutable RemoteValues held;
+        mutable std::uint64_t revision_ = 0;
     };
 
     void UseTestRemote() {

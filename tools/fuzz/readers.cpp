@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <map>
+#include <memory>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -29,6 +30,7 @@
 #include "framework/text/csv_reader.h"
 #include "services/local/local_remote.h"
 #include "services/service_settings.h"
+#include "services/services.h"
 
 namespace vorl {
 namespace {
@@ -134,13 +136,17 @@ void FuzzSettings(std::string_view input) {
         ServiceSettings::Load(InputFile("settings.json", input).folder);
     Promise(settings.cipherKey.size() == ServiceSettings{}.cipherKey.size(), "a bad key got in");
 
-    const RemoteValues values = LoadRemoteValues(InputFile("remote.json", input).folder);
-    LocalRemoteSettings remote(values);
-    for (const auto& entry : values) {
+    Services::current().remoteSettings = std::make_unique<LocalRemoteSettings>(
+        LoadRemoteValues(InputFile("remote.json", input).folder));
+    const auto& values = Services::current().remoteSettings->values();
+    const RSettings::Texts taken = RSettings::Vetted("remote.json", values);
+    for (const auto& entry : taken) {
         Promise(RSettings::Check(entry.first, entry.second) == RSettings::Fit::Fits,
                 "a value out of its range got in");
-        remote.GetInt(entry.first, 0);
-        Promise(std::isfinite(remote.GetFloat(entry.first, 0)), "a number is not finite");
+    }
+    for (const auto& entry : values) {
+        RSettings::GetInt(entry.first);
+        Promise(std::isfinite(RSettings::GetFloat(entry.first)), "a number is not finite");
     }
 }
 

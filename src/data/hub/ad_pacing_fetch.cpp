@@ -27,10 +27,15 @@ void TakeFetchedDelay(RemoteConfig& config, int& delay) {
         config.Activate();
         const std::string text = config.GetString(RSettings::AdsInterstitialDelay);
         Log::Error("stringValue:" + text);
-        if (const auto number = ParseNumber<int>(text)) {
-            delay = *number;
-        } else {
+        const auto number = ParseNumber<int>(text);
+        if (!number) {
             Log::Error("Configuration JsonDeserializationException : not a whole number");
+        } else if (RSettings::Check(RSettings::AdsInterstitialDelay, text) !=
+                   RSettings::Fit::Fits) {
+            Log::Error(fmt::format("Configuration: {} is not a fitting number, which takes {}",
+                                   text, RSettings::Takes(RSettings::AdsInterstitialDelay)));
+        } else {
+            delay = *number;
         }
         Log::Error(fmt::format("Remote data loaded and ready (last fetch time {0}).",
                                DateText(fetch.fetchTime)));

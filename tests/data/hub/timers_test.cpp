@@ -49,16 +49,17 @@ TEST_F(TimersTest, SpinsRefillByWholeCooldownsEvenWhileTheGameIsClosed) {
 }
 
 TEST_F(TimersTest, AListenerThatReadsTheSpinsAgainFindsThemSettled) {
-    remote["ChestMax"] = "2147483647";
+    remote["ChestMax"] = "100";
     StartAfterTutorial();
     int reads = 0;
     std::vector<int> seen;
     const Subscription listener = DataManager::OnSpinsChanged.Subscribe([&] {
         if (++reads < 100) seen.push_back(dm().freeSpins());
     });
-    // Without a stamp the timer counts from 1970, which is a great many cooldowns.
+    // Without a stamp the timer counts from 1970, which is a great many cooldowns, and more
+    // spins than the chest holds.
     const int spins = dm().freeSpins();
-    EXPECT_EQ(spins, (kStartUtc - kStartUtc % kCooldown) / kCooldown);
+    EXPECT_EQ(spins, 100);
     EXPECT_THAT(seen, ElementsAre(spins));
     EXPECT_EQ(dm().timeToNextSpin(), kCooldown - kStartUtc % kCooldown);
     EXPECT_EQ(dm().freeSpins(), spins);

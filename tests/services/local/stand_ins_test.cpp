@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "data/data_manager.h"
+#include "data/r_settings.h"
 #include "engine/input/input.h"
 #include "engine/resources/files.h"
 #include "framework/text/text_field_new.h"
@@ -122,14 +123,12 @@ TEST_F(StandIns, MalformedSettingsAreNamedAndIgnoredWhole) {
 TEST_F(StandIns, RemoteValuesOverrideDefaultsInBothServices) {
     StartWithFile("remote.json", R"({"ShieldCost": 3, "PlayerSpeed": 5.5, "UpgradeForAds": true,
                                      "MaskUnlockCost": "1 2"})");
-    RemoteSettings& remote = *Services::current().remoteSettings;
-    EXPECT_EQ(remote.GetInt("ShieldCost", 9), 3);
-    EXPECT_EQ(remote.GetFloat("PlayerSpeed", 9), 5.5f);
-    EXPECT_EQ(remote.GetInt("UpgradeForAds", 9), 1);
-    EXPECT_EQ(remote.GetString("MaskUnlockCost", ""), "1 2");
-    EXPECT_EQ(remote.GetInt("ChestCost", 9), 9);
-    EXPECT_EQ(remote.GetInt("PlayerSpeed", 9) + remote.GetInt("PlayerSpeed", 9), 18);
-    EXPECT_THAT(log, ElementsAre(HasSubstr("remote.json")));
+    EXPECT_EQ(RSettings::GetInt(RSettings::ShieldCost), 3);
+    EXPECT_EQ(RSettings::GetFloat(RSettings::PlayerSpeed), 5.5f);
+    EXPECT_EQ(RSettings::GetInt(RSettings::UpgradeForAds), 1);
+    EXPECT_EQ(RSettings::GetString(RSettings::MaskUnlockCost), "1 2");
+    EXPECT_EQ(RSettings::GetInt(RSettings::ChestCost), 200);
+    EXPECT_THAT(log, IsEmpty());
 
     RemoteConfig& config = *Services::current().remoteConfig;
     config.SetDefaults({{"ShieldCost", "default"}});
@@ -139,14 +138,15 @@ TEST_F(StandIns, RemoteValuesOverrideDefaultsInBothServices) {
     EXPECT_EQ(config.GetString("ShieldCost"), "3");
 
     StartWithFile("remote.json", R"({"ShieldCost": 3, "MaskUnlockCost": [1, 2]})");
-    EXPECT_EQ(Services::current().remoteSettings->GetInt("ShieldCost", 9), 9);
+    EXPECT_EQ(RSettings::GetInt(RSettings::ShieldCost), 200);
     EXPECT_THAT(log, ElementsAre(HasSubstr("remote.json")));
 }
 
-TEST_F(StandIns, RemoteValuesOutOfRangeAndUnknownKeysAreNamedOnceAtStartAndDropped) {
+TEST_F(StandIns, RemoteValuesOutOfRangeAndUnknownKeysAreNamedOnceAndDropped) {
     StartWithFile("remote.json", R"({"ShieldCost": -500, "PlayerSpeed": -1, "ChestMax": 2147483647,
         "UpgradeMagnetCost": "a b c", "AdsInterstitialDelay": -3, "Misspelt": 1, "Misspelt": 2,
         "AdsDailyVideoLimit": -1, "ChestCost": 0})");
+    EXPECT_EQ(RSettings::GetInt(RSettings::ShieldCost), 200);
     EXPECT_THAT(log, UnorderedElementsAre(
                          HasSubstr(R"("-500" is not a fitting number for "ShieldCost", which )"
                                    R"(takes a whole number from 0 to 1000000. Using the default.)"),
@@ -156,17 +156,13 @@ TEST_F(StandIns, RemoteValuesOutOfRangeAndUnknownKeysAreNamedOnceAtStartAndDropp
                          HasSubstr(R"("-3" is not a fitting number for "AdsInterstitialDelay")"),
                          HasSubstr(R"(remote.json: "Misspelt" is unknown. Ignoring it.)")));
 
-    RemoteSettings& remote = *Services::current().remoteSettings;
-    for (const char* key : {"ShieldCost", "PlayerSpeed", "ChestMax", "UpgradeMagnetCost",
-                            "AdsInterstitialDelay", "Misspelt"}) {
-        EXPECT_EQ(remote.GetString(key, "default"), "default") << key;
-    }
-    EXPECT_EQ(remote.GetInt("AdsDailyVideoLimit", 5), -1);
-    EXPECT_EQ(remote.GetInt("ChestCost", 200), 0);
-    RemoteConfig& config = *Services::current().remoteConfig;
-    config.Fetch(0, [&](RemoteConfig::Outcome) { config.Activate(); });
-    RunFrames(2);
-    EXPECT_EQ(config.GetString("AdsInterstitialDelay"), "");
+    EXPECT_EQ(RSettings::GetFloat(RSettings::PlayerSpeed), 5);
+    EXPECT_EQ(RSettings::GetInt(RSettings::ChestMax), 1);
+    EXPECT_EQ(RSettings::GetInt(RSettings::UpgradeMagnetCost, 0, true), 200);
+    EXPECT_EQ(RSettings::GetInt(RSettings::AdsInterstitialDelay), 0);
+    EXPECT_EQ(RSettings::GetInt("Misspelt"), 0);
+    EXPECT_EQ(RSettings::GetInt(RSettings::AdsDailyVideoLimit), -1);
+    EXPECT_EQ(RSettings::GetInt(RSettings::ChestCost), 0);
     EXPECT_EQ(log.size(), 6) << "a lookup names nothing again";
 }
 
@@ -190,7 +186,7 @@ TEST_F(StandIns, FilesThatAreNotStrictlyJsonAreNamedWithTheLineAndColumnAndIgnor
     };
     for (const auto& [file, text, where] : cases) {
         StartWithFile(file, text);
-        EXPECT_EQ(Services::current().remoteSettings->GetInt("ShieldCost", 9), 9) << text;
+        EXPECT_EQ(RSettings::GetInt(RSettings::ShieldCost), 200) << text;
         EXPECT_EQ(settings().ads, AdsMode::Quiet) << text;
         EXPECT_THAT(log, ElementsAre(HasSubstr(fmt::format("{} is malformed: {}: ", file, where))))
             << text;
@@ -201,6 +197,7 @@ TEST_F(StandIns, FilesThatAreNotStrictlyJsonAreNamedWithTheLineAndColumnAndIgnor
 TEST_F(StandIns, NumbersBeyondAnyRangeAndValuesOfTheWrongKindAreTheirKeysErrors) {
     StartWithFile("remote.json", R"({"ShieldCost": 1e400, "PlayerSpeed": 1e-320, "ChestCost": true,
         "ReviveCost": null, "UpgradeForAds": true, "AllDotsReward": 7, "RateUsUrl": null})");
+    EXPECT_EQ(RSettings::GetInt(RSettings::AllDotsReward), 7);
     EXPECT_THAT(
         log, UnorderedElementsAre(
                  HasSubstr(R"("1e400" is not a fitting number for "ShieldCost", which )"),
@@ -209,28 +206,22 @@ TEST_F(StandIns, NumbersBeyondAnyRangeAndValuesOfTheWrongKindAreTheirKeysErrors)
                            R"(whole number from 0 to 1000000. Using the default.)"),
                  HasSubstr(R"(null is not a fitting number for "ReviveCost")"),
                  HasSubstr(R"(null is not a fitting text for "RateUsUrl", which takes any text)")));
-    RemoteSettings& remote = *Services::current().remoteSettings;
-    for (const char* key : {"ShieldCost", "PlayerSpeed", "ChestCost", "ReviveCost", "RateUsUrl"}) {
-        EXPECT_EQ(remote.GetString(key, "default"), "default") << key;
-    }
-    EXPECT_EQ(remote.GetInt("UpgradeForAds", 0), 1);
-    EXPECT_EQ(remote.GetInt("AllDotsReward", 0), 7);
+    EXPECT_EQ(RSettings::GetInt(RSettings::ShieldCost), 200);
+    EXPECT_EQ(RSettings::GetFloat(RSettings::PlayerSpeed), 5);
+    EXPECT_EQ(RSettings::GetInt(RSettings::ChestCost), 200);
+    EXPECT_EQ(RSettings::GetInt(RSettings::ReviveCost), 200);
+    EXPECT_EQ(RSettings::GetString(RSettings::RateUsUrl), "");
+    EXPECT_TRUE(RSettings::GetBool(RSettings::UpgradeForAds));
 }
 
 TEST_F(StandIns, ClashingValuesAreNamedOnceAndGiveWayToTheDefaultsOfBothKeys) {
     StartWithFile("remote.json", R"({"RouletteMoneyBoxMin": 1000, "RouletteMoneyBoxMax": 0,
         "LavaSpeedInit": 2, "ShieldCost": 7, "LocalOfferCoins": "1 2"})");
-    RemoteSettings& remote = *Services::current().remoteSettings;
-    for (const char* key :
-         {"RouletteMoneyBoxMin", "RouletteMoneyBoxMax", "LavaSpeedInit", "LocalOfferCoins"}) {
-        EXPECT_EQ(remote.GetString(key, "default"), "default") << key;
-    }
-    EXPECT_EQ(remote.GetInt("ShieldCost", 0), 7);
-    RemoteConfig& config = *Services::current().remoteConfig;
-    config.Fetch(0, [&](RemoteConfig::Outcome) { config.Activate(); });
-    RunFrames(2);
-    EXPECT_EQ(config.GetString("LavaSpeedInit"), "");
-    EXPECT_EQ(config.GetString("ShieldCost"), "7");
+    EXPECT_EQ(RSettings::GetInt(RSettings::RouletteMoneyBoxMin), 8);
+    EXPECT_EQ(RSettings::GetInt(RSettings::RouletteMoneyBoxMax), 12);
+    EXPECT_FLOAT_EQ(RSettings::GetFloat(RSettings::LavaSpeedInit), 0.19f);
+    EXPECT_EQ(RSettings::GetString(RSettings::LocalOfferCoins), "1100 3500 7100");
+    EXPECT_EQ(RSettings::GetInt(RSettings::ShieldCost), 7);
     EXPECT_THAT(log,
                 UnorderedElementsAre(
                     HasSubstr(R"(remote.json: "RouletteMoneyBoxMin" 1000 is above )"
@@ -257,6 +248,7 @@ TEST_F(StandIns, MessagesSayWhatIsReallyWrong) {
     };
     for (const auto& [file, text, message] : cases) {
         StartWithFile(file, text);
+        RSettings::GetInt(RSettings::ShieldCost);
         EXPECT_THAT(log, ElementsAre(HasSubstr(message))) << file;
     }
 }
