@@ -35,8 +35,9 @@ struct Flags {
 
 void KeepLog(const std::filesystem::path& file) {
     const auto log = std::make_shared<LogFile>(file, kLogCapacity);
-    Console::setSink([log](LogLevel, std::string_view line) { log->Append(line); },
-                     /*showAlerts=*/true);
+    Console::setSink(
+        [log](LogLevel level, std::string_view line) { log->Append(LogLine(level, line)); },
+        /*showAlerts=*/true);
 }
 
 /// Started from a menu, the game has no terminal to say why it stops.

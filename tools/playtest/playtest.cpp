@@ -156,8 +156,8 @@ void Playtest::Launch() {
 
     engine_.emplace(std::move(device), options_.seed);
     if (options_.trace) {
-        Console::setSink([](LogLevel, std::string_view line) {
-            fmt::print(stderr, "[{:8.3f}] {}\n", Time::unscaledNow(), line);
+        Console::setSink([](LogLevel level, std::string_view line) {
+            fmt::print(stderr, "[{:8.3f}] {}\n", Time::unscaledNow(), LogLine(level, line));
         });
     }
     engine_->Start(options_.scenes());

@@ -20,6 +20,15 @@ struct ConsoleState {
 
 }  // namespace
 
+std::string LogLine(LogLevel level, std::string_view line) {
+    switch (level) {
+        case LogLevel::Info: return std::string(line);
+        case LogLevel::Warning: return fmt::format("warning: {}", line);
+        case LogLevel::Error: return fmt::format("error: {}", line);
+    }
+    return std::string(line);
+}
+
 void Console::Write(LogLevel level, std::string_view line) {
     if (const Sink& sink = PerGame<ConsoleState>().sink) sink(level, line);
 }

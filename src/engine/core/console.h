@@ -8,14 +8,20 @@
 
 namespace vorl {
 
+/// `Info` is the trace of what the game does; `Warning`, something refused or set aside; `Error`,
+/// an alert or a fault.
 enum class LogLevel { Info, Warning, Error };
+
+/// A line as a log file keeps it: the trace as it is, anything else after its level, so that a
+/// failure stands out among the trace.
+std::string LogLine(LogLevel level, std::string_view line);
 
 /// The platform log, and the list of the game's own faults.
 class Console {
 public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
 
-    /// One line of the game's trace. Even at error level it is not a fault.
+    /// One line of the log. Even at error level it is not a fault.
     static void Write(LogLevel level, std::string_view line);
 
     /// Something that the player or the developer must hear of, but that is not a bug: a failed

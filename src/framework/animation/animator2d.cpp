@@ -4,15 +4,15 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/console.h"
 #include "engine/core/time.h"
 #include "engine/ui/image.h"
-#include "framework/core/log.h"
 
 namespace vorl {
 namespace {
 
 int Refuse(const std::string& operation) {
-    Log::Error(operation + " is usable for UI objects only");
+    Console::Report(operation + " is usable for UI objects only");
     return -1;
 }
 

@@ -3,24 +3,32 @@
 #include <string_view>
 
 #include "engine/core/console.h"
+#include "framework/core/custom_debug.h"
 
 namespace vorl {
 
-/// The game's trace. Only `Error`, `Red` and `Green` reach the log.
+/// The game's trace, written as it is. `Error`, `Red` and `Green` are its lines, at the console's
+/// trace level: a fault is reported through `Console::Report` instead. The other colours are debug
+/// lines, written only where the build defines `DEBUG_TARGET`, as `CustomDebug`'s are.
 class Log {
 public:
-    static void Error(std::string_view text) { Console::Write(LogLevel::Error, text); }
+    static void Error(std::string_view text) { Console::Write(LogLevel::Info, text); }
     static void Red(std::string_view text) { Error(text); }
     static void Green(std::string_view text) { Error(text); }
 
-    static void Info(std::string_view /*text*/) {}
-    static void Warning(std::string_view /*text*/) {}
-    static void Blue(std::string_view /*text*/) {}
-    static void Yellow(std::string_view /*text*/) {}
-    static void White(std::string_view /*text*/) {}
-    static void Magenta(std::string_view /*text*/) {}
-    static void Violet(std::string_view /*text*/) {}
-    static void Black(std::string_view /*text*/) {}
+    static void Info(std::string_view text) { Debug(LogLevel::Info, text); }
+    static void Warning(std::string_view text) { Debug(LogLevel::Warning, text); }
+    static void Blue(std::string_view text) { Info(text); }
+    static void Yellow(std::string_view text) { Info(text); }
+    static void White(std::string_view text) { Info(text); }
+    static void Magenta(std::string_view text) { Info(text); }
+    static void Violet(std::string_view text) { Info(text); }
+    static void Black(std::string_view text) { Info(text); }
+
+private:
+    static void Debug(LogLevel level, std::string_view text) {
+        if (CustomDebug::Enable) Console::Write(level, text);
+    }
 };
 
 }  // namespace vorl

@@ -67,7 +67,10 @@ TEST_F(Animator2dTest, StoppingKeepsTheValueAndMisuseIsHarmless) {
     EXPECT_EQ(animator.FadeTo(0, 1), -1);
     EXPECT_EQ(animator.ResizeTo({1, 1}, 1), -1);
     EXPECT_EQ(animator.ResizeBy({1, 1}, 1), -1);
-    EXPECT_EQ(log.back(), "ResizeBy is usable for UI objects only");
+    EXPECT_THAT(Console::TakeFaults(),
+                testing::ElementsAre("FadeTo is usable for UI objects only",
+                                     "ResizeTo is usable for UI objects only",
+                                     "ResizeBy is usable for UI objects only"));
     animator.StopAnimation(99);
 
     bool finished = false;
