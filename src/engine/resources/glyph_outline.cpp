@@ -3,34 +3,18 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <functional>
 #include <numbers>
 #include <vector>
-
-#include "engine/resources/stroke_widening.h"
 
 namespace vorl {
 namespace {
 
-/// Gaps narrower than this share of the em, and specks and holes smaller than its square, cannot
-/// be told at that size.
-constexpr int kEmsPerSeenPart = 20;
 /// How far strokes may grow past the frame of the face's own, in pixels: up and down, where lines
 /// are set apart, but not across, where the next glyph may stand as close as a pixel.
 constexpr int kGrowthPastFrame = 1;
-/// The middles of gaps are judged only this many pixels from ink or farther, in gaps at least
-/// three pixels wide; whether narrower ones stay open is judged by counting the gaps.
-constexpr float kLeastSeenClearance = 1.5f;
-/// Of a glyph's gaps, a bolder weight may fill the middles of no more than this share, as where
-/// two strokes meet at an angle; more, and gaps fill along their length.
-constexpr float kMostGapsFilled = 0.1f;
-/// Clear space farther than this share of the em from ink is open space, not a gap.
-constexpr float kGapReachEms = 1.0f / 6;
 /// Strokes that no gap holds back grow up to this many pixels more than the growth that the weight
 /// asks, to make up for those that gaps hold back.
 constexpr int kMostGrowthToMakeUp = 2;
-/// Above this many pixels to the em, as while a label zooms, the weight is judged at this size.
-constexpr int kLargestJudgedEm = 128;
 /// Two neighbours whose nearest ink lies this far apart in direction, as a cosine, lie on either
 /// side of the middle of a gap.
 constexpr float kFacing = -0.5f;
@@ -65,63 +49,6 @@ private:
     const InkGrid& ink_;
     std::vector<Vec2> nearest_;
 };
-
-/// Of the clear pixels no farther than `reach` from ink, those in the middle of a gap between
-/// strokes that face each other, and that lie at least `clearance` from ink.
-std::vector<Vec2> GapMiddles(const InkGrid& ink, float reach, float clearance) {
-    const InkDistances distances(ink);
-    std::vector<Vec2> middles;
-    for (int y = 0; y < ink.height(); ++y) {
-        for (int x = 0; x < ink.width(); ++x) {
-            const float distance = glm::length(distances.Away(x, y));
-            if (ink(x, y) || distance > reach || distance < clearance) continue;
-            if (distances.TurnsAcross(x, y)) middles.emplace_back(x, y);
-        }
-    }
-    return middles;
-}
-
-/// The share of `middles`, pixels of `own`, that are ink in `bold`.
-float ShareFilled(const GlyphOutlineMask& own, const std::vector<Vec2>& middles,
-                  const GlyphOutlineMask& bold) {
-    if (middles.empty()) return 0;
-    const int top = own.bottom + own.ink.height();
-    const int boldTop = bold.bottom + bold.ink.height();
-    int filled = 0;
-    for (const Vec2 middle : middles) {
-        // The same pixel, measured from the pen, in the bolder glyph's frame.
-        const int x = static_cast<int>(middle.x) + own.left - bold.left;
-        const int y = static_cast<int>(middle.y) + boldTop - top;
-        filled += !bold.ink.inside(x, y) || bold.ink(x, y);
-    }
-    return static_cast<float>(filled) / static_cast<float>(middles.size());
-}
-
-/// The holes of at least `leastArea` pixels, each as its pixels measured from the pen.
-std::vector<GridPixels> HolesFromPen(const GlyphOutlineMask& mask, int leastArea) {
-    std::vector<GridPixels> holes = FindHoles(mask.ink, leastArea);
-    const int top = mask.bottom + mask.ink.height() - 1;
-    for (GridPixels& hole : holes) {
-        for (auto& [x, y] : hole) {
-            x += mask.left;
-            y = top - y;
-        }
-    }
-    return holes;
-}
-
-/// Whether each of `holes` keeps some of its pixels clear in `bold`, so that holes are kept, not
-/// swapped for new ones where strokes meet.
-bool KeepsHoles(const std::vector<GridPixels>& holes, const GlyphOutlineMask& bold) {
-    const int top = bold.bottom + bold.ink.height() - 1;
-    return std::ranges::all_of(holes, [&](const GridPixels& hole) {
-        return std::ranges::any_of(hole, [&](const std::array<int, 2>& pixel) {
-            const int x = pixel[0] - bold.left;
-            const int y = top - pixel[1];
-            return bold.ink.inside(x, y) && !bold.ink(x, y);
-        });
-    });
-}
 
 /// Whether inking the clear pixel at `x`, `y` leaves, to either side of it along its row and its
 /// column, either no clear, or clear that runs out of the mask, or a run of at least `leastGap`
@@ -299,49 +226,6 @@ GlyphOutlineMask DrawOutline(const GlyphOutline& outline, int pixelsPerEm) {
     const int width = static_cast<int>(std::ceil(high.x) - std::floor(low.x));
     const int height = static_cast<int>(std::ceil(high.y) - std::floor(low.y));
     return {left, bottom, FillNonZero(points, outline.contourEnds, left, bottom, width, height)};
-}
-
-GlyphOutlineMask DrawBoldest(std::span<const GlyphOutline> weights, int pixelsPerEm) {
-    if (weights.empty() || pixelsPerEm <= 0) return {};
-    if (weights.size() == 1) return DrawOutline(weights.front(), pixelsPerEm);
-    // Gaps grow with the em, so a weight that keeps them at one size keeps them larger too.
-    const int judgedAt = std::min(pixelsPerEm, kLargestJudgedEm);
-    GlyphOutlineMask own = DrawOutline(weights.front(), judgedAt);
-    const int seen = judgedAt / kEmsPerSeenPart;
-    const int least = std::max(1, seen * seen);
-    const int gaps = CountComponents(own.ink, least).second;
-    const std::vector<GridPixels> holes = HolesFromPen(own, least);
-    // Strokes closer than can be seen at this size may touch.
-    const int strokes = CountComponents(Dilated(own.ink, seen / 2), least).first;
-    // The gaps that open to the outside count too, as between the teeth of a comb, where they are
-    // wide enough to be seen filling up.
-    const std::vector<Vec2> middles =
-        GapMiddles(own.ink, static_cast<float>(judgedAt) * kGapReachEms, kLeastSeenClearance);
-    // The weights of a face and of a heavier one need not rise in order: of those that keep the
-    // gaps, the one with the most ink.
-    struct Candidate {
-        int ink;
-        const GlyphOutline* outline;
-        GlyphOutlineMask mask;
-    };
-    std::vector<Candidate> byInk;
-    for (const GlyphOutline& bolder : weights.subspan(1)) {
-        GlyphOutlineMask bold = DrawOutline(bolder, judgedAt);
-        byInk.push_back({InkArea(bold.ink), &bolder, std::move(bold)});
-    }
-    std::ranges::stable_sort(byInk, std::greater{}, &Candidate::ink);
-    for (Candidate& bolder : byInk) {
-        const GlyphOutlineMask& bold = bolder.mask;
-        // The quicker tests first.
-        if (!KeepsHoles(holes, bold) || ShareFilled(own, middles, bold) > kMostGapsFilled) continue;
-        const auto [boldStrokes, boldGaps] = CountComponents(bold.ink, least);
-        if (boldGaps != gaps || boldStrokes < strokes) continue;
-        return judgedAt == pixelsPerEm ? std::move(bolder.mask)
-                                       : DrawOutline(*bolder.outline, pixelsPerEm);
-    }
-    if (judgedAt != pixelsPerEm) return DrawOutline(weights.front(), pixelsPerEm);
-    own.ink = WidenStrokes(own.ink, own.ink.width() + 1, false);
-    return own;
 }
 
 }  // namespace vorl

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -29,12 +28,6 @@ struct GlyphOutlineMask {
 };
 
 GlyphOutlineMask DrawOutline(const GlyphOutline& outline, int pixelsPerEm);
-
-/// Of the same glyph at several weights, the face's own first, the one with the most ink that
-/// closes no hole, joins no strokes and fills no more than a little of the gaps between strokes
-/// that the face's own shows at this size. Where every bolder one would, the face's own is widened
-/// by a pixel where that joins no strokes and closes no gap.
-GlyphOutlineMask DrawBoldest(std::span<const GlyphOutline> weights, int pixelsPerEm);
 
 /// How wide strokes are on average, in pixels: as a long stroke has an edge on each side, twice the
 /// ink over the length of its edges.

@@ -51,64 +51,6 @@ TEST(GlyphOutlineTest, APixelIsInkWhereItsCentreIsInside) {
               (std::vector<std::string>{"##.##", "##.##", "##.##"}));
 }
 
-TEST(GlyphOutlineTest, TheBoldestWeightThatClosesNoGapIsDrawn) {
-    // Two bars with a gap between: the middle weight narrows the gap, the boldest closes it.
-    const std::vector<GlyphOutline> weights{
-        Boxes({{0.0f, 0.0f, 0.2f, 1.0f}, {0.48f, 0.0f, 0.2f, 1.0f}}),
-        Boxes({{0.0f, 0.0f, 0.3f, 1.0f}, {0.4f, 0.0f, 0.28f, 1.0f}}),
-        Boxes({{0.0f, 0.0f, 0.36f, 1.0f}, {0.34f, 0.0f, 0.34f, 1.0f}}),
-    };
-    const std::vector<std::string> rows = Rows(DrawBoldest(weights, 10));
-    ASSERT_FALSE(rows.empty());
-    EXPECT_EQ(rows.front(), "###.###");
-
-    // Where every bolder weight closes the gap, the face's own is widened without closing it.
-    const std::vector<GlyphOutline> tooBold{weights[0], weights[2]};
-    const std::vector<std::string> widened = Rows(DrawBoldest(tooBold, 10));
-    ASSERT_FALSE(widened.empty());
-    EXPECT_EQ(widened.front(), "###..###");
-}
-
-TEST(GlyphOutlineTest, NoWeightFillsTheGapsBetweenStrokes) {
-    // A comb of three teeth on a bar, at 40 pixels to the em: its gaps open to the top, so filling
-    // them closes no hole. The weights need not come in order, as a heavier face's may not.
-    const auto comb = [](float widen, float join) {
-        return Boxes({{0.0f, 0.0f, 0.5f, 0.1f},
-                      {-widen, 0.0f, 0.1f + 2 * widen + join, 0.75f},
-                      {0.2f - widen - join, 0.0f, 0.1f + 2 * widen + 2 * join, 0.75f},
-                      {0.4f - widen - join, 0.0f, 0.1f + 2 * widen + join, 0.75f}});
-    };
-    const std::vector<GlyphOutline> weights{comb(0, 0), comb(0.025f, 0), comb(0, 0.09f),
-                                            comb(0.01f, 0)};
-    const std::vector<std::string> rows = Rows(DrawBoldest(weights, 40));
-    ASSERT_FALSE(rows.empty());
-    EXPECT_EQ(rows.front(), "######..######..######");
-}
-
-TEST(GlyphOutlineTest, NoWeightTradesAHoleForANewOne) {
-    // At 40 pixels to the em, a tall ring with a small hole near its foot beside a U whose slit
-    // opens to the top. The heaviest weight fills the hole and caps the slit: as many holes and
-    // strokes as before, but not the same ones. The next keeps the hole.
-    const std::vector<Rect> ring{{0.0f, 0.0f, 0.1f, 0.9f},
-                                 {0.2f, 0.0f, 0.1f, 0.9f},
-                                 {0.1f, 0.0f, 0.1f, 0.1f},
-                                 {0.1f, 0.2f, 0.1f, 0.7f}};
-    const std::vector<Rect> u{
-        {0.5f, 0.0f, 0.1f, 0.9f}, {0.65f, 0.0f, 0.1f, 0.9f}, {0.5f, 0.0f, 0.25f, 0.1f}};
-    const auto with = [&](std::vector<Rect> more) {
-        std::vector<Rect> boxes = ring;
-        boxes.insert(boxes.end(), u.begin(), u.end());
-        boxes.insert(boxes.end(), more.begin(), more.end());
-        return Boxes(boxes);
-    };
-    const std::vector<GlyphOutline> weights{
-        with({}),
-        with({{-0.025f, 0.0f, 0.025f, 0.3f}}),
-        with({{0.1f, 0.1f, 0.1f, 0.1f}, {0.6f, 0.8f, 0.05f, 0.1f}}),
-    };
-    EXPECT_EQ(Rows(DrawBoldest(weights, 40)), Rows(DrawOutline(weights[1], 40)));
-}
-
 /// Each row `tall` times over, in a clear frame of `room` pixels.
 GlyphOutlineMask FromRows(const std::vector<std::string>& rows, int tall, int room) {
     const auto width = static_cast<int>(rows.front().size());
