@@ -106,6 +106,29 @@ TEST_F(UiTest, AScrollViewClipsTouchesCancelsClicksAndSpringsBack) {
     EXPECT_NEAR(content.rect().anchoredPosition().y, 100, 1e-3);
 }
 
+/// A flick goes on to the next child that shows, past one that is hidden.
+TEST_F(UiTest, AScrollViewThatRestsOnChildrenPassesOverHiddenOnes) {
+    SceneObject& view = AddTarget(canvas, {0, 0}, {100, 100}).object();
+    view.Add<ClipRect>();
+    SceneObject& content = view.AddChild("content");
+    content.rect().setAnchor(anchor::kTop).setPivot(anchor::kTop).setSizeDelta({100, 300});
+    auto& scroll = view.Add<ScrollView>();
+    scroll.content = content;
+    scroll.restsOnChildren = true;
+    for (int card = 0; card < 3; ++card) {
+        content.AddChild("card")
+            .rect()
+            .setAnchor(anchor::kTop)
+            .setPivot(anchor::kTop)
+            .setAnchoredPosition({0, -100.0f * static_cast<float>(card)})
+            .setSizeDelta({100, 100});
+    }
+    content.child(1).setActive(false);
+    Drag({0, -10}, {0, 30});
+    RunFor(2);
+    EXPECT_NEAR(content.rect().anchoredPosition().y, 200, 1e-3);
+}
+
 TEST_F(UiTest, TextWrapsAndSizesItselfInTheLatePass) {
     auto& text = canvas.AddChild("text").Add<Text>();
     text.setText("ONE TWO ONE TWO");
