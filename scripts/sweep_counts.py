@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""sweep_counts.py UNDAMAGED LOADED SAID: compares every key of the undamaged save with the file
+"""sweep_counts.py UNDAMAGED LOADED SAID [ALERTS]: compares every key of the undamaged save with the file
 that a launch made of the damaged one, before the game wrote to it, and holds what the damage box
 said was kept and lost against that. Prints the keys kept and lost, and on a second line what does
 not agree, or nothing.
@@ -17,14 +17,17 @@ def rows(path):
 
 undamaged, loaded = rows(sys.argv[1]), rows(sys.argv[2])
 said = sys.argv[3]
+# The alerts before the box name every key that it names only some of.
+alerts = sys.argv[4] if len(sys.argv) > 4 else ""
 missing = [key for key in undamaged if key not in loaded]
 changed = [key for key in undamaged if key in loaded and loaded[key] != undamaged[key]]
 # Keys hold dots, but a sentence ends in a dot and a blank.
 mended = re.search(r"(?:^|: |\. )((?:(?!: |\. ).)*?) held what the game cannot use", said)
 named = set(re.split(r", | and ", mended.group(1))) if mended else set()
-more = re.search(r"and (\d+) more held what", said)
+for listed in re.findall(r"^(?:vorl: )?Keys that held what the game cannot use: (.*)$", alerts, re.M):
+    named.update(listed.split(" "))
 unnamed = [key for key in changed if key not in named]
-lost = len(missing) + max(0, len(unnamed) - (int(more.group(1)) if more else 0))
+lost = len(missing) + len(unnamed)
 kept = len(undamaged) - lost
 same = len(undamaged) - len(missing) - len(changed)
 

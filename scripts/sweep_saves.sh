@@ -207,6 +207,7 @@ for entry in "${cases[@]}"; do
     # A launch that stops before the game's first frame leaves the file as the box describes it.
     said=$("$playtest" --data-dir "$work/loaded" - < /dev/null 2>&1 > /dev/null)
     status=$?
+    alerts=$said
     # The game's words, without the folder's path.
     said=$(grep -m 1 'preferences\.db' <<< "$said" | sed 's/^[a-z]*: //; s/ The old file was kept as.*//; s|/[^ ]*/||g')
     if ((status != 0)); then
@@ -230,7 +231,7 @@ for entry in "${cases[@]}"; do
     [[ $damage != commits* ]] || undamaged=$work/commits.rows
     [[ $name != journals/cut-wal ]] || undamaged=$work/rich.rows
     dump "$work/loaded" > "$work/loaded.rows"
-    { read -r kept lost && read -r bad; } < <(python3 scripts/sweep_counts.py "$undamaged" "$work/loaded.rows" "$said")
+    { read -r kept lost && read -r bad; } < <(python3 scripts/sweep_counts.py "$undamaged" "$work/loaded.rows" "$said" "$alerts")
 
     # Then the game plays on what it kept, unless it starts afresh.
     coins=-

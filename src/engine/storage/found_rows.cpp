@@ -9,7 +9,8 @@
 namespace vorl {
 namespace {
 
-/// The box names this many of the keys of each kind, and counts the rest; the log names them all.
+/// The box names this many of the keys of each kind, and counts the rest; an alert before it, which
+/// the log keeps, names them all.
 constexpr std::size_t kNamedKeys = 5;
 constexpr const char* kAfresh = "could not be read, so the game starts afresh";
 
@@ -22,7 +23,7 @@ std::string Named(const std::vector<std::string>& keys, const char* what) {
         named += fmt::format(" and {} more", keys.size() - kNamedKeys);
         std::string all;
         for (const std::string& key : keys) all += (all.empty() ? "" : " ") + key;
-        Console::Write(LogLevel::Warning, fmt::format("Keys that {}: {}", what, all));
+        Console::Alert(fmt::format("Keys that {}: {}", what, all));
     }
     return named;
 }
