@@ -10,7 +10,8 @@ cd "$(dirname "$(readlink -f "$0")")/.." || exit
 export LC_ALL=C
 playtest=${PLAYTEST:-build/bin/playtest}
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# A file that a case made immutable is freed first.
+trap 'chattr -i "$work"/*/preferences.db 2> /dev/null; rm -rf "$work"' EXIT
 # Rows beside the game's own, as the states of offers shown over months of play would add; with
 # the others they fill about 100 pages.
 filler=3000
@@ -124,7 +125,8 @@ EOF
 
 # Each case: its name, the keys that its damage may change after a launch (- for none; lost and
 # counted: those that the box counts as lost; afresh: a save of which nothing can be kept, on which
-# the game starts anew; link: a refusal that names where the link leads), and the damage, which
+# the game starts anew; link: a refusal that names where the link leads; read-only: a refusal that
+# says so, for a user who cannot write the file), and the damage, which
 # is run with the case's folder as $1.
 cases=(
     "types/text-13|-|sql \$1 \"UPDATE preferences SET value = '13' WHERE key = 'vorl.ktst'\""
@@ -170,6 +172,8 @@ cases=(
     "links/missing|link|rm \$1/preferences.db && ln -s /nonexistent/preferences.db \$1/preferences.db"
     "links/dev-null|link|rm \$1/preferences.db && ln -s /dev/null \$1/preferences.db"
     "links/dev-zero|link|rm \$1/preferences.db && ln -s /dev/zero \$1/preferences.db"
+    "read-only/mode-444|read-only|chmod 444 \$1/preferences.db"
+    "read-only/immutable|read-only|chattr +i \$1/preferences.db 2> /dev/null || touch \$1/no-chattr"
 )
 
 # The launch on the undamaged save, against which each case is held.
@@ -196,6 +200,7 @@ printf '%-26s %6s %6s %10s  %s\n' case kept lost coins "what the game said"
 for entry in "${cases[@]}"; do
     IFS='|' read -r name allowed damage <<< "$entry"
     folder=$work/case
+    chattr -i "$folder/preferences.db" 2> /dev/null
     rm -rf "$folder" "$work/loaded"
     cp -r "$work/rich" "$folder"
     bash -c "$(declare -f sql overwrite retable journal commits unfinished); $damage" _ "$folder" || {
@@ -203,9 +208,17 @@ for entry in "${cases[@]}"; do
         ((++failed))
         continue
     }
-    cp -r "$folder" "$work/loaded"
+    # A file that its mode alone makes read-only, root writes all the same.
+    if [[ $allowed == read-only ]] && { [[ -e $folder/no-chattr ]] || [[ $name == */mode-444 && $EUID == 0 ]]; }; then
+        printf '%-26s %6s %6s %10s  %s\n' "$name" - - - "skipped: needs a user who cannot write it, and this one can"
+        chattr -i "$folder/preferences.db" 2> /dev/null
+        continue
+    fi
+    # A refused launch must change nothing, so it may as well be given the case itself.
+    loaded=$folder
+    [[ $allowed == read-only ]] || { cp -r "$folder" "$work/loaded" && loaded=$work/loaded; }
     # A launch that stops before the game's first frame leaves the file as the box describes it.
-    said=$("$playtest" --data-dir "$work/loaded" - < /dev/null 2>&1 > /dev/null)
+    said=$("$playtest" --data-dir "$loaded" - < /dev/null 2>&1 > /dev/null)
     status=$?
     alerts=$said
     # The game's words, without the folder's path.
@@ -213,10 +226,14 @@ for entry in "${cases[@]}"; do
     if ((status != 0)); then
         # A launch may be refused, by name, only where the case says so; nothing is then touched,
         # and the next launch is refused too.
-        again=$("$playtest" --data-dir "$work/loaded" - < /dev/null 2>&1 > /dev/null)
-        if [[ $allowed == link && $said == *"is a link to"* && -L $work/loaded/preferences.db ]] &&
+        again=$("$playtest" --data-dir "$loaded" - < /dev/null 2>&1 > /dev/null)
+        if [[ $allowed == link && $said == *"is a link to"* && -L $loaded/preferences.db ]] &&
             [[ $said == *"does not exist"* || $said == *"is not a file"* ]] && [[ $again == *"is a link to"* ]]; then
             printf '%-26s %6s %6s %10s  %s\n' "$name" - - - "refused: ${said:0:90}"
+        elif [[ $allowed == read-only && $said == *"it cannot be written"* && $again == *"it cannot be written"* ]] &&
+            cmp -s "$work/rich/preferences.db" "$folder/preferences.db"; then
+            printf '%-26s %6s %6s %10s  %s\n' "$name" - - - "refused: ${said:0:90}"
+            chattr -i "$folder/preferences.db" 2> /dev/null
         elif [[ $allowed == refused && $said == *"is a folder"* ]]; then
             printf '%-26s %6s %6s %10s  %s\n' "$name" - - - "refused: ${said:0:90}"
         else
@@ -230,7 +247,7 @@ for entry in "${cases[@]}"; do
     [[ $damage != journal* ]] || undamaged=$work/journal.rows
     [[ $damage != commits* ]] || undamaged=$work/commits.rows
     [[ $name != journals/cut-wal ]] || undamaged=$work/rich.rows
-    dump "$work/loaded" > "$work/loaded.rows"
+    dump "$loaded" > "$work/loaded.rows"
     { read -r kept lost && read -r bad; } < <(python3 scripts/sweep_counts.py "$undamaged" "$work/loaded.rows" "$said" "$alerts")
 
     # Then the game plays on what it kept, unless it starts afresh.
