@@ -1,7 +1,7 @@
 // The ink of every Chinese, Japanese and Korean label that the tour reaches, on the screens that
 // draw those scripts from their outlines, held against the faces that they come from: no glyph
-// joins or loses a stroke, closes or opens a hole, or touches its neighbour, and the glyphs of one
-// script on a line are of one weight.
+// joins or loses a stroke, closes or opens a hole, or touches its neighbour, the glyphs of one
+// script on a line are of one weight, and Japanese punctuation sits at the bottom left of its cell.
 
 #include <map>
 #include <set>
@@ -39,6 +39,11 @@ constexpr int kLargeEm = 256;
 /// Glyphs of one script on a line may differ in weight by a pixel more than the face's own drawn
 /// at the same size do: a stroke's rounding.
 constexpr float kWeightSlack = 1;
+
+constexpr std::string_view kJapanese = "japanese";
+constexpr std::u32string_view kJapanesePunctuation = U"、。";
+/// In ems: no more clear between a full stop and the glyph before it than between two kana.
+constexpr float kMostGapBeforePunctuation = 0.2f;
 
 enum class Script { Other, Ideographs, Kana, Hangul };
 
@@ -237,6 +242,7 @@ protected:
                 Report(fmt::format("{} has {}, its glyphs apart {}: these touch:{}", label,
                                    Describe(whole), Describe(sum), touching));
             }
+            if (GetParam() == kJapanese) CheckPunctuation(glyphs, em, label);
             for (const auto& [script, weighed] : weights) {
                 const auto [lightest, heaviest] = std::ranges::minmax(weighed, {}, &Weighed::drawn);
                 const auto [plainLightest, plainHeaviest] =
@@ -249,6 +255,29 @@ protected:
                         kScriptNames[static_cast<int>(script)], label, Utf8(heaviest.code),
                         heaviest.drawn, Utf8(lightest.code), lightest.drawn, faceSpread));
                 }
+            }
+        }
+    }
+
+    /// Japanese full stops and commas stand at the bottom left of their cell, beside the glyph
+    /// before them and below the middle of the line.
+    void CheckPunctuation(const std::vector<DrawnGlyph>& glyphs, int em, const std::string& label) {
+        for (std::size_t i = 1; i < glyphs.size(); ++i) {
+            const DrawnGlyph& mark = glyphs[i];
+            const DrawnGlyph& before = glyphs[i - 1];
+            if (kJapanesePunctuation.find(mark.code) == std::u32string_view::npos ||
+                mark.bottom + mark.ink.height() <= before.bottom) {
+                continue;
+            }
+            const int gap = mark.left - (before.left + before.ink.width());
+            const int top = mark.bottom + mark.ink.height();
+            const int middle = before.bottom + before.ink.height() / 2;
+            if (static_cast<float>(gap) > kMostGapBeforePunctuation * static_cast<float>(em) ||
+                top > middle) {
+                Report(
+                    fmt::format("{} in {} stands {} pixels after {}, its top {} pixels above "
+                                "the middle of the line",
+                                Utf8(mark.code), label, gap, Utf8(before.code), top - middle));
             }
         }
     }

@@ -16,9 +16,12 @@
 namespace vorl {
 namespace {
 
-/// The faces of the collection, by script; their ideographs follow traditional Chinese.
+/// The faces of the collection, by script; their ideographs follow traditional Chinese, whose
+/// punctuation stands in the middle of its cell, and the Japanese face draws the forms that stand
+/// at the bottom left of theirs.
 constexpr FT_Long kIdeographFace = 3;
 constexpr FT_Long kHangulFace = 1;
+constexpr FT_Long kJapaneseFace = 0;
 /// How much bolder the strokes are made, in ems, to stand beside the alphabets' strokes, which are
 /// a quarter of an em upright and an eighth level: kana and Hangul are open enough for more than
 /// ideographs, whose dense strokes would close up.
@@ -106,6 +109,7 @@ struct OutlineFont::Faces {
     /// The bold weight first, then the heavier one.
     std::array<FT_Face, 2> ideographs{};
     std::array<FT_Face, 2> hangul{};
+    std::array<FT_Face, 2> japanese{};
 };
 
 OutlineFont::OutlineFont() : faces_(std::make_unique<Faces>()) {
@@ -115,7 +119,8 @@ OutlineFont::OutlineFont() : faces_(std::make_unique<Faces>()) {
     faces_->library.reset(library);
     for (std::size_t weight = 0; weight < kFiles.size(); ++weight) {
         for (const auto& [index, face] : {std::pair{kIdeographFace, &faces_->ideographs[weight]},
-                                          std::pair{kHangulFace, &faces_->hangul[weight]}}) {
+                                          std::pair{kHangulFace, &faces_->hangul[weight]},
+                                          std::pair{kJapaneseFace, &faces_->japanese[weight]}}) {
             if (FT_New_Face(library, kFiles[weight], index, face) != 0 || !FT_IS_SCALABLE(*face)) {
                 throw std::runtime_error(fmt::format("cannot read {}", kFiles[weight]));
             }
@@ -125,9 +130,11 @@ OutlineFont::OutlineFont() : faces_(std::make_unique<Faces>()) {
 
 OutlineFont::~OutlineFont() = default;
 
-std::vector<GlyphOutline> OutlineFont::Draw(char32_t code) const {
+std::vector<GlyphOutline> OutlineFont::Draw(char32_t code, bool japanese) const {
     std::vector<GlyphOutline> weights;
-    for (FT_Face face : IsHangul(code) ? faces_->hangul : faces_->ideographs) {
+    for (FT_Face face : japanese         ? faces_->japanese
+                        : IsHangul(code) ? faces_->hangul
+                                         : faces_->ideographs) {
         std::vector<GlyphOutline> more = Draw(face, code);
         if (more.empty()) return weights;
         weights.insert(weights.end(), std::make_move_iterator(more.begin()),

@@ -22,8 +22,8 @@ public:
     /// In ems from the pen on the baseline, its middle where the pixel fonts have theirs: the bold
     /// face's own, bolder ones made from it, then the heavy face's own and bolder ones made from
     /// that. None for a character that the bold face lacks; only its weights where the heavy one
-    /// lacks it.
-    std::vector<GlyphOutline> Draw(char32_t code) const;
+    /// lacks it. With `japanese`, in the Japanese forms, as of its punctuation.
+    std::vector<GlyphOutline> Draw(char32_t code, bool japanese = false) const;
 
 private:
     static std::vector<GlyphOutline> Draw(FT_FaceRec_* face, char32_t code);

@@ -14,6 +14,7 @@
 
 #include "bake/outline_font.h"
 #include "bake/widen.h"
+#include "engine/resources/font.h"
 
 namespace vorl {
 namespace {
@@ -159,6 +160,14 @@ void AddPixelFontGlyphs(GlyphSet& glyphs, std::u32string_view text) {
                 fmt::format("the outline font lacks U+{:04X}", static_cast<std::uint32_t>(code)));
         }
         glyphs.emplace(code, std::move(first));
+    }
+    // Japanese punctuation: the pixel fonts already draw it at the bottom left of its cell.
+    for (const char32_t code : text) {
+        const char32_t form = JapaneseForm(code);
+        if (form == code || glyphs.contains(form)) continue;
+        GlyphArt japanese = glyphs.at(code);
+        japanese.outlines = outlines.Draw(code, true);
+        glyphs.emplace(form, std::move(japanese));
     }
 }
 

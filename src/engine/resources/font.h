@@ -44,6 +44,16 @@ struct Glyph {
     Drawn DrawnAt(float pixelsPerEm) const;
 };
 
+/// The Japanese form of a full stop or a comma, which stands at the bottom left of its cell where
+/// Chinese has it in the middle: a Japanese label draws the glyph of this private code in place of
+/// the character. Any other character is its own form.
+constexpr char32_t JapaneseForm(char32_t code) {
+    constexpr char32_t kComma = 0x3001;
+    constexpr char32_t kFullStop = 0x3002;
+    constexpr char32_t kPrivateForms = 0xe000;
+    return code == kComma || code == kFullStop ? kPrivateForms + (code - kComma) : code;
+}
+
 /// Measures are in ems: multiply by the font size.
 struct Font {
     const Texture* texture = nullptr;

@@ -8,6 +8,7 @@
 #include "engine/device/device.h"
 #include "engine/render/draw_list.h"
 #include "engine/resources/font.h"
+#include "engine/resources/localisation.h"
 #include "engine/resources/outline_glyphs.h"
 #include "engine/resources/resources.h"
 #include "engine/resources/stroke_widening.h"
@@ -22,6 +23,8 @@ constexpr char32_t kLastIdeograph = 0x9fff;
 constexpr std::u32string_view kNeverStartsALine = U"ー々っゃゅょッャュョァィゥェォ";
 /// Ideographs and Hangul fill their whole em, so their lines need this many ems to stay apart.
 constexpr float kFullEmLineStep = 1.125f;
+/// Whose punctuation takes its own forms.
+constexpr std::string_view kJapanese = "ja";
 /// In radians: a label turned less than this is drawn on the pixel grid.
 constexpr float kUprightAngle = 1e-4f;
 /// Up to the 480x854 window's screen pixels to the canvas unit, Chinese, Japanese and Korean are
@@ -206,7 +209,12 @@ void Text::LayOutNow() {
     // As it is drawn where nothing above it is scaled.
     pixelsPerEm_ = OwnPixelsPerEm();
     const Measure measure{font, pixelsPerEm_, DrawsOutlines(pixelsPerUnit)};
-    const std::u32string codes = DecodeUtf8(text_);
+    std::u32string codes = DecodeUtf8(text_);
+    if (Localisation::language() == kJapanese) {
+        for (char32_t& code : codes) {
+            if (font.glyphs.contains(JapaneseForm(code))) code = JapaneseForm(code);
+        }
+    }
     const auto lines = BreakLines(measure, codes, style_.wrapWidth / em);
 
     float width = 0;
