@@ -577,6 +577,40 @@ TEST_F(PreferencesDamageTest, AJournalWhoseLaterCommitsCannotBeReadIsKeptAndItsL
     EXPECT_TRUE(std::filesystem::exists(damaged / "preferences.db.unreadable-wal"));
 }
 
+TEST_F(PreferencesDamageTest, ACommitThatTheJournalHoldsOnlyInPartIsNotLaidOverADamagedFile) {
+    const std::filesystem::path made = folder / "journaled";
+    PreferencesFile store(made);
+    PreferenceValues values = store.Load();
+    std::set<std::string> keys;
+    for (int row = 0; row < 300; ++row) {
+        values[*keys.insert(fmt::format("vorl.k{}", row)).first] = ValueOf(row);
+    }
+    store.Write(keys, values);
+    store.Checkpoint();
+    values["coins"] = 1;
+    store.Write({"coins"}, values);
+    const PreferenceValues committed = values;
+    for (const std::string& key : keys) values[key] = "changed";
+    store.Write(keys, values);
+
+    // As a game killed while it wrote a commit of many pages leaves it: the frames of the commit
+    // before, and of this one all but the last, which would have ended it. The file's table root is
+    // damaged besides.
+    const std::filesystem::path damaged = CopyOf(made, "cut", {"", "-wal"});
+    const std::filesystem::path journal = damaged / "preferences.db-wal";
+    std::ifstream frames(journal, std::ios::binary);
+    std::size_t end = 32;
+    for (int commits = 0; commits < 2; end += 24 + 1024) {
+        std::array<char, 8> frame{};
+        ASSERT_TRUE(frames.seekg(static_cast<std::streamoff>(end)).read(frame.data(), 8));
+        commits += std::memcmp(frame.data() + 4, "\0\0\0\0", 4) != 0;
+    }
+    frames.close();
+    std::filesystem::resize_file(journal, end - (24 + 1024));
+    std::fstream(damaged / "preferences.db").seekp(1024) << std::string(1024, 'x');
+    EXPECT_EQ(PreferencesFile(damaged).Load(), committed);
+}
+
 TEST_F(PreferencesDamageTest, AnUnfinishedChangeWhoseJournalCannotUndoItIsKeptAsideAndNamed) {
     const std::string rows =
         "PRAGMA page_size = 1024; CREATE TABLE preferences(key TEXT PRIMARY KEY, value);"
