@@ -35,6 +35,7 @@ inline constexpr std::size_t kInteriorHeaderSize = 12;
 /// number of the page that it leads to.
 inline constexpr std::size_t kPageNumberSize = 4;
 /// A freelist trunk page: the next trunk, the count of its leaves, and their numbers.
+inline constexpr std::size_t kTrunkCountAt = 4;
 inline constexpr std::size_t kTrunkLeavesAt = 8;
 
 /// How much of a cell's payload stays on its page, by the page's usable size: at most `usable -
@@ -56,6 +57,7 @@ inline constexpr std::int64_t kNullType = 0;
 inline constexpr std::int64_t kLargestIntegerType = 6;
 inline constexpr std::size_t kIntegerSizes[] = {0, 1, 2, 3, 4, 6, 8};
 inline constexpr std::int64_t kFloatType = 7;
+inline constexpr std::size_t kFloatSize = 8;
 inline constexpr std::int64_t kZeroType = 8;
 inline constexpr std::int64_t kOneType = 9;
 /// From 12 on, even types are blobs and odd ones texts of `(type - 12) / 2` bytes.
@@ -67,10 +69,12 @@ inline constexpr std::uint32_t kWalMagic = 0x377f0682;
 inline constexpr std::size_t kWalHeaderSize = 32;
 inline constexpr std::size_t kWalPageSizeAt = 8;
 inline constexpr std::size_t kWalSaltAt = 16;
+inline constexpr std::size_t kSaltSize = 8;
 inline constexpr std::size_t kWalChecksumAt = 24;
 inline constexpr std::size_t kFrameHeaderSize = 24;
 /// In a frame's header: its page, the file's length in pages for a commit's last frame (else 0),
-/// the salt that it shares with the header, and the running checksum.
+/// the salt that it shares with the header, and the running checksum of the frame's first eight
+/// bytes and its page.
 inline constexpr std::size_t kFrameCommitAt = 4;
 inline constexpr std::size_t kFrameSaltAt = 8;
 inline constexpr std::size_t kFrameChecksumAt = 16;
@@ -85,6 +89,7 @@ inline constexpr std::size_t kJournalSectorAt = 20;
 inline constexpr std::size_t kJournalPageSizeAt = 24;
 inline constexpr std::size_t kJournalSmallestSector = 32;
 inline constexpr std::size_t kJournalChecksumStride = 200;
+inline constexpr std::size_t kJournalChecksumSize = 4;
 
 // What the game makes.
 inline constexpr std::size_t kGamePageSize = 1024;

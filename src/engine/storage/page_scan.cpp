@@ -49,7 +49,7 @@ struct Column {
 
 std::optional<std::size_t> ColumnSize(std::int64_t type) {
     if (type >= 0 && type <= ff::kLargestIntegerType) return ff::kIntegerSizes[type];
-    if (type == ff::kFloatType) return 8;
+    if (type == ff::kFloatType) return ff::kFloatSize;
     if (type == ff::kZeroType || type == ff::kOneType) return 0;
     if (type >= ff::kFirstBlobType)
         return static_cast<std::size_t>((type - ff::kFirstBlobType) / 2);
@@ -87,7 +87,7 @@ std::optional<PreferenceValue> ValueOf(const Column& column) {
     }
     if (column.type == ff::kFloatType) {
         std::uint64_t bits = 0;
-        for (std::size_t n = 0; n < 8; ++n) bits = (bits << 8) | bytes[n];
+        for (std::size_t n = 0; n < ff::kFloatSize; ++n) bits = (bits << 8) | bytes[n];
         return PreferenceValue{static_cast<float>(std::bit_cast<double>(bits))};
     }
     if (column.type == ff::kZeroType || column.type == ff::kOneType) {
@@ -222,12 +222,13 @@ private:
     void MarkFreePages() {
         if (!pages_.Has(1)) return;
         std::uint32_t trunk = BigEndian(pages_.At(1) + ff::kFirstFreelistTrunkAt, 4);
-        const std::size_t mostLeaves = pages_.size() / ff::kPageNumberSize - 2;
+        const std::size_t mostLeaves = (pages_.size() - ff::kTrunkLeavesAt) / ff::kPageNumberSize;
         for (std::uint32_t trunks = 0;
              pages_.Has(trunk) && !accounted_[trunk] && trunks <= pages_.count(); ++trunks) {
             accounted_[trunk] = true;
             const unsigned char* page = pages_.At(trunk);
-            const std::size_t leaves = std::min<std::size_t>(BigEndian(page + 4, 4), mostLeaves);
+            const std::size_t leaves =
+                std::min<std::size_t>(BigEndian(page + ff::kTrunkCountAt, 4), mostLeaves);
             for (std::size_t leaf = 0; leaf < leaves; ++leaf) {
                 const std::uint32_t free =
                     BigEndian(page + ff::kTrunkLeavesAt + leaf * ff::kPageNumberSize, 4);
@@ -262,12 +263,12 @@ private:
             }
             Reader reader{page + offset, page + pages_.size()};
             if (!leaf) {
-                if (reader.end - reader.at < 4) {
+                if (reader.end - reader.at < static_cast<std::ptrdiff_t>(ff::kPageNumberSize)) {
                     damaged = true;
                     continue;
                 }
                 Lead(below, BigEndian(reader.at, 4));
-                reader.at += 4;
+                reader.at += ff::kPageNumberSize;
                 if (table) {
                     damaged |= !reader.Varint();
                     continue;
@@ -364,11 +365,13 @@ JournalWalk Walk(std::ifstream& in) {
          in.read(reinterpret_cast<char*>(frame.data()), static_cast<std::streamsize>(frame.size()));
          at += static_cast<std::streamoff>(frame.size())) {
         // Frames of an older round of the journal have another salt.
-        if (std::memcmp(&frame[ff::kFrameSaltAt], &header[ff::kWalSaltAt], 8) != 0) break;
+        if (std::memcmp(&frame[ff::kFrameSaltAt], &header[ff::kWalSaltAt], ff::kSaltSize) != 0) {
+            break;
+        }
         const std::uint32_t page = BigEndian(frame.data(), 4);
         const std::uint32_t commit = BigEndian(&frame[ff::kFrameCommitAt], 4);
         if (!broken) {
-            Checksum(frame.data(), 8, bigEndian, sum);
+            Checksum(frame.data(), ff::kFrameSaltAt, bigEndian, sum);
             Checksum(&frame[ff::kFrameHeaderSize], pageSize, bigEndian, sum);
             broken = page == 0 || sum[0] != BigEndian(&frame[ff::kFrameChecksumAt], 4) ||
                      sum[1] != BigEndian(&frame[ff::kFrameChecksumAt + 4], 4);
@@ -446,7 +449,7 @@ bool RollbackJournalApplies(const std::filesystem::path& journal) {
         return false;
     }
     // The first record: its page number, the page as it was, and their checksum.
-    FileImage record(ff::kPageNumberSize + pageSize + 4);
+    FileImage record(ff::kPageNumberSize + pageSize + ff::kJournalChecksumSize);
     in.seekg(static_cast<std::streamoff>(sector));
     if (!in.read(reinterpret_cast<char*>(record.data()),
                  static_cast<std::streamsize>(record.size()))) {

@@ -142,21 +142,36 @@ PreferencesFile::~PreferencesFile() {
 
 PreferenceValues PreferencesFile::Load(const PreferenceCheck& check) {
     RefuseStrangers(path_);
+    MendSidecars();
+    SettledRows settled = Settle(Find(), check);
+    if (!settled.rebuilt()) {
+        Checkpoint();
+        return std::move(settled.values);
+    }
+    Console::Warn(
+        fmt::format("{}. The old file was kept as {}", Told(settled, kFileName), SetAside()));
+    Open();
+    std::set<std::string> keys;
+    for (const auto& entry : settled.values) keys.insert(entry.first);
+    Write(keys, settled.values);
+    return std::move(settled.values);
+}
+
+FoundRows PreferencesFile::Find() {
     std::error_code ignored;
     const bool existed = std::filesystem::exists(path_, ignored);
-    MendSidecars();
-
+    const std::uintmax_t size = existed ? std::filesystem::file_size(path_, ignored) : 0;
+    const Journaled journal = DroppedCommits(path_.string() + "-wal");
     FoundRows found;
     bool damaged = false;
-    const std::filesystem::path wal = path_.string() + "-wal";
-    const Journaled journal = DroppedCommits(wal);
-    const std::uintmax_t size = existed ? std::filesystem::file_size(path_, ignored) : 0;
     try {
         if (size > ff::kLargestFile) {
             // Nothing that large is a save; reading it would only take the memory that it fills.
             found.damage = fmt::format(
                 "is {} MB, far larger than any save, so the game starts afresh", size >> 20);
-        } else if (ParkUnappliedJournal()) {
+            return found;
+        }
+        if (ParkUnappliedJournal()) {
             Open();
             found.rows = ReadRows(database_.get());
             found.whole = false;
@@ -168,17 +183,9 @@ PreferenceValues PreferencesFile::Load(const PreferenceCheck& check) {
         } else {
             Open();
             found.rows = ReadRows(database_.get());
-            if (journal.droppedCommits > 0) {
-                found.damage =
-                    fmt::format("has a damaged journal, so what the last {} saves changed is lost",
-                                journal.droppedCommits);
-                CountDropped(journal, found);
-            } else if (!Intact()) {
-                // Rows that a damaged tree leads past are found only by reading its pages.
-                damaged = true;
-            } else if (!TakesWrites()) {
-                found.damage = "could not take the game's saves";
-            }
+            // Rows that a damaged tree leads past are found only by reading its pages.
+            damaged = !Intact();
+            if (!damaged && !TakesWrites()) found.damage = "could not take the game's saves";
         }
     } catch (const DatabaseError& error) {
         if (!error.unreadable()) {
@@ -195,19 +202,13 @@ PreferenceValues PreferencesFile::Load(const PreferenceCheck& check) {
         found = SalvageRows(path_);
         found.damage = "was damaged";
     }
-
-    SettledRows settled = Settle(std::move(found), check);
-    if (!settled.rebuilt()) {
-        Checkpoint();
-        return std::move(settled.values);
+    if (journal.droppedCommits > 0) {
+        found.damage =
+            fmt::format("{}has a damaged journal, so what the last {} saves changed is lost",
+                        found.damage.empty() ? "" : found.damage + " and ", journal.droppedCommits);
+        CountDropped(journal, found);
     }
-    Console::Warn(
-        fmt::format("{}. The old file was kept as {}", Told(settled, kFileName), SetAside()));
-    Open();
-    std::set<std::string> keys;
-    for (const auto& entry : settled.values) keys.insert(entry.first);
-    Write(keys, settled.values);
-    return std::move(settled.values);
+    return found;
 }
 
 bool PreferencesFile::ParkUnappliedJournal() const {

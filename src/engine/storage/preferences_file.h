@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/storage/database.h"
+#include "engine/storage/found_rows.h"
 #include "engine/storage/preference_value.h"
 
 namespace vorl {
@@ -26,6 +27,8 @@ public:
     void Checkpoint();
 
 private:
+    /// Reads every row that the file and its journal hold, and what is wrong with them.
+    FoundRows Find();
     void Open();
     /// False for a file whose table is not the one that the game writes.
     bool TakesWrites();

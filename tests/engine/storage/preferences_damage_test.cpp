@@ -352,6 +352,31 @@ TEST_F(PreferencesDamageTest, DamageToAPageOrAPointerCostsExactlyTheRowsThatItHe
     }
 }
 
+TEST_F(PreferencesDamageTest, DeletedKeysOnFreePagesDoNotComeBackWithADamagedSave) {
+    // What is deleted stays on the pages that the file lists as free, unless the database wipes
+    // them, as some builds of it do.
+    const std::filesystem::path made = Made(
+        "thinned", fmt::format("PRAGMA page_size = 1024; PRAGMA secure_delete = 0; {};"
+                               "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n "
+                               "WHERE i < {}) INSERT INTO preferences SELECT 'vorl.k' || i, "
+                               "printf('%0100d', i) FROM n;"
+                               "DELETE FROM preferences WHERE key BETWEEN 'vorl.k1000' AND "
+                               "'vorl.k1999' AND length(key) = 10",
+                               "CREATE TABLE preferences(key TEXT PRIMARY KEY, value)", kRows - 1));
+    const PageMap map(made / "preferences.db");
+    const int leaf = map.Find("preferences", "leaf", -1);
+    ASSERT_NE(leaf, 0);
+    const std::filesystem::path damaged = CopyOf(made, "damaged");
+    Overwrite(damaged / "preferences.db", (leaf - 1) * 1024, std::string(1024, 'x'));
+    const PreferenceValues values = PreferencesFile(damaged).Load();
+    for (const auto& [key, value] : values) {
+        const int row = std::stoi(key.substr(6));
+        ASSERT_TRUE(row < 1000 || row >= 2000) << key;
+        ASSERT_EQ(value, PreferenceValue{fmt::format("{:0100}", row)}) << key;
+    }
+    EXPECT_EQ(values.size(), kRows - 1000 - map.RowsOn(leaf));
+}
+
 TEST_F(PreferencesDamageTest, ADamagedFileKeepsTheCommitsThatOnlyItsJournalHolds) {
     const std::filesystem::path made = folder / "journaled";
     PreferencesFile store(made);
