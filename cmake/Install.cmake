@@ -20,6 +20,6 @@ install(FILES packaging/vorl.desktop DESTINATION share/applications)
 install(FILES ${icon} DESTINATION share/icons/hicolor/256x256/apps)
 # The letters of Chinese, Japanese and Korean are baked from these fonts, whose terms ask that their
 # notices go with every copy.
-foreach(font xfonts-wqy xfonts-baekmuk fonts-noto-cjk fonts-noto-cjk-extra)
+foreach(font xfonts-wqy xfonts-baekmuk fonts-noto-cjk)
   install(FILES /usr/share/doc/${font}/copyright DESTINATION share/doc/vorl RENAME copyright.${font})
 endforeach()

@@ -6,9 +6,9 @@ PLAY_PACKAGES=(
     g++ cmake ninja-build python3
     libsdl2-dev libsdl2-image-dev libopenal-dev libbox2d-dev libsqlite3-dev libmbedtls-dev
     libglm-dev libpugixml-dev libfreetype-dev libutf8proc-dev libfmt-dev libcli11-dev
-    # Pixel fonts for Chinese, Japanese and Korean, at several sizes, and outline fonts for larger:
-    # a bold face and a heavier one.
-    xfonts-wqy xfonts-baekmuk fonts-noto-cjk fonts-noto-cjk-extra
+    # Pixel fonts for Chinese, Japanese and Korean, at several sizes, and a bold outline face for
+    # larger.
+    xfonts-wqy xfonts-baekmuk fonts-noto-cjk
     # The window's message boxes, which tell of a save that failed, draw with these.
     xfonts-base
     # A compiler cache and a quicker linker, for every build after the first.

@@ -43,8 +43,7 @@ grep -qx "$prefix/share/applications/vorl.desktop" "$record" || fail "the instal
 
 for file in bin/vorl share/games/vorl/atlas.bin share/applications/vorl.desktop \
     share/icons/hicolor/256x256/apps/vorl.png share/doc/vorl/copyright.xfonts-wqy \
-    share/doc/vorl/copyright.xfonts-baekmuk share/doc/vorl/copyright.fonts-noto-cjk \
-    share/doc/vorl/copyright.fonts-noto-cjk-extra; do
+    share/doc/vorl/copyright.xfonts-baekmuk share/doc/vorl/copyright.fonts-noto-cjk; do
     [[ -s $prefix/$file ]] || fail "$file was not installed"
 done
 # With the prefix ~/.local, that is the save folder.

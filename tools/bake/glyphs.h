@@ -14,7 +14,7 @@ struct GlyphArt {
     int pixelsPerEm = 8;
     /// The same character drawn at other sizes, from the smallest up.
     std::vector<GlyphArt> designs;
-    /// For sizes on screen that outgrow the designs, the face's own first, then bolder.
+    /// For sizes on screen that outgrow the designs, the outline face's own; one at most.
     std::vector<GlyphOutline> outlines;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -22,18 +23,6 @@ namespace {
 constexpr FT_Long kIdeographFace = 3;
 constexpr FT_Long kHangulFace = 1;
 constexpr FT_Long kJapaneseFace = 0;
-/// How much bolder the strokes are made, in ems, to stand beside the alphabets' strokes, which are
-/// a quarter of an em upright and an eighth level: kana and Hangul are open enough for more than
-/// ideographs, whose dense strokes would close up.
-constexpr double kEmboldenIdeographs = 0.036;
-constexpr double kEmboldenOpenScripts = 0.055;
-/// Bolder outlines are baked from each face at even steps up to that, for sizes whose gaps the
-/// boldest would close.
-constexpr int kBolderSteps = 3;
-constexpr char32_t kFirstKana = 0x3040;
-constexpr char32_t kLastKana = 0x30ff;
-/// The bold face, and the heavier one that the same designers thinned where strokes crowd.
-constexpr std::array<const char*, 2> kFiles{VORL_OUTLINE_FONT, VORL_HEAVY_OUTLINE_FONT};
 /// A curve becomes straight edges no longer than this, in ems.
 constexpr double kLongestEdge = 1.0 / 48;
 
@@ -106,10 +95,9 @@ int CubicTo(const FT_Vector* first, const FT_Vector* second, const FT_Vector* to
 
 struct OutlineFont::Faces {
     std::unique_ptr<FT_LibraryRec_, decltype(&FT_Done_FreeType)> library{nullptr, FT_Done_FreeType};
-    /// The bold weight first, then the heavier one.
-    std::array<FT_Face, 2> ideographs{};
-    std::array<FT_Face, 2> hangul{};
-    std::array<FT_Face, 2> japanese{};
+    FT_Face ideographs = nullptr;
+    FT_Face hangul = nullptr;
+    FT_Face japanese = nullptr;
 };
 
 OutlineFont::OutlineFont() : faces_(std::make_unique<Faces>()) {
@@ -117,60 +105,37 @@ OutlineFont::OutlineFont() : faces_(std::make_unique<Faces>()) {
     if (FT_Init_FreeType(&library) != 0) throw std::runtime_error("cannot start FreeType");
     // Closing the library closes its faces too.
     faces_->library.reset(library);
-    for (std::size_t weight = 0; weight < kFiles.size(); ++weight) {
-        for (const auto& [index, face] : {std::pair{kIdeographFace, &faces_->ideographs[weight]},
-                                          std::pair{kHangulFace, &faces_->hangul[weight]},
-                                          std::pair{kJapaneseFace, &faces_->japanese[weight]}}) {
-            if (FT_New_Face(library, kFiles[weight], index, face) != 0 || !FT_IS_SCALABLE(*face)) {
-                throw std::runtime_error(fmt::format("cannot read {}", kFiles[weight]));
-            }
+    for (const auto& [index, face] :
+         {std::pair{kIdeographFace, &faces_->ideographs}, std::pair{kHangulFace, &faces_->hangul},
+          std::pair{kJapaneseFace, &faces_->japanese}}) {
+        if (FT_New_Face(library, VORL_OUTLINE_FONT, index, face) != 0 || !FT_IS_SCALABLE(*face)) {
+            throw std::runtime_error(fmt::format("cannot read {}", VORL_OUTLINE_FONT));
         }
     }
 }
 
 OutlineFont::~OutlineFont() = default;
 
-std::vector<GlyphOutline> OutlineFont::Draw(char32_t code, bool japanese) const {
-    std::vector<GlyphOutline> weights;
-    for (FT_Face face : japanese         ? faces_->japanese
-                        : IsHangul(code) ? faces_->hangul
-                                         : faces_->ideographs) {
-        std::vector<GlyphOutline> more = Draw(face, code);
-        if (more.empty()) return weights;
-        weights.insert(weights.end(), std::make_move_iterator(more.begin()),
-                       std::make_move_iterator(more.end()));
-    }
-    return weights;
-}
-
-std::vector<GlyphOutline> OutlineFont::Draw(FT_Face face, char32_t code) {
+std::optional<GlyphOutline> OutlineFont::Draw(char32_t code, bool japanese) const {
+    FT_Face face = japanese         ? faces_->japanese
+                   : IsHangul(code) ? faces_->hangul
+                                    : faces_->ideographs;
     const FT_UInt index = FT_Get_Char_Index(face, code);
-    if (index == 0) return {};
+    if (index == 0 || FT_Load_Glyph(face, index, FT_LOAD_NO_SCALE | FT_LOAD_NO_BITMAP) != 0 ||
+        face->glyph->format != FT_GLYPH_FORMAT_OUTLINE) {
+        return std::nullopt;
+    }
     const double unitsPerEm = face->units_per_EM;
     // Centred on the capitals as the pixel fonts are: the em box's middle goes to theirs.
     const auto* metrics = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
     const double emMiddle =
         metrics ? (metrics->sTypoAscender + metrics->sTypoDescender) / 2.0 / unitsPerEm : 0.5;
-    const bool open = IsHangul(code) || (code >= kFirstKana && code <= kLastKana);
-    const double boldness = open ? kEmboldenOpenScripts : kEmboldenIdeographs;
-
-    std::vector<GlyphOutline> weights;
-    for (int step = 0; step <= kBolderSteps; ++step) {
-        if (FT_Load_Glyph(face, index, FT_LOAD_NO_SCALE | FT_LOAD_NO_BITMAP) != 0 ||
-            face->glyph->format != FT_GLYPH_FORMAT_OUTLINE) {
-            return {};
-        }
-        FT_Outline& shape = face->glyph->outline;
-        const auto strength =
-            static_cast<FT_Pos>(std::lround(boldness * unitsPerEm * step / kBolderSteps));
-        if (strength > 0) FT_Outline_EmboldenXY(&shape, strength, strength);
-        GlyphOutline& outline = weights.emplace_back();
-        Flattener flattener{unitsPerEm, kCapitalsMiddle - emMiddle, &outline};
-        const FT_Outline_Funcs funcs{MoveTo, LineTo, ConicTo, CubicTo, 0, 0};
-        if (FT_Outline_Decompose(&shape, &funcs, &flattener) != 0) return {};
-        if (!outline.points.empty()) outline.contourEnds.push_back(outline.points.size());
-    }
-    return weights;
+    GlyphOutline outline;
+    Flattener flattener{unitsPerEm, kCapitalsMiddle - emMiddle, &outline};
+    const FT_Outline_Funcs funcs{MoveTo, LineTo, ConicTo, CubicTo, 0, 0};
+    if (FT_Outline_Decompose(&face->glyph->outline, &funcs, &flattener) != 0) return std::nullopt;
+    if (!outline.points.empty()) outline.contourEnds.push_back(outline.points.size());
+    return outline;
 }
 
 }  // namespace vorl

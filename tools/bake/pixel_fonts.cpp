@@ -154,11 +154,12 @@ void AddPixelFontGlyphs(GlyphSet& glyphs, std::u32string_view text) {
         for (auto design = designs.begin() + 1; design != designs.end(); ++design) {
             first.designs.push_back(std::move(design->glyph));
         }
-        first.outlines = outlines.Draw(code);
-        if (first.outlines.empty()) {
+        std::optional<GlyphOutline> outline = outlines.Draw(code);
+        if (!outline) {
             throw std::runtime_error(
                 fmt::format("the outline font lacks U+{:04X}", static_cast<std::uint32_t>(code)));
         }
+        first.outlines = {std::move(*outline)};
         glyphs.emplace(code, std::move(first));
     }
     // Japanese punctuation: the pixel fonts already draw it at the bottom left of its cell.
@@ -166,7 +167,7 @@ void AddPixelFontGlyphs(GlyphSet& glyphs, std::u32string_view text) {
         const char32_t form = JapaneseForm(code);
         if (form == code || glyphs.contains(form)) continue;
         GlyphArt japanese = glyphs.at(code);
-        japanese.outlines = outlines.Draw(code, true);
+        japanese.outlines = {outlines.Draw(code, true).value_or(japanese.outlines.front())};
         glyphs.emplace(form, std::move(japanese));
     }
 }

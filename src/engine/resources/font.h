@@ -29,8 +29,8 @@ struct Glyph {
     float texelsPerEm = kLetterTexelsPerEm;
     /// The same character drawn for other sizes on screen, each on its own pixel grid.
     std::vector<Glyph> designs;
-    /// For sizes on screen that outgrow its designs, the face's own first, then bolder; none for
-    /// the drawn alphabets.
+    /// For sizes on screen that outgrow its designs, the outline face's own; none for the drawn
+    /// alphabets.
     std::vector<GlyphOutline> outlines;
     /// An ideograph, whose strokes are too close to grow bolder than its outlines.
     bool dense = false;
