@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # sweep_saves.sh: damages a rich save in each way that a player's files go wrong (values of another
-# type or width, tables of another shape, overwritten pages, journals and their sidecars), launches
-# the game on each and prints one table of what it kept. A good row that is lost or changed, or a
+# type or width, tables of another shape, keys stored twice or spelled otherwise, overwritten pages,
+# a damaged header, a cut file, journals and their sidecars, links), launches the game on each and
+# prints one table of what it kept. A good row that is lost or changed, a damage box whose counts of
+# the keys kept and lost differ from what comparing every key with the undamaged save finds, or a
 # launch that fails without naming its cause, fails the sweep.
 # PLAYTEST names the program.
 set -uo pipefail
@@ -166,6 +168,7 @@ cases=(
     "rows/no-key-twice|counted|retable \$1 'CREATE TABLE preferences_new(key TEXT, value)' && sql \$1 \"UPDATE preferences SET value = 5 WHERE key = 'vorl.kcc'; INSERT INTO preferences VALUES('vorl.kcc', 4321)\""
     "rows/capitals|counted|sql \$1 \"UPDATE preferences SET key = upper(key) WHERE key LIKE 'vorl.%'\""
     "rows/all-null|afresh|sql \$1 'UPDATE preferences SET value = NULL'"
+    "rows/renamed|afresh|sql \$1 \"UPDATE preferences SET key = 'old.' || key\""
     "cut/1672-bytes|counted|truncate -s -1672 \$1/preferences.db"
     "size/sparse-2GB|afresh|rm \$1/preferences.db && truncate -s 2G \$1/preferences.db"
     "rows/nul|counted|sql \$1 \"UPDATE preferences SET key = CAST(key || char(0) AS TEXT) WHERE key = 'vorl.kcc'\""
