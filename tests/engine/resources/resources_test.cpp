@@ -68,6 +68,23 @@ TEST_F(ResourcesTest, AFlippedBitInAnyBakedFileIsReportedAsDamageByName) {
                                        HasSubstr(fmt::format("text table en{}", damaged))}));
 }
 
+TEST(Checksum, FindsChangesThatAMultiplicationAloneWouldLetCancel) {
+    // Seven words of eight bytes, and five bytes after them.
+    Bytes bytes(61);
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i * 37);
+    const std::vector<std::pair<const char*, std::function<void(Bytes&)>>> damages{
+        {"the highest bits of two words", [](Bytes& b) { b[7] ^= 0x80, b[23] ^= 0x80; }},
+        {"two words swapped", [](Bytes& b) { std::swap_ranges(&b[0], &b[8], &b[8]); }},
+        {"a byte after the last word", [](Bytes& b) { b[58] ^= 0x01; }},
+    };
+    for (const auto& [what, damage] : damages) {
+        Bytes damaged = Sealed(bytes);
+        damage(damaged);
+        EXPECT_THROW(Unsealed(damaged), std::runtime_error) << what;
+    }
+    EXPECT_NO_THROW(Unsealed(Sealed(bytes)));
+}
+
 TEST_F(ResourcesTest, GlyphsStandUprightOnTheSpritesTexture) {
     const Font& font = Resources::font();
     ASSERT_EQ(font.texture, Resources::white()->texture);
