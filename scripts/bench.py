@@ -30,6 +30,13 @@ LARGE_WINDOW_FPS = 59
 PLAYTEST_AGAINST_BARE_LOOP = 1.2
 REMOTE_KEYS = 100_000
 LONG_LIST = 1_000_000
+# A frame's time, at 60 a second.
+FRAME_MS = 1000 / 60
+# The screens on which Chinese, Japanese and Korean are drawn from their outlines, and the
+# languages whose first frames on a screen are measured there.
+OUTLINE_SIZES = ("640x854", "1080x1920", "1215x2160")
+FIRST_FRAME_LANGUAGES = ("chinese", "japanese", "korean")
+TOUR = ROOT / "tests" / "screens" / "tour"
 
 misses = []
 bin_dir = ROOT / "build" / "bin"
@@ -136,6 +143,36 @@ def long_lists(_):
     extra = launch_seconds(f"set vorl.ktst 13\nset vorl.kstst {story}\n" + to_hub) - alone
     report(f"launch to the hub with a saved story of {LONG_LIST:,} stages, beyond one without", extra, "s",
            at_most=1)
+
+
+def tour_stops(script):
+    """A tour script up to the first stop that only the tour can open, with a `stats` at each
+    stop: each report holds the frames from the stop before, the first of the screen among them."""
+    settings, lines, stops = [], [], []
+    for line in (TOUR / script).read_text(encoding="utf-8").splitlines():
+        if line.startswith("show "):
+            break
+        if line.startswith("look "):
+            stops.append(line[5:])
+            line = "stats"
+        (settings if line.startswith("set ") and not lines else lines).append(line)
+    return "\n".join(settings) + "\n", "\n".join(lines) + "\n", stops
+
+
+def first_frames(_):
+    """Entering a screen draws what it needs before it shows. The game runs in real time in the
+    window, as a player sees it, so that what it draws ahead while the splash shows is done."""
+    settings, script, stops = tour_stops("hub.txt")
+    for size in OUTLINE_SIZES:
+        for language in FIRST_FRAME_LANGUAGES:
+            # The first report holds the launch and the splash.
+            start = f"set vorl.kcln {language}\n{settings}until MainMenuController\nwait 1\nstats\n"
+            output = subprocess.check_output([bin_dir / "playtest", "--window", "--size", size, "-"],
+                                             input=start + script, text=True)
+            reports = [json.loads(line) for line in output.splitlines()][1:]
+            worst, stop = max(zip((r["cpu_ms_max"] for r in reports), stops))
+            report(f"{language} at {size}: longest frame entering a screen ({stop})", worst, "ms",
+                   at_most=round(FRAME_MS, 1))
 
 
 def cpu_seconds(process):
@@ -292,6 +329,7 @@ MEASURES = {
     "remote": large_remote_file,
     "lists": long_lists,
     "window": real_window,
+    "first-frames": first_frames,
     "drawing": window_drawing,
 }
 

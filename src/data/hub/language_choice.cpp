@@ -6,6 +6,7 @@
 #include "engine/resources/localisation.h"
 #include "engine/resources/resources.h"
 #include "framework/text/format_text.h"
+#include "framework/text/text_field_new.h"
 
 namespace vorl {
 namespace {
@@ -62,9 +63,14 @@ void LanguageChoice::setCurrentLanguage(std::string_view name) {
     OnLanguageChanged.Raise(currentLanguage_);
 }
 
+void LanguageChoice::DrawLanguageAhead(std::string_view name) {
+    if (const std::string_view code = CodeOf(name); !code.empty()) DrawLabelsAhead(code);
+}
+
 std::string_view LanguageChoice::ApplyLanguage() {
     const std::string_view code = CodeOf(currentLanguage());
     Localisation::SetLanguage(code);
+    DrawLabelsAhead();
     return code;
 }
 

@@ -39,6 +39,8 @@ public:
     const std::string& currentLanguage();
     /// Any other text than a `Language` name is ignored.
     void setCurrentLanguage(std::string_view name);
+    /// Begins to draw the glyphs of a language that the player may choose next.
+    static void DrawLanguageAhead(std::string_view name);
 
     const Font& activeFont();
     void setActiveFont(const Font& font) { activeFont_ = &font; }

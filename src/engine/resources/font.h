@@ -30,7 +30,7 @@ struct Glyph {
     /// The same character drawn for other sizes on screen, each on its own pixel grid.
     std::vector<Glyph> designs;
     /// For sizes on screen that outgrow its designs, the outline face's own; none for the drawn
-    /// alphabets.
+    /// alphabets. Empty until `Resources::FillOutlines`, which drawing them calls.
     std::vector<GlyphOutline> outlines;
     /// An ideograph, whose strokes are too close to grow bolder than its outlines.
     bool dense = false;

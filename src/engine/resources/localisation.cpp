@@ -46,6 +46,15 @@ bool Localisation::HasKey(std::string_view key) {
     return PerGame<CurrentLanguage>().table.contains(key);
 }
 
+std::string Localisation::AllTexts(std::string_view code) {
+    const CurrentLanguage& current = PerGame<CurrentLanguage>();
+    const std::optional<TextTable> other =
+        code.empty() || code == current.code ? std::nullopt : LoadTable(code);
+    std::string all;
+    for (const auto& [key, text] : other ? *other : current.table) all += text;
+    return all;
+}
+
 std::string Localisation::GetText(std::string_view key) {
     const TextTable& table = PerGame<CurrentLanguage>().table;
     if (const auto found = table.find(key); found != table.end()) return found->second;

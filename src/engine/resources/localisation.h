@@ -20,6 +20,9 @@ public:
     static bool HasKey(std::string_view key);
     /// A key that the current table lacks is reported as a fault, and its text is empty.
     static std::string GetText(std::string_view key);
+    /// Every text of that language's table, or of the current one, one after another; nothing
+    /// when there is no such table.
+    static std::string AllTexts(std::string_view code = {});
 };
 
 }  // namespace vorl

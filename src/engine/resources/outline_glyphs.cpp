@@ -8,6 +8,8 @@
 
 #include "engine/core/per_game.h"
 #include "engine/resources/font.h"
+#include "engine/resources/glyph_painter.h"
+#include "engine/resources/resources.h"
 #include "engine/resources/stroke_widening.h"
 #include "engine/resources/texture.h"
 
@@ -36,6 +38,32 @@ constexpr int kMostStackedGrowth = 1;
 /// grow, so that they stay open.
 constexpr float kLeastGapEms = 1.0f / 10;
 constexpr int kLeastGap = 2;
+
+/// The glyph drawn from its outline at that size; the same on any thread.
+GlyphOutlineMask DrawMask(const Glyph& glyph, int pixelsPerEm) {
+    // The face's own weight, whose strokes and holes are the glyph's at this size, and which is as
+    // even from glyph to glyph as its designers made it. Its heavier weights join strokes in some
+    // glyphs and not in others, so that a line would mix them.
+    GlyphOutlineMask mask = DrawOutline(glyph.outlines.front(), pixelsPerEm);
+    const auto em = static_cast<float>(pixelsPerEm);
+    const float letterStroke = kLetterStrokeTexels * static_cast<float>(Glyph{}.DrawnAt(em).scale);
+    const int growth = std::clamp(
+        static_cast<int>(std::ceil(kShareOfLetterStroke * letterStroke - kOwnStrokeEms * em)), 0,
+        glyph.stacked ? kMostStackedGrowth : kMostGrowth);
+    if (!glyph.dense && growth > 0) {
+        // Every glyph grows by as many pixels; only one that gaps hold back by a pixel or more has
+        // its free strokes make up for it.
+        constexpr float kBarely = 0.01f;
+        mask = Emboldened(mask, StrokeWeight(mask.ink) + static_cast<float>(growth - 1) + kBarely,
+                          std::max(kLeastGap, static_cast<int>(std::ceil(em * kLeastGapEms))));
+    }
+    // Within its place, where there is room, and clear of the column before the next pen, as the
+    // drawn alphabets are, so that it touches no neighbour.
+    const int step = static_cast<int>(std::lround(glyph.advance * em));
+    const int room = step - 1 - mask.ink.width();
+    if (room >= 0) mask.left = std::clamp(mask.left, 0, room);
+    return mask;
+}
 
 struct Pages {
     std::vector<std::unique_ptr<Texture>> textures;
@@ -105,6 +133,9 @@ struct Pages {
                     static_cast<float>(kPageSize - atY - height) / size,
                     static_cast<float>(width) / size, static_cast<float>(height) / size};
     }
+
+    /// Last, so that its threads stop before anything else goes.
+    GlyphPainter painter{DrawMask};
 };
 
 }  // namespace
@@ -114,30 +145,20 @@ const OutlineGlyphs::Drawn& OutlineGlyphs::Get(const Glyph& glyph, int pixelsPer
     if (const auto found = pages.drawn.find({&glyph, pixelsPerEm}); found != pages.drawn.end()) {
         return found->second;
     }
-    // The face's own weight, whose strokes and holes are the glyph's at this size, and which is as
-    // even from glyph to glyph as its designers made it. Its heavier weights join strokes in some
-    // glyphs and not in others, so that a line would mix them.
-    GlyphOutlineMask mask = DrawOutline(glyph.outlines.front(), pixelsPerEm);
-    const auto em = static_cast<float>(pixelsPerEm);
-    const float letterStroke = kLetterStrokeTexels * static_cast<float>(Glyph{}.DrawnAt(em).scale);
-    const int growth = std::clamp(
-        static_cast<int>(std::ceil(kShareOfLetterStroke * letterStroke - kOwnStrokeEms * em)), 0,
-        glyph.stacked ? kMostStackedGrowth : kMostGrowth);
-    if (!glyph.dense && growth > 0) {
-        // Every glyph grows by as many pixels; only one that gaps hold back by a pixel or more has
-        // its free strokes make up for it.
-        constexpr float kBarely = 0.01f;
-        mask = Emboldened(mask, StrokeWeight(mask.ink) + static_cast<float>(growth - 1) + kBarely,
-                          std::max(kLeastGap, static_cast<int>(std::ceil(em * kLeastGapEms))));
-    }
-    // Within its place, where there is room, and clear of the column before the next pen, as the
-    // drawn alphabets are, so that it touches no neighbour.
-    const int step = static_cast<int>(std::lround(glyph.advance * em));
-    const int room = step - 1 - mask.ink.width();
-    if (room >= 0) mask.left = std::clamp(mask.left, 0, room);
+    Resources::FillOutlines();
+    std::optional<GlyphOutlineMask> ahead = pages.painter.Take(glyph, pixelsPerEm);
+    const GlyphOutlineMask mask = ahead ? std::move(*ahead) : DrawMask(glyph, pixelsPerEm);
     Drawn drawn{.left = mask.left, .bottom = mask.bottom};
     pages.Store(mask.ink, drawn);
     return pages.drawn.emplace(std::pair(&glyph, pixelsPerEm), drawn).first->second;
+}
+
+void OutlineGlyphs::DrawAhead(const Glyph& glyph, int pixelsPerEm) {
+    Pages& pages = PerGame<Pages>();
+    if (pages.drawn.contains({&glyph, pixelsPerEm})) return;
+    // Its threads read the outlines, which are filled here first.
+    Resources::FillOutlines();
+    pages.painter.DrawAhead(glyph, pixelsPerEm);
 }
 
 const OutlineGlyphs::Drawn& OutlineGlyphs::Widened(const Texture& atlas, const Glyph& design,

@@ -25,6 +25,9 @@ public:
 
     /// `glyph` must have an outline and outlive the game.
     static const Drawn& Get(const Glyph& glyph, int pixelsPerEm);
+    /// Begins to draw the glyph at that size on a painting thread, so that `Get` later finds it
+    /// drawn, or waits only for what is left of it.
+    static void DrawAhead(const Glyph& glyph, int pixelsPerEm);
 
     /// A pixel font's design of a glyph in `atlas` with its level strokes widened as
     /// `WidenLevelStrokes` does, or for the designs baked with them widened already, its upright

@@ -1,5 +1,7 @@
 #include "engine/resources/resources.h"
 
+#include <unordered_map>
+
 #include <fmt/format.h>
 
 #include "engine/core/console.h"
@@ -56,25 +58,41 @@ struct Atlas {
         white = &sprites.at(std::string(BakedAtlas::kWhiteSprite)).at(0);
     }
 
-    void AddOutlines(const BakedAtlas& baked) {
+    /// Each glyph that has outlines gets as many as it has, empty, and the points stay as the file
+    /// has them, half the size, until `FillOutlines`.
+    void AddOutlines(BakedAtlas& baked) {
+        for (const BakedOutline& outline : baked.outlines) {
+            if (const auto glyph = font.glyphs.find(outline.code); glyph != font.glyphs.end()) {
+                glyph->second.outlines.emplace_back();
+                glyph->second.dense = IsIdeograph(outline.code);
+                glyph->second.stacked = IsHangulSyllable(outline.code);
+            }
+        }
+        outlines = std::move(baked.outlines);
+        outlineContours = std::move(baked.outlineContours);
+        outlinePoints = std::move(baked.outlinePoints);
+    }
+
+    void FillOutlines() {
+        std::unordered_map<char32_t, std::size_t> filled;
         std::size_t contour = 0;
         std::uint32_t point = 0;
-        for (const BakedOutline& outline : baked.outlines) {
+        for (const BakedOutline& outline : outlines) {
             GlyphOutline made;
             for (std::uint32_t i = 0; i < outline.contours; ++i, ++contour) {
-                for (std::uint32_t end = point + baked.outlineContours[contour]; point < end;
-                     ++point) {
-                    const BakedPoint& at = baked.outlinePoints[point];
+                for (std::uint32_t end = point + outlineContours[contour]; point < end; ++point) {
+                    const BakedPoint& at = outlinePoints[point];
                     made.points.push_back(Vec2(at.x, at.y) / float{BakedAtlas::kOutlineUnitsPerEm});
                 }
                 made.contourEnds.push_back(static_cast<std::uint32_t>(made.points.size()));
             }
             if (const auto glyph = font.glyphs.find(outline.code); glyph != font.glyphs.end()) {
-                glyph->second.outlines.push_back(std::move(made));
-                glyph->second.dense = IsIdeograph(outline.code);
-                glyph->second.stacked = IsHangulSyllable(outline.code);
+                glyph->second.outlines.at(filled[outline.code]++) = std::move(made);
             }
         }
+        outlines = {};
+        outlineContours = {};
+        outlinePoints = {};
     }
 
     Rect ToUv(const AtlasRegion& region) const {
@@ -103,6 +121,10 @@ struct Atlas {
     std::map<std::string, std::vector<Sprite>, std::less<>> sprites;
     Font font;
     const Sprite* white = nullptr;
+    // Until `FillOutlines`.
+    std::vector<BakedOutline> outlines;
+    std::vector<std::uint32_t> outlineContours;
+    std::vector<BakedPoint> outlinePoints;
 };
 
 /// A clip that could not be read is remembered too, so that the disk is asked once.
@@ -148,6 +170,11 @@ const Sprite* Resources::white() {
 
 const Font& Resources::font() {
     return PerGame<Atlas>().font;
+}
+
+void Resources::FillOutlines() {
+    Atlas& atlas = PerGame<Atlas>();
+    if (!atlas.outlines.empty()) atlas.FillOutlines();
 }
 
 const AudioClip* Resources::GetClip(std::string_view name) {

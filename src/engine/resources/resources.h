@@ -25,6 +25,9 @@ public:
     static const Sprite* white();
 
     static const Font& font();
+    /// Gives the font's glyphs the points of their outlines, which until then are empty, so that
+    /// a game that draws none keeps none in memory. On the game's thread, before any is drawn.
+    static void FillOutlines();
 
     /// Null when missing.
     static const AudioClip* GetClip(std::string_view name);

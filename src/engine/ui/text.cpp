@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "engine/core/per_game.h"
 #include "engine/core/utf8.h"
 #include "engine/device/device.h"
 #include "engine/render/draw_list.h"
@@ -37,6 +38,13 @@ constexpr float kMostPixelsPerUnitForPixelFonts = 3.01f;
 constexpr float kLargestOutlineEm = 256;
 
 using Line = std::u32string_view;
+
+/// What is to be drawn ahead, and for which screen it was.
+struct Ahead {
+    std::u32string codes;
+    std::vector<float> ems;
+    float pixelsPerUnit = 0;
+};
 
 bool MayBreakBefore(char32_t code) {
     return code == U' ' || (code >= kFirstIdeograph && code <= kLastIdeograph &&
@@ -174,7 +182,37 @@ Rect TurnedBounds(const Font& font, Vec2 pen, float advance, const Glyph::Drawn&
                              middle + (design.bounds.max() - ownMiddle) * drawnEm);
 }
 
+/// Queues what is to be drawn ahead, once for each screen size.
+void QueueAhead(float pixelsPerUnit) {
+    Ahead& ahead = PerGame<Ahead>();
+    if (ahead.pixelsPerUnit == pixelsPerUnit) return;
+    ahead.pixelsPerUnit = pixelsPerUnit;
+    if (!DrawsOutlines(pixelsPerUnit)) return;
+    const Font& font = Resources::font();
+    for (const char32_t code : ahead.codes) {
+        const auto found = font.glyphs.find(code);
+        if (found == font.glyphs.end() || found->second.outlines.empty()) continue;
+        for (const float em : ahead.ems) {
+            const float pixelsPerEm = em * pixelsPerUnit;
+            if (pixelsPerEm > kLargestOutlineEm) continue;
+            OutlineGlyphs::DrawAhead(found->second,
+                                     std::max(1, static_cast<int>(std::lround(pixelsPerEm))));
+        }
+    }
+}
+
 }  // namespace
+
+void Text::DrawAhead(std::string_view texts, std::vector<float> ems) {
+    std::u32string codes = DecodeUtf8(texts);
+    std::ranges::sort(codes);
+    codes.erase(std::unique(codes.begin(), codes.end()), codes.end());
+    Ahead& ahead = PerGame<Ahead>();
+    // Before the first layout the screen may not yet be as it is drawn.
+    const bool laidOut = ahead.pixelsPerUnit > 0;
+    ahead = {std::move(codes), std::move(ems)};
+    if (laidOut) QueueAhead(CanvasPixelsPerUnit());
+}
 
 void Text::setText(std::string text) {
     stale_ = stale_ || text != text_;
@@ -206,6 +244,7 @@ void Text::LayOutNow() {
     const Font& font = Resources::font();
     const float em = style_.fontSize;
     const float pixelsPerUnit = CanvasPixelsPerUnit();
+    QueueAhead(pixelsPerUnit);
     // As it is drawn where nothing above it is scaled.
     pixelsPerEm_ = OwnPixelsPerEm();
     const Measure measure{font, pixelsPerEm_, DrawsOutlines(pixelsPerUnit)};

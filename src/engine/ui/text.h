@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/ui/graphic.h"
@@ -35,6 +36,11 @@ public:
 
     /// Runs a pending layout at once, for an owner that needs the size before the late pass.
     void LayOutNow();
+    /// Has the glyphs of `texts` that are drawn from their outlines drawn ahead on painting
+    /// threads, at these ems in canvas units, for the screen as it is when text is next laid out,
+    /// and again wherever a change of the screen changes their sizes. It replaces what was asked
+    /// before.
+    static void DrawAhead(std::string_view texts, std::vector<float> ems);
     /// The widest line, in the text's own units, as it is drawn with its object scaled by
     /// `scale`: glyphs drawn larger than their em take more room. Its rectangle is the room at
     /// its object's own scale, where nothing above it is scaled.

@@ -16,6 +16,8 @@ constexpr float kSmallFontSize = 8;
 /// By `TextFontSize`, up to `Big`.
 constexpr std::array kPresetFactors{1.0f, 1.5f, 2.0f};
 static_assert(kPresetFactors.size() == static_cast<std::size_t>(TextFontSize::Big) + 1);
+/// `SuperSmall`, which the table leaves out, keeps the factor that a label begins with.
+constexpr float kSuperSmallFactor = 0.75f;
 // A label's alignment is passed on to its text by number.
 static_assert(static_cast<int>(TextAligment::Left) == static_cast<int>(Text::Alignment::Left) &&
               static_cast<int>(TextAligment::Center) == static_cast<int>(Text::Alignment::Center) &&
@@ -30,6 +32,12 @@ constexpr float kLeastShrinkingStep = 1.0f / 64;
 constexpr int kMostShrinkingSteps = 64;
 
 }  // namespace
+
+void DrawLabelsAhead(std::string_view language) {
+    std::vector<float> ems{kSmallFontSize * kSuperSmallFactor};
+    for (const float factor : kPresetFactors) ems.push_back(kSmallFontSize * factor);
+    Text::DrawAhead(Localisation::AllTexts(language), std::move(ems));
+}
 
 void TextFieldNew::setTextKey(std::string key) {
     if (key == textKey_) return;

@@ -95,6 +95,11 @@ private:
     float groupScale_ = std::numeric_limits<float>::infinity();
 };
 
+/// Has the glyphs of a language's texts, or of the current one's, that are drawn from their
+/// outlines drawn ahead at the ems of the size presets, so that a screen need not draw them on its
+/// first frame.
+void DrawLabelsAhead(std::string_view language = {});
+
 /// Tells the label on the parent object that the text has a new size.
 class TextFieldListener : public Component {
 protected:

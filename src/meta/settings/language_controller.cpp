@@ -60,6 +60,8 @@ void BuildLanguage(SceneObject& root) {
 void LanguageController::BtnLanguageDown(std::string_view language) {
     selectedLanguage_ = language;
     UpdateRadioButton();
+    // Applied, every label shows it at once.
+    DataManager::DrawLanguageAhead(language);
 }
 
 void LanguageController::UpdateRadioButton() {
