@@ -352,6 +352,43 @@ TEST_F(PreferencesDamageTest, DamageToAPageOrAPointerCostsExactlyTheRowsThatItHe
     }
 }
 
+TEST_F(PreferencesDamageTest, TwoDifferentCopiesOfARowThatTheTreeCannotReachAreNeitherTrusted) {
+    const std::filesystem::path made =
+        Made("copied", fmt::format("PRAGMA page_size = 1024; {}; WITH RECURSIVE n(i) AS (SELECT 0 "
+                                   "UNION ALL SELECT i + 1 FROM n WHERE i < 299) INSERT INTO "
+                                   "preferences SELECT 'vorl.k' || i, printf('%0100d', i) FROM n",
+                                   "CREATE TABLE preferences(key TEXT PRIMARY KEY, value)"));
+    const std::filesystem::path saved = made / "preferences.db";
+    const PageMap map(saved);
+    const int root = map.Find("preferences", "internal", 0);
+    ASSERT_NE(root, 0);
+    // The root's first child, a leaf, and a copy of it at the file's end in which the value that
+    // ends the page differs by a digit, as an older copy of it would.
+    std::string page(1024, '\0');
+    std::array<char, 4> child{};
+    {
+        std::ifstream in(saved, std::ios::binary);
+        in.seekg(static_cast<std::streamoff>(FirstCellOf(saved, root)));
+        in.read(child.data(), child.size());
+        const int leaf =
+            (static_cast<unsigned char>(child[2]) << 8) | static_cast<unsigned char>(child[3]);
+        ASSERT_EQ(map.pages.at(leaf).type, "leaf");
+        in.seekg((leaf - 1) * 1024);
+        in.read(page.data(), static_cast<std::streamsize>(page.size()));
+    }
+    page.back() = page.back() == '9' ? '8' : static_cast<char>(page.back() + 1);
+    std::ofstream(saved, std::ios::binary | std::ios::app) << page;
+    // And the tree no longer leads to the leaf.
+    Overwrite(saved, FirstCellOf(saved, root), "xxxx");
+
+    const PreferenceValues values = PreferencesFile(made).Load();
+    for (const auto& [key, value] : values) {
+        ASSERT_EQ(value, PreferenceValue{fmt::format("{:0100}", std::stoi(key.substr(6)))}) << key;
+    }
+    EXPECT_EQ(values.size(), 299);
+    EXPECT_THAT(Boxes(), ElementsAre(HasSubstr("299 keys were kept and 1 lost")));
+}
+
 TEST_F(PreferencesDamageTest, DeletedKeysOnFreePagesDoNotComeBackWithADamagedSave) {
     // What is deleted stays on the pages that the file lists as free, unless the database wipes
     // them, as some builds of it do.
