@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <set>
 #include <vector>
 
 #include <fmt/format.h>
@@ -132,6 +133,34 @@ TEST_F(ShopTest, AMaskCardKeepsItsFeaturesApartAboveItsButtonAndLaysOutOnceHowev
     EXPECT_LT(placed.back().y, placed.front().y);
     Play("wait 0.1");
     EXPECT_TRUE(places(0) == placed) << "a line moved once the lines knew their sizes";
+}
+
+/// Each feature that a mask brings has its line on the card, and the line below it says where it
+/// holds: more coins everywhere, the rest in the arcade.
+TEST_F(ShopTest, AMaskCardNamesEachOfItsFeaturesAndWhereItHolds) {
+    ReachHub();
+    screens().ShowShop();
+    Play("until ShopController/ScrollMasks\nwait 0.5");
+    std::set<MaskFeatureType> named;
+    for (BlockMaskController* card : Cards()) {
+        std::vector<std::string> expected;
+        for (const auto& [type, value] : dm().MaskFeatures(card->maskIndex())) {
+            named.insert(type);
+            expected.push_back(fmt::format("str.char.description.{}", static_cast<int>(type)));
+            if (type == MaskFeatureType::MoreCoins) {
+                expected.emplace_back("str.availableEveryWhere");
+            } else if (type != MaskFeatureType::None) {
+                expected.emplace_back("str.arcadeModeOnly");
+            }
+        }
+        std::vector<std::string> shown;
+        for (SceneObject* child : card->object().children()) {
+            if (child->name() == "Feature") shown.push_back(child->Get<TextFieldNew>().textKey());
+        }
+        EXPECT_EQ(shown, expected) << "mask " << card->maskIndex();
+    }
+    EXPECT_EQ(named.size(), static_cast<std::size_t>(MaskFeatureType::NoMonkeys) + 1)
+        << "the shipped masks bring every feature between them";
 }
 
 TEST_F(ShopTest, AwayFromTheHubAShortageTurnsTheShopPopupToItsCoinsOrOpensTheCoinsPopup) {
