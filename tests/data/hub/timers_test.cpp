@@ -48,6 +48,19 @@ TEST_F(TimersTest, SpinsRefillByWholeCooldownsEvenWhileTheGameIsClosed) {
     EXPECT_EQ(dm().timeToNextSpin(), kCooldown);
 }
 
+TEST_F(TimersTest, SpinsEarnedOverTheLongestWaitFillTheChestAndNoMore) {
+    remote["ChestMax"] = "3";
+    remote["ChestCooldown"] = "1";
+    StartAfterTutorial();
+    Spin();
+    Spin();
+    Spin();
+    ASSERT_EQ(dm().freeSpins(), 0);
+    // More cooldowns than an int holds, as a clock set near its end gives.
+    utc += 200'000'000'000;
+    EXPECT_EQ(dm().freeSpins(), 3);
+}
+
 TEST_F(TimersTest, AListenerThatReadsTheSpinsAgainFindsThemSettled) {
     remote["ChestMax"] = "100";
     StartAfterTutorial();
