@@ -143,8 +143,9 @@ TEST_F(ShopTest, AMaskCardNamesEachOfItsFeaturesAndWhereItHolds) {
     Play("until ShopController/ScrollMasks\nwait 0.5");
     std::set<MaskFeatureType> named;
     for (BlockMaskController* card : Cards()) {
+        const std::vector<MaskFeature> features = dm().MaskFeatures(card->maskIndex());
         std::vector<std::string> expected;
-        for (const auto& [type, value] : dm().MaskFeatures(card->maskIndex())) {
+        for (const auto& [type, value] : features) {
             named.insert(type);
             expected.push_back(fmt::format("str.char.description.{}", static_cast<int>(type)));
             if (type == MaskFeatureType::MoreCoins) {
@@ -154,10 +155,17 @@ TEST_F(ShopTest, AMaskCardNamesEachOfItsFeaturesAndWhereItHolds) {
             }
         }
         std::vector<std::string> shown;
+        std::vector<float> heights;
         for (SceneObject* child : card->object().children()) {
-            if (child->name() == "Feature") shown.push_back(child->Get<TextFieldNew>().textKey());
+            if (child->name() != "Feature") continue;
+            shown.push_back(child->Get<TextFieldNew>().textKey());
+            heights.push_back(child->rect().anchoredPosition().y);
         }
         EXPECT_EQ(shown, expected) << "mask " << card->maskIndex();
+        // A feature's two lines stand nearer each other than the next feature's.
+        if (features.size() >= 2 && features[0].type != MaskFeatureType::None) {
+            EXPECT_GT(heights[1] - heights[2], heights[0] - heights[1]) << card->maskIndex();
+        }
     }
     EXPECT_EQ(named.size(), static_cast<std::size_t>(MaskFeatureType::NoMonkeys) + 1)
         << "the shipped masks bring every feature between them";
