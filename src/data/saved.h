@@ -151,7 +151,8 @@ struct Saved {
     static constexpr SavedFamily kOfferState{"vorl.ksopr"};
 
     /// Every key above but the timers' names, which the clock keeps enciphered: what the launch
-    /// checks a save's values and spellings against.
+    /// checks a save's values and spellings against. A test fails on a key that is declared above
+    /// and left out of it.
     static constexpr auto kAll = std::tuple{kAppVersion,
                                             kDeviceId,
                                             kLanguage,

@@ -1,6 +1,15 @@
 #include "data/saved_check.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "data/r_settings.h"
 #include "data/saved.h"
@@ -72,6 +81,42 @@ TEST(SavedCheckTest, CoinsOwedAreCappedAtTheDearestRevive) {
     EXPECT_EQ(RSettings::Check(RSettings::ReviveCost, std::to_string(cap)), RSettings::Fit::Fits);
     EXPECT_EQ(RSettings::Check(RSettings::ReviveCost, std::to_string(cap + 1)),
               RSettings::Fit::Unfit);
+}
+
+// The launch checks only the keys that `Saved::kAll` lists, so one declared beside them and left
+// out of it would go unchecked. Read from the header as written, as the tests run from the
+// project's root.
+TEST(SavedCheckTest, TheListOfSavedKeysHoldsEveryKeyThatTheSaveFormatDeclares) {
+    std::ifstream header("src/data/saved.h");
+    ASSERT_TRUE(header) << "run from the project's root";
+    const std::string text{std::istreambuf_iterator<char>(header), {}};
+    const std::regex entry(
+        R"re(static constexpr (?:Int|Count|Flag|Text|SavedValue<[^>]+>|SavedFamily) k\w+\{\{?"([^"]+)")re");
+    std::set<std::string> declared;
+    for (auto found = std::sregex_iterator(text.begin(), text.end(), entry);
+         found != std::sregex_iterator(); ++found) {
+        declared.insert((*found)[1].str());
+    }
+
+    std::set<std::string> listed;
+    std::apply(
+        [&](const auto&... saved) {
+            const auto keyOf = [](const auto& one) {
+                if constexpr (requires { one.prefix; }) {
+                    return std::string(one.prefix);
+                } else {
+                    return std::string(one.key);
+                }
+            };
+            (listed.insert(keyOf(saved)), ...);
+        },
+        Saved::kAll);
+
+    EXPECT_GT(declared.size(), 40U)
+        << "the declarations are no longer written as this test reads them";
+    std::vector<std::string> unlisted;
+    std::ranges::set_difference(declared, listed, std::back_inserter(unlisted));
+    EXPECT_THAT(unlisted, testing::IsEmpty()) << "declared in saved.h but not in Saved::kAll";
 }
 
 }  // namespace
