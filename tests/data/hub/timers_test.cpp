@@ -1,3 +1,4 @@
+#include <climits>
 #include <fstream>
 
 #include "data/fake_hub_screens.h"
@@ -144,6 +145,16 @@ TEST_F(TimersTest, TheDailyRewardCountsDaysFromTheFirstRead) {
     EXPECT_EQ(dm().daysFromLastDailyReward(), 0);
     utc += kDay;
     EXPECT_EQ(dm().daysFromLastDailyReward(), 1);
+}
+
+TEST_F(TimersTest, TheDailyRewardAfterTheLongestAbsencePaysTheMostCoinsThatCanBeCounted) {
+    remote["CoinsSubscription"] = "10000";
+    StartAfterTutorial();
+    EXPECT_EQ(dm().daysFromLastDailyReward(), 0);
+    utc += 2'000'000.0 * kDay;
+    const Wallet::DailyGift gift = dm().dailyGift();
+    EXPECT_EQ(gift.days, 2'000'000);
+    EXPECT_EQ(gift.coins, INT_MAX);
 }
 
 TEST_F(TimersTest, AClaimDayAheadOfTodayBringsTheDailyRewardBackTheNextDay) {
