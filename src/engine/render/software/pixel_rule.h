@@ -14,8 +14,10 @@ namespace vorl {
 /// Compilers turn arithmetic on these into one instruction for all four.
 using Lanes = float __attribute__((vector_size(16)));
 using IntLanes = int __attribute__((vector_size(16)));
+/// One for each channel.
 inline constexpr int kLanes = 4;
 
+/// A channel's byte of 1, as a share of the whole channel.
 inline constexpr float kByte = 1.0f / 255;
 
 inline IntLanes Truncate(Lanes lanes) {

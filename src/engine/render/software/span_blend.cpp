@@ -11,16 +11,23 @@
 namespace vorl {
 namespace {
 
+/// The values of a channel's byte.
 constexpr int kBytes = 256;
+/// The bits of fraction of a `Line`'s scale and offset.
 constexpr int kFraction = 22;
+/// One, in those bits.
 constexpr std::int64_t kOne = std::int64_t{1} << kFraction;
 /// Rounding in the rule may bend a table off the slope that it was given by a little.
 constexpr int kScalesTried = 8;
+/// Just under one, so that a scale's upper bits fit the signed 16-bit halves that the vector unit
+/// multiplies.
 constexpr int kMostScale = (1 << kFraction) - 1;
+/// `ShortLine::Fit` bounds the offset by four bytes at once, in the lanes of an `IntLanes`.
 constexpr int kLanesOfBytes = 4;
 
 #ifdef __SSE2__
 
+/// The pixels in one of the vector unit's registers.
 constexpr int kFour = 4;
 /// The vector unit multiplies 16-bit halves: the scale's upper bits with the byte times this, its
 /// lower bits with the byte.
@@ -146,6 +153,7 @@ void PaintLines(std::span<Pixel> pixels, const std::array<SpanBlend::Line, 3>& l
 
 /// Processors that have AVX2, as most of this century's do, take eight pixels at once.
 const bool kWide = __builtin_cpu_supports("avx2") != 0;
+/// The pixels in one of AVX2's registers.
 constexpr std::size_t kEight = 8;
 
 /// `PaintShortLines` for as many whole eights of pixels as there are, with the same steps for
