@@ -1,6 +1,7 @@
 // Upright quads on whole pixels, painted at once: a texel's column is found once for each column of
 // pixels and its row once for each row, and a row that hides what lay under it is copied to the
-// next that takes the same texels.
+// next that takes the same texels. The helpers that the row loop calls for every row are inline,
+// which spares the loop a call and a reload of the brush's state each time.
 
 #include <algorithm>
 #include <cstring>
@@ -137,7 +138,7 @@ void Brush::PaintQuadRows(const Quad& quad, bool across, Pixel* firstRow, std::s
 
 /// The part of the texel's index that changes along the row, for pixel `x` of the quad's row, by
 /// the steps that the triangle which holds the pixel takes.
-int Brush::TexelAlongRow(const Quad& quad, bool across, int row, int x) const {
+inline int Brush::TexelAlongRow(const Quad& quad, bool across, int row, int x) const {
     const float y = static_cast<float>(row) + 0.5f;
     const auto crossing = [y](const Vertex& a, const Vertex& b) {
         return a.position.y < b.position.y ? Crossing(a, b, y) : Crossing(b, a, y);
@@ -163,7 +164,7 @@ int Brush::TexelAlongRow(const Quad& quad, bool across, int row, int x) const {
 
 /// Plans the runs of `quadRuns_` for a row whose texels lie `offset` further on, as
 /// `PaintTexelRuns` paints them, for `rows` rows alike.
-void Brush::PlanRow(int offset, int rows) {
+inline void Brush::PlanRow(int offset, int rows) {
     const Pixel* texels = texture_->pixels().data() + offset;
     plan_.clear();
     planBlends_.clear();
@@ -185,7 +186,7 @@ void Brush::PlanRow(int offset, int rows) {
         [&](auto opaque) { return EachTexelRun(texels, quadRuns_, opaque, set, blend); });
 }
 
-void Brush::PaintPlanned(std::span<Pixel> pixels) const {
+inline void Brush::PaintPlanned(std::span<Pixel> pixels) const {
     for (const RunPlan& step : plan_) {
         const std::span<Pixel> run = pixels.subspan(step.start, step.end - step.start);
         switch (step.kind) {
