@@ -78,5 +78,14 @@ TEST_F(SaveGameTest, TheTutorialsReviveIsFreeUncountedAndWaitsForThePlayer) {
     EXPECT_TRUE(screens().touchesEnabled());
 }
 
+/// A run that starts in the tutorial counts no coins in the HUD, and the prompt shows none in its
+/// place either.
+TEST_F(SaveGameTest, TheTutorialsReviveCountsNoCoinsWhereTheHudCountsNone) {
+    Play("set vorl.ktst 13\nsetting ads none\nwait 1");
+    dm().setTutorialStage(TutorialStage::ExitStage2);
+    Play("stage 1\nswipe up\nuntil SaveGameController\nwait 1\nuntil BtnSaveVideo 0.1");
+    EXPECT_TRUE(FindByPath("BlockCoins").empty());
+}
+
 }  // namespace
 }  // namespace vorl
