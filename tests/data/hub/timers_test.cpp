@@ -15,6 +15,13 @@ constexpr int kCooldown = 14400;
 
 class TimersTest : public HubTest {
 protected:
+    /// Just after a claim, as the clock reads now: no gift today, and one the next day.
+    void ExpectTheDailyRewardBackTheNextDay() {
+        EXPECT_EQ(dm().daysFromLastDailyReward(), 0);
+        utc += kDay;
+        EXPECT_EQ(dm().daysFromLastDailyReward(), 1);
+    }
+
     static void Spin() {
         dm().setRoulettePlaysCount(dm().roulettePlaysCount() + 1);
         dm().setFreeSpins(dm().freeSpins() - 1);
@@ -142,9 +149,7 @@ TEST_F(TimersTest, TheDailyRewardCountsDaysFromTheFirstRead) {
     utc += 30 * kDay;
     dm().ResetDailyReward(gift);
     utc -= 30 * kDay;
-    EXPECT_EQ(dm().daysFromLastDailyReward(), 0);
-    utc += kDay;
-    EXPECT_EQ(dm().daysFromLastDailyReward(), 1);
+    ExpectTheDailyRewardBackTheNextDay();
 }
 
 TEST_F(TimersTest, TheDailyRewardAfterTheLongestAbsencePaysTheMostCoinsThatCanBeCounted) {
@@ -162,9 +167,7 @@ TEST_F(TimersTest, AClaimDayAheadOfTodayBringsTheDailyRewardBackTheNextDay) {
     utc += 365 * kDay;
     dm().ResetDailyReward(dm().dailyGift());
     utc -= 365 * kDay;
-    EXPECT_EQ(dm().daysFromLastDailyReward(), 0);
-    utc += kDay;
-    EXPECT_EQ(dm().daysFromLastDailyReward(), 1);
+    ExpectTheDailyRewardBackTheNextDay();
 }
 
 TEST_F(TimersTest, TheNotificationPromptReturnsOnlyAfterItsDelay) {

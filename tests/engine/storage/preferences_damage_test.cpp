@@ -199,6 +199,17 @@ PreferenceValue ValueOf(int row) {
     }
 }
 
+/// Writes vorl.k0 onwards, `rows` keys of `ValueOf`, into `values` and `store` in one commit, and
+/// returns their keys.
+std::set<std::string> WriteRows(PreferencesFile& store, PreferenceValues& values, int rows) {
+    std::set<std::string> keys;
+    for (int row = 0; row < rows; ++row) {
+        values[*keys.insert(fmt::format("vorl.k{}", row)).first] = ValueOf(row);
+    }
+    store.Write(keys, values);
+    return keys;
+}
+
 /// Where the pages of a file lie, as the database's own account of them says.
 struct PageMap {
     /// For each page of the table or its index: its kind and its count of cells.
@@ -267,11 +278,7 @@ TEST_F(PreferencesDamageTest, DamageToAPageOrAPointerCostsExactlyTheRowsThatItHe
     {
         PreferencesFile store(made);
         PreferenceValues values = store.Load();
-        std::set<std::string> keys;
-        for (int row = 0; row < kRows; ++row) {
-            values[*keys.insert(fmt::format("vorl.k{}", row)).first] = ValueOf(row);
-        }
-        store.Write(keys, values);
+        WriteRows(store, values, kRows);
     }
     const std::filesystem::path original = made / "preferences.db";
     const PageMap map(original);
@@ -418,11 +425,7 @@ TEST_F(PreferencesDamageTest, ADamagedFileKeepsTheCommitsThatOnlyItsJournalHolds
     const std::filesystem::path made = folder / "journaled";
     PreferencesFile store(made);
     PreferenceValues values = store.Load();
-    std::set<std::string> keys;
-    for (int row = 0; row < 300; ++row) {
-        values[*keys.insert(fmt::format("vorl.k{}", row)).first] = ValueOf(row);
-    }
-    store.Write(keys, values);
+    const std::set<std::string> keys = WriteRows(store, values, 300);
     store.Checkpoint();
     store.Write({"vorl.k7", "late"}, {{"vorl.k7", "changed"}, {"late", 1}});
     // As a killed game leaves it: the last commit is in the journal alone.
@@ -616,11 +619,7 @@ TEST_F(PreferencesDamageTest, AJournalWhoseLaterCommitsCannotBeReadIsKeptAndItsL
     const std::filesystem::path wal = made / "preferences.db-wal";
     PreferencesFile store(made);
     PreferenceValues values = store.Load();
-    std::set<std::string> keys;
-    for (int row = 0; row < 300; ++row) {
-        values[*keys.insert(fmt::format("vorl.k{}", row)).first] = ValueOf(row);
-    }
-    store.Write(keys, values);
+    const std::set<std::string> keys = WriteRows(store, values, 300);
     store.Write({"coins"}, {{"coins", 1}});
     const auto firstCommit = std::filesystem::file_size(wal);
     store.Write({"coins"}, {{"coins", 2}});
@@ -643,11 +642,7 @@ TEST_F(PreferencesDamageTest, ACommitThatTheJournalHoldsOnlyInPartIsNotLaidOverA
     const std::filesystem::path made = folder / "journaled";
     PreferencesFile store(made);
     PreferenceValues values = store.Load();
-    std::set<std::string> keys;
-    for (int row = 0; row < 300; ++row) {
-        values[*keys.insert(fmt::format("vorl.k{}", row)).first] = ValueOf(row);
-    }
-    store.Write(keys, values);
+    const std::set<std::string> keys = WriteRows(store, values, 300);
     store.Checkpoint();
     values["coins"] = 1;
     store.Write({"coins"}, values);
