@@ -54,64 +54,27 @@ void Write(std::string_view operation, std::string_view key, std::string_view va
     Preferences::SetString(SecurePlayerPrefs::Encrypt(key), SecurePlayerPrefs::Encrypt(value));
 }
 
-std::optional<std::string> Read(std::string_view key) {
-    return SecurePlayerPrefs::Decrypt(Preferences::GetString(SecurePlayerPrefs::Encrypt(key)));
+std::string Read(std::string_view key) {
+    return SecurePlayerPrefs::Decrypt(Preferences::GetString(SecurePlayerPrefs::Encrypt(key)))
+        .value_or("");
 }
 
 }  // namespace
 
-void SecurePlayerPrefs::SetInt(std::string_view key, int value) {
-    Write("SetInt", key, fmt::to_string(value));
-}
-
 void SecurePlayerPrefs::SetLong(std::string_view key, std::int64_t value) {
     Write("SetLong", key, fmt::to_string(value));
-}
-
-void SecurePlayerPrefs::SetFloat(std::string_view key, float value) {
-    Write("SetFloat", key, fmt::to_string(value));
-}
-
-void SecurePlayerPrefs::SetBool(std::string_view key, bool value) {
-    Write("SetBool", key, value ? "True" : "False");
 }
 
 void SecurePlayerPrefs::SetString(std::string_view key, std::string_view value) {
     Write("SetString", key, value);
 }
 
-std::optional<int> SecurePlayerPrefs::FindInt(std::string_view key) {
-    return ParseNumber<int>(GetString(key));
+int SecurePlayerPrefs::GetInt(std::string_view key) {
+    return ParseNumber<int>(Read(key)).value_or(0);
 }
 
 std::optional<std::int64_t> SecurePlayerPrefs::FindLong(std::string_view key) {
-    return ParseNumber<std::int64_t>(GetString(key));
-}
-
-float SecurePlayerPrefs::GetFloat(std::string_view key) {
-    return ParseNumber<float>(GetString(key)).value_or(0);
-}
-
-bool SecurePlayerPrefs::GetBool(std::string_view key) {
-    return GetString(key) == "True";
-}
-
-std::string SecurePlayerPrefs::GetString(std::string_view key) {
-    return Read(key).value_or("");
-}
-
-bool SecurePlayerPrefs::HasKey(std::string_view key) {
-    const bool result = Read(key).has_value();
-    Log::Magenta(fmt::format("SecurePlayerPrefs: HasKey: {}, result: {}", key, result));
-    return result;
-}
-
-void SecurePlayerPrefs::DeleteKey(std::string_view key) {
-    Preferences::DeleteKey(Encrypt(key));
-}
-
-void SecurePlayerPrefs::DeleteAll() {
-    Preferences::DeleteAll();
+    return ParseNumber<std::int64_t>(Read(key));
 }
 
 std::string SecurePlayerPrefs::Encrypt(std::string_view text) {

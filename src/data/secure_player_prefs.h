@@ -13,25 +13,11 @@ namespace vorl {
 /// that does not decipher, or is not of the kind asked for, reads as absent.
 class SecurePlayerPrefs {
 public:
-    static void SetInt(std::string_view key, int value);
     static void SetLong(std::string_view key, std::int64_t value);
-    static void SetFloat(std::string_view key, float value);
-    static void SetBool(std::string_view key, bool value);
     static void SetString(std::string_view key, std::string_view value);
 
-    static int GetInt(std::string_view key) { return FindInt(key).value_or(0); }
-    static std::optional<int> FindInt(std::string_view key);
+    static int GetInt(std::string_view key);
     static std::optional<std::int64_t> FindLong(std::string_view key);
-    static float GetFloat(std::string_view key);
-    static bool GetBool(std::string_view key);
-    static std::string GetString(std::string_view key);
-
-    static bool HasKey(std::string_view key);
-    static void DeleteKey(std::string_view key);
-    /// The plain preferences go too.
-    static void DeleteAll();
-    /// Needs no work: the frame's end saves all of its writes, and an earlier save would part them.
-    static void Save() {}
 
     /// AES-256 in ECB mode with PKCS7 padding, as Base64. Equal texts encipher equally, which is
     /// what lets a key be looked up.

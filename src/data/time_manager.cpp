@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "data/secure_player_prefs.h"
+#include "engine/core/console.h"
 #include "engine/device/device.h"
 #include "framework/core/log.h"
 #include "framework/core/string_ext.h"
@@ -52,7 +53,6 @@ void TimeManager::InitTimeManagerWithServerTimeValue(std::int64_t serverTimeStam
 
     timeManagerUpdated_ = true;
     for (const std::string& key : std::exchange(delayedResetKeys_, {})) ResetTimeStampForKey(key);
-    SecurePlayerPrefs::Save();
     timeManagerUpdating_ = false;
     OnTimeManagerUpdated.Raise(*this);
 }
@@ -80,7 +80,6 @@ void TimeManager::ResetTimeStampForKey(std::string_view key) {
         return;
     }
     SecurePlayerPrefs::SetLong(GetKeyForTimeStamp(key), CurrentTime());
-    SecurePlayerPrefs::Save();
 }
 
 void TimeManager::ShiftTimestampForKey(std::int64_t timeInterval, std::string_view key) {
@@ -129,9 +128,9 @@ Routine TimeManager::GetServerTime(ServerRequest request) {
 
     std::int64_t serverTime = kNoServerTime;
     if (!answer) {
-        Log::Green("TM: Canot get server time: timeout");
+        Console::Alert("TM: Canot get server time: timeout");
     } else if (!answer->error.empty()) {
-        Log::Green("TM: Canot get server time, error: " + answer->error);
+        Console::Alert("TM: Canot get server time, error: " + answer->error);
     } else {
         Log::Green("TM: Got server time: " + answer->body);
         serverTime = ParseServerTime(answer->body);

@@ -1,7 +1,9 @@
 #include <fmt/chrono.h>
 
 #include "data/data_manager.h"
+#include "engine/core/console.h"
 #include "framework/core/log.h"
+#include "framework/core/string_ext.h"
 #include "services/native/plugin_manager.h"
 #include "services/remote/remote_config.h"
 #include "services/services.h"
@@ -27,13 +29,13 @@ void TakeFetchedDelay(RemoteConfig& config, int& delay) {
         config.Activate();
         const std::string text = config.GetString(RSettings::AdsInterstitialDelay);
         Log::Error("stringValue:" + text);
-        const auto number = ParseNumber<int>(text);
+        const auto number = ParseWholeNumber<int>(text);
         if (!number) {
-            Log::Error("Configuration JsonDeserializationException : not a whole number");
-        } else if (RSettings::Check(RSettings::AdsInterstitialDelay, text) !=
+            Console::Refuse("Configuration JsonDeserializationException : not a whole number");
+        } else if (RSettings::Check(RSettings::AdsInterstitialDelay, fmt::to_string(*number)) !=
                    RSettings::Fit::Fits) {
-            Log::Error(fmt::format("Configuration: {} is not a fitting number, which takes {}",
-                                   text, RSettings::Takes(RSettings::AdsInterstitialDelay)));
+            Console::Refuse(fmt::format("Configuration: {} is not a fitting number, which takes {}",
+                                        text, RSettings::Takes(RSettings::AdsInterstitialDelay)));
         } else {
             delay = *number;
         }
@@ -44,7 +46,7 @@ void TakeFetchedDelay(RemoteConfig& config, int& delay) {
     } else if (fetch.failureReason == RemoteConfig::FailureReason::Throttled) {
         Log::Error("Fetch throttled until " + DateText(fetch.throttledEndTime));
     } else if (fetch.failureReason == RemoteConfig::FailureReason::Error) {
-        Log::Error("Fetch failed for unknown reason");
+        Console::Alert("Fetch failed for unknown reason");
     }
 }
 
@@ -55,7 +57,7 @@ Routine AdPacing::FetchInterstitialDelay() {
     PluginManager::Instance();
     while (!PluginManager::analyticsCheckFinished()) co_await NextFrame();
     if (!PluginManager::analyticsDependenciesOk()) {
-        Log::Error("Remote configuration: the service's dependencies were not resolved");
+        Console::Refuse("Remote configuration: the service's dependencies were not resolved");
         co_return;
     }
 
@@ -63,7 +65,13 @@ Routine AdPacing::FetchInterstitialDelay() {
     config.SetDefaults({{std::string(RSettings::AdsInterstitialDelay), ""}});
     Log::Error("Fetching data... at Configuration.FetchDataAsync");
     config.Fetch(0, [hub = Handle<DataManager>(HubOf(*this))](RemoteConfig::Outcome outcome) {
-        Log::Error(fmt::format("{} at Configuration.FetchDataAsync", Describe(outcome)));
+        const std::string line =
+            fmt::format("{} at Configuration.FetchDataAsync", Describe(outcome));
+        if (outcome == RemoteConfig::Outcome::Faulted) {
+            Console::Alert(line);
+        } else {
+            Log::Error(line);
+        }
         if (hub) TakeFetchedDelay(*Services::current().remoteConfig, hub->AdsInterstitialDelay);
     });
 }

@@ -18,6 +18,12 @@ struct ConsoleState {
     std::vector<std::string> warnings;
 };
 
+/// A line that is logged, and shown on standard error unless a sink keeps it.
+void Show(LogLevel level, std::string_view line) {
+    Console::Write(level, line);
+    if (PerGame<ConsoleState>().showAlerts) fmt::print(stderr, "vorl: {}\n", line);
+}
+
 }  // namespace
 
 std::string LogLine(LogLevel level, std::string_view line) {
@@ -34,8 +40,11 @@ void Console::Write(LogLevel level, std::string_view line) {
 }
 
 void Console::Alert(std::string_view line) {
-    Write(LogLevel::Error, line);
-    if (PerGame<ConsoleState>().showAlerts) fmt::print(stderr, "vorl: {}\n", line);
+    Show(LogLevel::Error, line);
+}
+
+void Console::Refuse(std::string_view line) {
+    Show(LogLevel::Warning, line);
 }
 
 void Console::Warn(std::string_view line) {

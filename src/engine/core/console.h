@@ -28,6 +28,10 @@ public:
     /// save, a malformed settings file. It is logged, and shown on standard error.
     static void Alert(std::string_view line);
 
+    /// Something refused or set aside, such as a value that does not fit, while the game goes on
+    /// with what it had. It is logged as a warning, and shown on standard error as an alert is.
+    static void Refuse(std::string_view line);
+
     /// An alert that the player must see even without a terminal, as their progress is at risk.
     /// The window shows it in a message box.
     static void Warn(std::string_view line);

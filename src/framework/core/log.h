@@ -7,11 +7,14 @@
 
 namespace vorl {
 
-/// The game's trace, written as it is. `Error`, `Red` and `Green` are its lines, at the console's
-/// trace level: a fault is reported through `Console::Report` instead. The other colours are debug
-/// lines, written only where the build defines `DEBUG_TARGET`, as `CustomDebug`'s are.
+/// The game's trace, written as it is. `Error`, `Red` and `Green` are trace whatever their names
+/// say: each writes a plain line at the console's trace level, never an "error:" line. A failure
+/// goes out through `Console::Report` or `Console::Alert`, a refusal through `Console::Refuse`.
+/// The other colours are debug lines, written only where the build defines `DEBUG_TARGET`, as
+/// `CustomDebug`'s are.
 class Log {
 public:
+    /// Trace, not a failure: see above.
     static void Error(std::string_view text) { Console::Write(LogLevel::Info, text); }
     static void Red(std::string_view text) { Error(text); }
     static void Green(std::string_view text) { Error(text); }

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <charconv>
+#include <cmath>
+#include <concepts>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -64,6 +67,21 @@ std::optional<Number> ParseNumber(std::string_view text) {
     const auto result = std::from_chars(text.data(), end, number);
     if (result.ec != std::errc() || result.ptr != end) return std::nullopt;
     return number;
+}
+
+/// A whole number as JSON may write it: 1000, 1e3, 1.5e1 and 1000.0 are each 1000 or 15. Nothing
+/// for a fraction, or for a number beyond the type.
+template <std::integral Whole>
+std::optional<Whole> ParseWholeNumber(std::string_view text) {
+    if (const auto exact = ParseNumber<Whole>(text)) return exact;
+    const auto number = ParseNumber<double>(text);
+    // A double holds the lowest of the type, and the power of two just past its highest, exactly.
+    constexpr auto lowest = static_cast<double>(std::numeric_limits<Whole>::min());
+    constexpr double beyond = static_cast<double>(std::numeric_limits<Whole>::max()) + 1.0;
+    if (!number || std::trunc(*number) != *number || *number < lowest || *number >= beyond) {
+        return std::nullopt;
+    }
+    return static_cast<Whole>(*number);
 }
 
 }  // namespace vorl

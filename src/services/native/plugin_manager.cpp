@@ -77,8 +77,8 @@ void PluginManager::InitializeAnalytics() {
         if (analyticsDependenciesOk()) {
             Console::Write(LogLevel::Info, "Analytics: the SDK is ready");
         } else {
-            Log::Error(fmt::format("Analytics: could not resolve all dependencies: {}",
-                                   kDependencyStatusNames.at(static_cast<int>(status)).value));
+            Console::Alert(fmt::format("Analytics: could not resolve all dependencies: {}",
+                                       kDependencyStatusNames.at(static_cast<int>(status)).value));
         }
     });
 }
@@ -90,7 +90,7 @@ void PluginManager::LogAnalyticsEvent(std::string_view eventName,
     if (analyticsCheckFinished()) {
         Services::current().analytics->LogEvent(eventName, {});
     } else {
-        Log::Error("Analytics: the SDK cannot be used yet");
+        Console::Write(LogLevel::Warning, "Analytics: the SDK cannot be used yet");
     }
 }
 
@@ -162,7 +162,11 @@ std::int64_t PluginManager::GetShiftedFireDate(std::int64_t localTime) {
 void PluginManager::DidFinishRegisterForRemoteNotificationEvent(const std::string& deviceToken,
                                                                 const std::string& error) {
     const std::string call = "DidFinishRegisterForRemoteNotiÏficationEvent";
-    Log::Green(error.empty() ? call + ": " + deviceToken : call + " failed: " + error);
+    if (error.empty()) {
+        Log::Green(call + ": " + deviceToken);
+    } else {
+        Console::Alert(call + " failed: " + error);
+    }
 }
 
 }  // namespace vorl

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/core/console.h"
 #include "framework/core/log.h"
 #include "services/native/review_service.h"
 #include "services/services.h"
@@ -23,7 +24,7 @@ Routine ReviewClient::RequestReview() {
     reviewManager.RequestReviewFlow(keep);
     while (!*answer) co_await NextFrame();
     if (!(*answer)->error.empty()) {
-        Log::Error("xxx equestFlowOperation.Error:" + (*answer)->error);
+        Console::Alert("xxx equestFlowOperation.Error:" + (*answer)->error);
         co_return;
     }
     reviewInfo_ = (*answer)->ticket;
@@ -31,7 +32,9 @@ Routine ReviewClient::RequestReview() {
     answer->reset();
     reviewManager.LaunchReviewFlow(reviewInfo_, keep);
     while (!*answer) co_await NextFrame();
-    if (!(*answer)->error.empty()) Log::Error("xxx launchFlowOperation.Error:" + (*answer)->error);
+    if (!(*answer)->error.empty()) {
+        Console::Alert("xxx launchFlowOperation.Error:" + (*answer)->error);
+    }
 }
 
 }  // namespace vorl
