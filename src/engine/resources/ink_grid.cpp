@@ -67,7 +67,8 @@ bool IsSimplePoint(const InkGrid& ink, int x, int y) {
         inked[i] = ink(x + kRound[i][0], y + kRound[i][1]);
         inkCount += inked[i];
     }
-    // A speck, or a hole filled.
+    // A speck, or a hole filled. Past this, both ink and clear lie round the pixel, so each has a
+    // component at least.
     if (inkCount == 0 || (inked[0] && inked[2] && inked[4] && inked[6])) return false;
     // Each neighbour touches the next round the ring; two inked sides touch across the corner
     // between them too, and two clear sides only through that corner. A component begins where
@@ -82,9 +83,6 @@ bool IsSimplePoint(const InkGrid& ink, int x, int y) {
         // A clear side, unless the clear corner before it joins it to the clear side before that.
         if (i % 2 == 0 && !at(i) && !(!at(after - 1) && !at(after - 2))) ++clearComponents;
     }
-    // All round, one component.
-    if (inkComponents == 0) inkComponents = 1;
-    if (clearComponents == 0) clearComponents = 1;
     return inkComponents == 1 && clearComponents == 1;
 }
 
