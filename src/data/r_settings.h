@@ -61,9 +61,10 @@ public:
     static std::vector<Clash> Clashes(const Texts& values);
 
     /// What the game takes of a service's values: those that fit their ranges and clash with no
-    /// other, with flags as 1 or 0. Each that it refuses is named in an alert that begins with
-    /// `source`, and its default holds; so do the defaults of all the keys of a clash. Lookups
-    /// make this once for each revision of the service's values.
+    /// other, with flags as 1 or 0 and whole numbers in digits, however the service wrote them.
+    /// Each that it refuses is named in a warning that begins with `source`, and its default
+    /// holds; so do the defaults of all the keys of a clash. Lookups make this once for each
+    /// revision of the service's values.
     static Texts Vetted(std::string_view source, const RemoteValues& values);
 
     /// Runs by itself at the first lookup. A default outside its own range throws, as do a key

@@ -24,8 +24,8 @@ public:
     /// One line of the log. Even at error level it is not a fault.
     static void Write(LogLevel level, std::string_view line);
 
-    /// Something that the player or the developer must hear of, but that is not a bug: a failed
-    /// save, a malformed settings file. It is logged, and shown on standard error.
+    /// A failure that the player or the developer must hear of, but that is not a bug: a failed
+    /// save, a file that cannot be written. It is logged as an error, and shown on standard error.
     static void Alert(std::string_view line);
 
     /// Something refused or set aside, such as a value that does not fit, while the game goes on
@@ -36,7 +36,7 @@ public:
     /// The window shows it in a message box.
     static void Warn(std::string_view line);
 
-    /// The warnings raised since the last call.
+    /// What `Warn` has raised since the last call.
     static std::vector<std::string> TakeWarnings();
 
     /// A bug: an exception, or a missing text, sprite, glyph or clip. The game goes on, but it

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/core/utf8.h"
 #include "framework/json/json_converters.h"
@@ -31,6 +32,12 @@ JsonValue Convert(JsonValue object) {
 
 JsonValue JSONParser::Parse(std::string_view jsonString) {
     JSONParser parser(jsonString);
+    return parser.ParseValue(parser.NextToken(), 0);
+}
+
+JsonValue JSONParser::Parse(std::string_view jsonString, std::vector<std::string>& repeatedKeys) {
+    JSONParser parser(jsonString);
+    parser.repeatedKeys_ = &repeatedKeys;
     return parser.ParseValue(parser.NextToken(), 0);
 }
 
@@ -93,19 +100,27 @@ JsonValue JSONParser::ParseValue(Token token, int depth) {
 
 JsonValue JSONParser::ParseObject(int depth) {
     JsonObject members;
-    // Where each key stands, so that a repeated one is found without a search.
-    std::unordered_map<std::string, std::size_t> places;
+    // Where each key stands, so that a repeated one is found without a search, and whether it has
+    // been repeated.
+    struct Place {
+        std::size_t index;
+        bool repeated = false;
+    };
+    std::unordered_map<std::string, Place> places;
     for (Token token{}; (token = NextTokenAfterCommas()) != Token::CurlyClose;) {
         if (token != Token::String && token != Token::Number) return {};
         std::string key = token == Token::String ? ParseString() : std::string(word_);
         if (NextToken() != Token::Colon) return {};
         JsonValue value = ParseValue(NextToken(), depth + 1);
 
-        const auto [place, fresh] = places.try_emplace(key, members.size());
+        const auto [place, fresh] = places.try_emplace(key, Place{members.size()});
         if (fresh) {
             members.emplace_back(std::move(key), std::move(value));
-        } else {
-            members[place->second].value = std::move(value);
+            continue;
+        }
+        members[place->second.index].value = std::move(value);
+        if (depth == 0 && repeatedKeys_ && !std::exchange(place->second.repeated, true)) {
+            repeatedKeys_->push_back(place->first);
         }
     }
     return Convert({std::move(members)});

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/json/json_value.h"
 
@@ -15,8 +16,12 @@ public:
     /// A text that nests deeper reads as nothing.
     static constexpr int kMaxDepth = 100;
 
-    /// Throws `JsonError` for a bad "\u" escape.
+    /// Throws `JsonError` for a bad "\u" escape. Of a key written twice in an object, the last
+    /// value stands.
     static JsonValue Parse(std::string_view jsonString);
+    /// Also adds to `repeatedKeys` each key that the outermost object has more than once, once,
+    /// in the order of their second writing.
+    static JsonValue Parse(std::string_view jsonString, std::vector<std::string>& repeatedKeys);
 
 private:
     enum class Token {
@@ -53,6 +58,7 @@ private:
     std::string_view json_;
     /// The text of the last word token.
     std::string_view word_;
+    std::vector<std::string>* repeatedKeys_ = nullptr;
 };
 
 }  // namespace vorl

@@ -3,7 +3,10 @@
 #include <cmath>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "data/time_manager.h"
+#include "engine/core/console.h"
 #include "engine/device/device.h"
 #include "framework/json/json_value.h"
 #include "services/settings_file.h"
@@ -34,7 +37,13 @@ RemoteValues LoadRemoteValues(const std::filesystem::path& dataDir) {
         if (taken) values[key] = std::move(*taken);
         return taken.has_value();
     };
-    return ReadSettingsFile(dataDir, kFileName, accept) ? values : RemoteValues{};
+    std::vector<std::string> repeated;
+    if (!ReadSettingsFile(dataDir, kFileName, accept, &repeated)) return {};
+    for (const std::string& key : repeated) {
+        Console::Refuse(fmt::format("{}: {} is written more than once. Using the last value.",
+                                    kFileName, QuotedKey(key)));
+    }
+    return values;
 }
 
 void LocalRemoteConfig::Fetch(int /*cacheExpirySeconds*/, std::function<void(Outcome)> completion) {

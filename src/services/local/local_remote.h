@@ -12,7 +12,8 @@
 namespace vorl {
 
 /// From `remote.json`, a flat object of numbers, flags and texts. A malformed one gives no values.
-/// Whether each fits its key is for the data tier to say.
+/// A key written more than once is named in a warning, and its last value stands. Whether each
+/// fits its key is for the data tier to say.
 RemoteValues LoadRemoteValues(const std::filesystem::path& dataDir);
 
 /// The values of `remote.json`, which never change while the game runs.

@@ -126,6 +126,9 @@ TEST_F(AdPacingTest, OnlyAWellFormedFetchSetsTheDelay) {
     };
     EXPECT_EQ(delayAfter(RemoteConfig::FetchStatus::Success, "4"), 4);
     EXPECT_EQ(delayAfter(RemoteConfig::FetchStatus::Success, "4x"), 1);
+    EXPECT_EQ(delayAfter(RemoteConfig::FetchStatus::Success, "6E1"), 60);
+    EXPECT_EQ(delayAfter(RemoteConfig::FetchStatus::Success, "1.5e1"), 15);
+    EXPECT_EQ(delayAfter(RemoteConfig::FetchStatus::Success, "1.5"), 1);
     EXPECT_EQ(delayAfter(RemoteConfig::FetchStatus::Failure, "4"), 1);
 }
 

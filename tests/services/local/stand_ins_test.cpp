@@ -154,7 +154,8 @@ TEST_F(StandIns, RemoteValuesOutOfRangeAndUnknownKeysAreNamedOnceAndDropped) {
                          HasSubstr(R"("2147483647" is not a fitting number for "ChestMax")"),
                          HasSubstr(R"("a b c" is not a fitting list for "UpgradeMagnetCost")"),
                          HasSubstr(R"("-3" is not a fitting number for "AdsInterstitialDelay")"),
-                         HasSubstr(R"(remote.json: "Misspelt" is unknown. Ignoring it.)")));
+                         HasSubstr(R"(remote.json: "Misspelt" is unknown. Ignoring it.)"),
+                         HasSubstr(R"(remote.json: "Misspelt" is written more than once.)")));
 
     EXPECT_EQ(RSettings::GetFloat(RSettings::PlayerSpeed), 5);
     EXPECT_EQ(RSettings::GetInt(RSettings::ChestMax), 1);
@@ -163,7 +164,29 @@ TEST_F(StandIns, RemoteValuesOutOfRangeAndUnknownKeysAreNamedOnceAndDropped) {
     EXPECT_EQ(RSettings::GetInt("Misspelt"), 0);
     EXPECT_EQ(RSettings::GetInt(RSettings::AdsDailyVideoLimit), -1);
     EXPECT_EQ(RSettings::GetInt(RSettings::ChestCost), 0);
-    EXPECT_EQ(log.size(), 6) << "a lookup names nothing again";
+    EXPECT_EQ(log.size(), 7) << "a lookup names nothing again";
+}
+
+TEST_F(StandIns, WholeNumbersAreTakenHoweverTheyAreWrittenAndTheLastOfAKeyStands) {
+    StartWithFile("remote.json", R"({"ShieldCost": 5, "ChestCost": 6E1, "ReviveCost": 1.5e1,
+        "AllDotsReward": 1000.0, "VideoAdReward": 1.5, "EnergyRefillCost": 1e7,
+        "FreeChestsCount": "2e0", "PlayerSpeed": 3e0, "ShieldCost": 7, "ShieldCost": 1e3})");
+    const struct {
+        std::string_view key;
+        int value;
+    } cases[] = {{RSettings::ShieldCost, 1000},      {RSettings::ChestCost, 60},
+                 {RSettings::ReviveCost, 15},        {RSettings::AllDotsReward, 1000},
+                 {RSettings::FreeChestsCount, 2},    {RSettings::VideoAdReward, 200},
+                 {RSettings::EnergyRefillCost, 1000}};
+    for (const auto& [key, value] : cases) EXPECT_EQ(RSettings::GetInt(key), value) << key;
+    EXPECT_EQ(RSettings::GetString(RSettings::ChestCost), "60");
+    EXPECT_EQ(RSettings::GetFloat(RSettings::PlayerSpeed), 3);
+    EXPECT_THAT(log, UnorderedElementsAre(
+                         HasSubstr(R"("1.5" is not a fitting number for "VideoAdReward", which )"
+                                   R"(takes a whole number from 0 to 1000000. Using the default.)"),
+                         HasSubstr(R"("1e7" is not a fitting number for "EnergyRefillCost")"),
+                         R"(remote.json: "ShieldCost" is written more than once. Using the )"
+                         "last value."));
 }
 
 TEST_F(StandIns, FilesThatAreNotStrictlyJsonAreNamedWithTheLineAndColumnAndIgnoredWhole) {
