@@ -7,8 +7,10 @@ program, this prints the batches of the given sources as CMake lists, one a line
 """
 
 import functools
+import os
 import re
 import sys
+from concurrent.futures import ThreadPoolExecutor, as_completed
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
@@ -65,6 +67,16 @@ def make_batches(sources):
         else:
             batches.append(([source], private, known))
     return [members for members, _, _ in batches]
+
+
+def run_each(work, items, name=str):
+    """The results of work on each item, in the items' order, from as many threads as there are cores
+    or JOBS. As each is done, "[N/M] NAME" tells how far they have come, as ninja says it."""
+    with ThreadPoolExecutor(int(os.environ.get("JOBS", 0)) or len(os.sched_getaffinity(0))) as pool:
+        futures = {pool.submit(work, item): item for item in items}
+        for done, future in enumerate(as_completed(futures), 1):
+            print(f"[{done}/{len(items)}] {name(futures[future])}", flush=True)
+        return [future.result() for future in futures]
 
 
 if __name__ == "__main__":

@@ -12,10 +12,9 @@ import hashlib
 import os
 import subprocess
 import sys
-from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
-from batches import SOURCE_DIRS, files_read_by, text_of
+from batches import ROOT, SOURCE_DIRS, files_read_by, run_each, text_of
 
 COMPILER = os.environ.get("CXX", "c++")
 # Only errors: a warning about a header's own unused parts is for the build to judge, in context.
@@ -57,8 +56,8 @@ def main(arguments):
     print(f"Compiling {len(stale)} of {len(headers)} headers on their own", flush=True)
 
     CACHE.mkdir(parents=True, exist_ok=True)
-    with ThreadPoolExecutor(int(os.environ.get("JOBS", 0)) or len(os.sched_getaffinity(0))) as pool:
-        problems = [found for found in pool.map(problem, stale) if found]
+    problems = [found for found in run_each(problem, stale, lambda header: header.relative_to(ROOT))
+                if found]
     return "\n".join(problems) or None
 
 

@@ -12,10 +12,9 @@ import re
 import subprocess
 import sys
 import tempfile
-from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
-from batches import ROOT, SOURCE_DIRS, files_read_by, make_batches, text_of
+from batches import ROOT, SOURCE_DIRS, files_read_by, make_batches, run_each, text_of
 
 CONFIG = ROOT / ".clang-tidy"
 CACHE = Path(os.environ.get("XDG_CACHE_HOME") or Path.home() / ".cache") / "vorl" / "lint"
@@ -78,8 +77,8 @@ def main(arguments):
     print(f"Linting {len(stale)} of {len(sources)} sources in {len(batches)} batches", flush=True)
 
     CACHE.mkdir(parents=True, exist_ok=True)
-    with ThreadPoolExecutor(int(os.environ.get("JOBS", 0)) or len(os.sched_getaffinity(0))) as pool:
-        findings = {line for lines in pool.map(lint, batches) for line in lines}
+    findings = {line for lines in run_each(lint, batches, lambda batch: batch[0].relative_to(ROOT))
+                for line in lines}
     return "\n".join(sorted(findings)) or None
 
 

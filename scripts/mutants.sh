@@ -102,6 +102,7 @@ own_tests() {
         src/level/*) echo '^(level_tests|proof_tests)$' ;;
         src/screens/* | src/meta/*) echo '^(screens_tests|playtest_tests)$' ;;
         tools/*) echo '^(playtest_tests|bake_tests|mapcheck_tests)$' ;;
+        scripts/*) echo '^setup$' ;;
         *) echo '^$' ;;
     esac
 }

@@ -50,12 +50,15 @@ install_missing() {
     fi
     echo "Installing ${missing[*]}" >&2
     local apt=("${as_root[@]}" env DEBIAN_FRONTEND=noninteractive
-               apt-get -q -o DPkg::Lock::Timeout=300 -o Dpkg::Use-Pty=0) log
+               apt-get -q -o DPkg::Lock::Timeout=300 -o Dpkg::Use-Pty=0) log fetches
     log=$(mktemp)
-    echo "  reading the package lists" >&2
     # One dead source fails the update, though the others may have all that is needed.
-    "${apt[@]}" update > "$log" 2>&1 || true
-    "${apt[@]}" install -y --no-install-recommends "${missing[@]}" 2>&1 | tee -a "$log" | show_progress >&2
+    "${apt[@]}" update 2>&1 | tee "$log" | follow say_nothing "reading the package lists" >&2
+    # The packages to download, among them any already there that these need in a newer version.
+    fetches=$("${apt[@]}" install -qq --print-uris --no-install-recommends "${missing[@]}" 2> /dev/null |
+        grep -c "^'")
+    "${apt[@]}" install -y --no-install-recommends "${missing[@]}" 2>&1 | tee -a "$log" |
+        follow apt_progress "working out what to install" >&2
     if ((PIPESTATUS[0] != 0)); then
         cat "$log" >&2
         rm -f "$log"
@@ -64,43 +67,92 @@ install_missing() {
     rm -f "$log"
 }
 
-# show_progress: reads what apt-get install says and tells how far it has come. On a terminal one line
-# names each package in turn, rewritten in place; elsewhere a line comes at every tenth of the packages.
-show_progress() {
-    local on_terminal=0
-    [[ -t 2 ]] && on_terminal=1
-    awk -v on_terminal="$on_terminal" '
-        function say(text, done) {
-            if (on_terminal) printf "\r\033[K  %s", text
-            else if (done % int((total + 9) / 10) == 0) print "  " text
-            fflush()
-        }
-        function step(text) {
-            if (on_terminal && shown) printf "\r\033[K"
-            print "  " text
-            shown = 0
-            fflush()
-        }
-        / newly installed, / { total = $3 }
-        /^Need to get / { sub(/ of archives\./, ""); step("downloading " total " packages, " $4 " " $5) }
-        /^Get:[0-9]+ / {
-            got++
-            size = $8 " " $9
-            gsub(/[][]/, "", size)
-            say("downloaded " got " of " total ": " $5 " (" size ")", got)
-            shown = 1
-        }
-        /^(Unpacking|Setting up) / {
-            if (!unpacking) step("unpacking and setting them up")
-            unpacking = 1
-            if ($1 == "Setting") {
-                set_up++
-                say("set up " set_up " of " total ": " $3, set_up)
-                shown = 1
-            }
-        }
-        END { if (on_terminal && shown) printf "\r\033[K" }
-    '
+# follow PARSER STATUS: shows how far a command has come, from what it says. PARSER reads each line as
+# it comes, and sets `status`, which tells how far the command has come, or `said`, a line to show.
+# On a terminal the status is one line, rewritten in place; elsewhere it is printed at least every
+# 30 s, with the time since the start. Lines that PARSER does not show are left unsaid.
+follow() {
+    local parser=$1 label=$2 status=$2 said line='' part more=true on_terminal=false last=$SECONDS shown=''
+    if [[ -t 1 ]]; then
+        on_terminal=true
+        printf '  %s' "$status"
+        shown=$status
+    fi
+    while $more; do
+        said=''
+        if IFS= read -r -t 5 part; then
+            "$parser" "$line$part"
+            line=''
+        elif (($? > 128)); then
+            # Timed out, perhaps within a line, whose start is kept.
+            line+=$part
+        else
+            more=false
+            [[ -z $line$part ]] || "$parser" "$line$part"
+        fi
+        if $on_terminal; then
+            [[ -z $said ]] || printf '\r\033[K%s\n' "$said"
+            [[ -z $said && $status == "$shown" ]] || printf '\r\033[K  %s' "$status"
+            shown=$status
+        elif [[ -n $said ]]; then
+            printf '%s\n' "$said"
+            last=$SECONDS
+        elif ((SECONDS - last >= 25)); then
+            printf '  %s (at %s s)\n' "$status" "$SECONDS"
+            last=$SECONDS
+        fi
+    done
+    if $on_terminal; then printf '\r\033[K'; fi
+}
+
+say_nothing() { :; }
+
+# apt_progress LINE: reads what apt-get install says, as the packages that it downloads and sets up.
+# What it sets up is counted from its summary, upgrades included; what it downloads is $fetches.
+apt_progress() {
+    local words field
+    read -ra words <<< "$1"
+    case $1 in
+        *" upgraded, "*" newly installed, "*)
+            total=0
+            for field in "${!words[@]}"; do
+                [[ ${words[field + 1]:-} == @(upgraded,|newly|reinstalled,|downgraded,) ]] &&
+                    ((total += words[field]))
+            done
+            ;;
+        "Need to get "*)
+            local size=${1#Need to get }
+            said="  downloading ${fetches:-?} packages, ${size% of archives.}"
+            ;;
+        Get:*) status="downloaded $((++downloaded)) of ${fetches:-?}: ${words[4]} (${words[7]#[} ${words[8]%]})" ;;
+        "Unpacking "*)
+            [[ -n ${set_up:-} ]] || said="  unpacking and setting up ${total:-?} packages"
+            set_up=${set_up:-0}
+            ;;
+        "Setting up "*) status="set up $((++set_up)) of ${total:-?}: ${words[2]}" ;;
+    esac
+}
+
+# counted LINE: reads what ninja, ctest and our own checks say, and counts what they have done from
+# ninja's "[3/115] ..." and ctest's "3/75 Test #12: ...". A test that did not pass is shown, and so is
+# what the tools say besides, but for the chatter of ctest, ninja and CMake.
+counted() {
+    if [[ $1 =~ ^\[([0-9]+)/([0-9]+)\]\  || $1 =~ ^\ *([0-9]+)/([0-9]+)\ Test\ +# ]]; then
+        status="$label ${BASH_REMATCH[1]} of ${BASH_REMATCH[2]}"
+        [[ $1 != \[* && $1 != *" Passed "* ]] && said=$1
+    elif [[ ! $1 =~ ^(\ +Start\ +[0-9]+:|Test\ project\ |Internal\ ctest\ |ninja:\ (Entering|no\ work)|--\ |Re-running\ CMake) ]]; then
+        said=$1
+    fi
+}
+
+# showing LABEL COMMAND...: runs the command and shows how far it has come, as LABEL and a count, and
+# what it says besides, as `counted` reads it. Everything that it says also goes to $whole_log, where
+# that is set.
+showing() {
+    local label=$1
+    shift
+    "$@" 2>&1 | tee -a "${whole_log:-/dev/null}" | follow counted "$label"
+    return "${PIPESTATUS[0]}"
 }
 
 # build PRESET FOLDER [TARGET...]
@@ -110,7 +162,7 @@ build() {
     if [[ ! -f $folder/build.ninja ]] || finds_tools_anew "$folder"; then
         cmake --preset "$preset" --log-level=WARNING > /dev/null || return
     fi
-    ninja -C "$folder" -j "${JOBS:-$(nproc)}" "$@"
+    NINJA_STATUS='[%f/%t] ' ninja -C "$folder" -j "${JOBS:-$(nproc)}" "$@"
 }
 
 # finds_tools_anew FOLDER: whether the compiler cache or the linker has been installed since FOLDER was
