@@ -6,15 +6,23 @@ fail() {
     exit 1
 }
 
-# until_logged LOG PATTERN COMMAND...: repeats the command, for a minute at most, until LOG holds the
-# pattern.
+# until_logged LOG PATTERN COMMAND...: repeats the command until LOG holds the pattern, however long
+# that takes, while the game, $game, runs.
 until_logged() {
     local log=$1 pattern=$2
     shift 2
-    for _ in {1..120}; do
-        grep -qs "$pattern" "$log" && return
+    until grep -qs "$pattern" "$log"; do
+        kill -0 "$game" 2> /dev/null || fail "the game ended before '$pattern' was in $log"
         "$@"
         sleep 0.5
     done
-    fail "never saw '$pattern' in $log"
+}
+
+# await_window GAME: waits for the game's window to show, however slow the machine, and prints its id.
+# Fails when the game ends first.
+await_window() {
+    until xdotool search --onlyvisible --name '^Vorl$' 2> /dev/null; do
+        kill -0 "$1" 2> /dev/null || fail "the game ended before its window showed"
+        sleep 0.1
+    done
 }

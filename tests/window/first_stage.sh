@@ -2,22 +2,11 @@
 # first_stage.sh VORL: a fresh install in the real window. A click leaves the title, and mouse drags and
 # arrow keys take the hero through the four swipes of the first lesson.
 set -euo pipefail
+# shellcheck source=tests/window/common.bash
+source "$(dirname "$(readlink -f "$0")")/common.bash"
 vorl=$1
 data=$(mktemp -d)
 trap 'kill $(jobs -p) 2> /dev/null || true; rm -rf "$data"' EXIT
-
-# until_seen PATTERN FILE COMMAND...: repeats the command until the game has written the pattern.
-until_seen() {
-    local pattern=$1 file=$data/$2
-    shift 2
-    for _ in {1..120}; do
-        grep -qs "$pattern" "$file" && return
-        "$@"
-        sleep 0.5
-    done
-    echo "never saw '$pattern' in $file" >&2
-    exit 1
-}
 
 # drag DX DY
 drag() {
@@ -36,12 +25,12 @@ swipe_round() {
 
 "$vorl" --data-dir "$data" &
 game=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Vorl$')
+window=$(await_window "$game")
 xdotool windowfocus --sync "$window"
 
-until_seen "GenerateStage" vorl.log xdotool mousemove --window "$window" 240 500 click 1
+until_logged "$data/vorl.log" "GenerateStage" xdotool mousemove --window "$window" 240 500 click 1
 # The game holds its save locked, so the step is read from its log.
-until_seen "Tutorial stage: Roulette" vorl.log swipe_round
+until_logged "$data/vorl.log" "Tutorial stage: Roulette" swipe_round
 
 kill -TERM "$game"
 wait "$game"

@@ -7,6 +7,7 @@ set -euo pipefail
 # shellcheck source=tests/window/common.bash
 source "$(dirname "$(readlink -f "$0")")/common.bash"
 build=$(dirname "$(dirname "$(readlink -f "$1")")")
+source=$(dirname "$(dirname "$(dirname "$(readlink -f "$0")")")")
 prefix=$(mktemp -d)
 # The install runs from a copy of the build's install script whose record, install_manifest.txt,
 # goes to a folder of its own: the build's own record is neither read nor written.
@@ -28,9 +29,30 @@ build_record() {
 }
 before=$(build_record)
 
+# stage_for_nobody: copies the install scripts, and what they install from the build and the sources,
+# to the same places under $records/stage, and points them there, as $script.
+stage_for_nobody() {
+    local stage=$records/stage file
+    while IFS= read -r file; do
+        mkdir -p "$stage$(dirname "$build/$file")"
+        sed -e "s|\"$build/|\"$stage$build/|g" -e "s|\"$source/|\"$stage$source/|g" \
+            "$([[ $file == ./cmake_install.cmake ]] && echo "$script" || echo "$build/$file")" \
+            > "$stage$build/$file"
+    done < <(cd "$build" && find . -name cmake_install.cmake)
+    script=$stage$build/cmake_install.cmake
+    grep -oh 'FILES "[^"]*"' "$script" | sed 's/^FILES "//; s/"$//; s|/$||' | while IFS= read -r file; do
+        [[ $file == "$stage"/* ]] || continue
+        mkdir -p "$(dirname "$file")"
+        cp -a "${file#"$stage"}" "$file"
+    done
+}
+
 # The earlier record is one that the installing user may not write, in a folder where they may.
 echo "$prefix/bin/vorl" > "$record"
 if ((EUID == 0)); then
+    # Root installs as another user, nobody, who may not read a build inside a folder of mode 700,
+    # so what the install reads is staged where nobody may.
+    stage_for_nobody
     chown nobody: "$prefix" "$records"
     as_installer=(setpriv --reuid=nobody --regid=nogroup --clear-groups --)
 else
@@ -54,7 +76,7 @@ stamps=$(find "$prefix" -name '*.stamp')
 
 XDG_DATA_HOME=$prefix/share "$prefix/bin/vorl" &
 game=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Vorl$')
+window=$(await_window "$game")
 until_logged "$saves/vorl.log" "First frame shown" true
 until_logged "$saves/vorl.log" "GenerateStage" xdotool mousemove --window "$window" 240 500 click 1
 kill -TERM "$game"

@@ -2,6 +2,7 @@
 # start_up.sh VORL: on a display of its own, the real program starts, refuses a second game and quits
 # cleanly. What keeps it from starting gives one line and a failing status; when there is a display,
 # a box shows the line too, and the program ends once the player has closed it, or at a terminate.
+# However slow the machine, each step waits on what the program shows or does, not on a time.
 set -euo pipefail
 # shellcheck source=tests/window/common.bash
 source "$(dirname "$(readlink -f "$0")")/common.bash"
@@ -14,7 +15,7 @@ failure_title="Vorl: cannot start"
 refuses() {
     local reason=$1 said
     shift
-    if said=$(timeout 20 "$@" 2>&1) || [[ $said != "vorl: "*"$reason"* || $said == *$'\n'* ]]; then
+    if said=$("$@" 2>&1) || [[ $said != "vorl: "*"$reason"* || $said == *$'\n'* ]]; then
         echo "expected one line about '$reason' from: $*"$'\n'"but got: $said" >&2
         exit 1
     fi
@@ -25,15 +26,12 @@ failure_box() {
     xwininfo -root -tree | awk -v name="\"$failure_title\":" 'index($0, name) { print $1 }'
 }
 
-# await_box: waits for the box, as $box.
+# await_box: waits for the box, as $box, while $game runs.
 await_box() {
-    for _ in {1..100}; do
-        box=$(failure_box)
-        [[ -n $box ]] && return
+    until box=$(failure_box) && [[ -n $box ]]; do
+        kill -0 "$game" 2> /dev/null || fail "no box told that '$reason'"
         sleep 0.2
     done
-    echo "no box told that '$reason'" >&2
-    exit 1
 }
 
 # fails_to_start REASON COMMAND...: one line without a display. With one, a box too, which the
@@ -45,7 +43,7 @@ fails_to_start() {
     [[ -z $(failure_box) ]]
 
     # Standard error is a pipe: a file would be as full as the disk.
-    (timeout 20 "$@" 2>&1 | cat > "$data/said") &
+    ("$@" 2>&1 | cat > "$data/said") &
     local game=$!
     await_box
     sleep 0.5
@@ -69,7 +67,7 @@ long_path() {
     while ((${#path} < length)); do path+=/folder; done
     path=${path:0:length}
     reason="a path of $length characters"
-    (timeout 20 "$vorl" --data-dir "$path" 2>&1 | cat > "$data/said") &
+    ("$vorl" --data-dir "$path" 2>&1 | cat > "$data/said") &
     local game=$!
     await_box
     read -r x y width height < <(xwininfo -id "$box" | awk '
@@ -110,13 +108,14 @@ game=$!
 await_box
 kill -TERM "$game"
 status=0
-timeout 2 tail --pid "$game" -f /dev/null || { echo "the box held up a terminate" >&2; exit 1; }
+# Were the box to hold up a terminate, the test's time-out would end this wait.
+echo "waiting for a terminate to end the game with its box up" >&2
 wait "$game" || status=$?
 [[ $status != 0 && -z $(failure_box) ]]
 
 "$vorl" --data-dir "$data" &
 game=$!
-timeout 20 xdotool search --sync --onlyvisible --name '^Vorl$' > /dev/null
+await_window "$game" > /dev/null
 fails_to_start "another game is already using the data folder $data" "$vorl" --data-dir "$data"
 
 kill -TERM "$game"

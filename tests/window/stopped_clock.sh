@@ -40,7 +40,7 @@ sqlite3 "$data/preferences.db" "CREATE TABLE preferences(key TEXT PRIMARY KEY, v
 
 "$vorl" --data-dir "$data" &
 game=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Vorl$')
+window=$(await_window "$game")
 until_logged "$data/vorl.log" "ProcessAfterGamePopup" click 240 500
 # The hub's chest button; the chest asks for coins until the wait is over.
 sleep 1.5
