@@ -23,3 +23,14 @@ install(FILES ${icon} DESTINATION share/icons/hicolor/256x256/apps)
 foreach(font xfonts-wqy xfonts-baekmuk fonts-noto-cjk)
   install(FILES /usr/share/doc/${font}/copyright DESTINATION share/doc/vorl RENAME copyright.${font})
 endforeach()
+
+# Each install keeps its own record of what it installed, beside the script that removes them, so that
+# removing the install for one user or for everyone leaves the other whole.
+set(games_folder share/games/vorl)
+install(FILES cmake/Uninstall.cmake DESTINATION ${games_folder} RENAME uninstall.cmake)
+install(CODE "set(record \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${games_folder}/installed.txt\")")
+install(CODE [[
+  list(APPEND CMAKE_INSTALL_MANIFEST_FILES ${record})
+  list(JOIN CMAKE_INSTALL_MANIFEST_FILES "\n" installed)
+  file(WRITE ${record} "${installed}\n")
+]])

@@ -2,19 +2,21 @@
 # install.sh VORL: the build that holds VORL installs to a prefix of its own as it would to ~/.local.
 # Nothing installed lies where the saves go, nor any stamp of the build, and the installed game finds
 # its assets, shows its title and starts a stage. A record of an earlier install by another user, such
-# as root, does not stop it.
+# as root, does not stop it. Each install is removed whole by the uninstaller that it holds, which keeps
+# the saves, and leaves another install from the same build whole.
 set -euo pipefail
 # shellcheck source=tests/window/common.bash
 source "$(dirname "$(readlink -f "$0")")/common.bash"
 build=$(dirname "$(dirname "$(readlink -f "$1")")")
 source=$(dirname "$(dirname "$(dirname "$(readlink -f "$0")")")")
 prefix=$(mktemp -d)
+other=$(mktemp -d)
 # The install runs from a copy of the build's install script whose record, install_manifest.txt,
 # goes to a folder of its own: the build's own record is neither read nor written.
 records=$(mktemp -d)
 restore() {
     jobs -p | xargs -r kill 2> /dev/null || true
-    rm -rf "$prefix" "$records"
+    rm -rf "$prefix" "$other" "$records"
 }
 trap restore EXIT
 
@@ -53,7 +55,7 @@ if ((EUID == 0)); then
     # Root installs as another user, nobody, who may not read a build inside a folder of mode 700,
     # so what the install reads is staged where nobody may.
     stage_for_nobody
-    chown nobody: "$prefix" "$records"
+    chown nobody: "$prefix" "$other" "$records"
     as_installer=(setpriv --reuid=nobody --regid=nogroup --clear-groups --)
 else
     chmod a-w "$record"
@@ -81,3 +83,18 @@ until_logged "$saves/vorl.log" "First frame shown" true
 until_logged "$saves/vorl.log" "GenerateStage" xdotool mousemove --window "$window" 240 500 click 1
 kill -TERM "$game"
 wait "$game"
+
+# installs PREFIX: each file that the install in PREFIX lists is there.
+installs() {
+    local file
+    while IFS= read -r file; do
+        [[ -f $file ]] || return 1
+    done < "$1/share/games/vorl/installed.txt"
+}
+"${as_installer[@]}" cmake -DCMAKE_INSTALL_PREFIX="$other" -P "$script" > /dev/null
+{ installs "$prefix" && installs "$other"; } || fail "an install does not hold all that its record lists"
+"${as_installer[@]}" cmake -P "$prefix/share/games/vorl/uninstall.cmake" > /dev/null
+left=$(find "$prefix" -type f -not -path "$saves/*")
+[[ -z $left && ! -e $prefix/share/games/vorl ]] || fail "the uninstall left: $left"
+[[ -s $saves/preferences.db ]] || fail "the uninstall did not keep the saves"
+installs "$other" || fail "removing one install took files from another"

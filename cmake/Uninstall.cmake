@@ -1,0 +1,25 @@
+# Removes one install of the game, as `cmake -P PREFIX/share/games/vorl/uninstall.cmake` run by whoever
+# installed it: each file that the record beside this script lists, then the game's own folders that are
+# left empty. The installs for one user and for everyone each keep their own record.
+set(record ${CMAKE_CURRENT_LIST_DIR}/installed.txt)
+if(NOT EXISTS ${record})
+  message(FATAL_ERROR "There is no record of an install in ${CMAKE_CURRENT_LIST_DIR}.")
+endif()
+file(STRINGS ${record} files)
+list(LENGTH files count)
+foreach(file IN LISTS files)
+  file(REMOVE ${file})
+  if(EXISTS ${file} OR IS_SYMLINK ${file})
+    message(SEND_ERROR "Cannot remove ${file}.")
+  endif()
+endforeach()
+
+cmake_path(GET CMAKE_CURRENT_LIST_DIR PARENT_PATH games)
+cmake_path(GET games PARENT_PATH share)
+foreach(folder ${CMAKE_CURRENT_LIST_DIR} ${share}/doc/vorl)
+  file(GLOB_RECURSE left ${folder}/*)
+  if(NOT left)
+    file(REMOVE_RECURSE ${folder})
+  endif()
+endforeach()
+message(STATUS "Removed the ${count} files of the install in ${CMAKE_CURRENT_LIST_DIR}.")
