@@ -67,10 +67,11 @@ install_missing() {
     rm -f "$log"
 }
 
-# follow PARSER STATUS: shows how far a command has come, from what it says. PARSER reads each line as
-# it comes, and sets `status`, which tells how far the command has come, or `said`, a line to show.
-# On a terminal the status is one line, rewritten in place; elsewhere it is printed at least every
-# 30 s, with the time since the start. Lines that PARSER does not show are left unsaid.
+# follow PARSER LABEL: shows how far a command has come, from what it says. PARSER reads each line as
+# it comes, and sets `status`, which starts as LABEL and tells how far the command has come, or `said`,
+# a line to show. On a terminal the status is one line, rewritten in place; elsewhere it is printed
+# with the time since the start once 20 s have passed without a line, so that no 30 s do. Lines that
+# PARSER does not show are left unsaid.
 follow() {
     local parser=$1 label=$2 status=$2 said line='' part more=true on_terminal=false last=$SECONDS shown=''
     if [[ -t 1 ]]; then
@@ -80,7 +81,7 @@ follow() {
     fi
     while $more; do
         said=''
-        if IFS= read -r -t 5 part; then
+        if IFS= read -r -t 2 part; then
             "$parser" "$line$part"
             line=''
         elif (($? > 128)); then
@@ -97,7 +98,7 @@ follow() {
         elif [[ -n $said ]]; then
             printf '%s\n' "$said"
             last=$SECONDS
-        elif ((SECONDS - last >= 25)); then
+        elif ((SECONDS - last >= 20)); then
             printf '  %s (at %s s)\n' "$status" "$SECONDS"
             last=$SECONDS
         fi
