@@ -50,16 +50,16 @@ install_missing() {
     fi
     echo "Installing ${missing[*]}" >&2
     local apt=("${as_root[@]}" env DEBIAN_FRONTEND=noninteractive
-               apt-get -q -o DPkg::Lock::Timeout=300 -o Dpkg::Use-Pty=0) log fetches
+               apt-get -q -o DPkg::Lock::Timeout=300 -o Dpkg::Use-Pty=0) log fetches status=0
     log=$(mktemp)
     # One dead source fails the update, though the others may have all that is needed.
-    "${apt[@]}" update 2>&1 | tee "$log" | follow say_nothing "reading the package lists" >&2
+    "${apt[@]}" update 2>&1 | tee "$log" | follow say_nothing "reading the package lists" >&2 || true
     # The packages to download, among them any already there that these need in a newer version.
     fetches=$("${apt[@]}" install -qq --print-uris --no-install-recommends "${missing[@]}" 2> /dev/null |
-        grep -c "^'")
+        grep -c "^'" || true)
     "${apt[@]}" install -y --no-install-recommends "${missing[@]}" 2>&1 | tee -a "$log" |
-        follow apt_progress "working out what to install" >&2
-    if ((PIPESTATUS[0] != 0)); then
+        follow apt_progress "working out what to install" >&2 || status=$?
+    if ((status != 0)); then
         cat "$log" >&2
         rm -f "$log"
         die "cannot install the packages"
@@ -69,7 +69,7 @@ install_missing() {
 
 # follow PARSER LABEL: shows how far a command has come, from what it says. PARSER reads each line as
 # it comes, and sets `status`, which starts as LABEL and tells how far the command has come, or `said`,
-# a line to show. On a terminal the status is one line, rewritten in place; elsewhere it is printed
+# a line to show; it must not fail, under `set -e` too, as that would end the command. On a terminal the status is one line, rewritten in place; elsewhere it is printed
 # with the time since the start once 20 s have passed without a line, so that no 30 s do. Lines that
 # PARSER does not show are left unsaid.
 follow() {
@@ -117,20 +117,27 @@ apt_progress() {
         *" upgraded, "*" newly installed, "*)
             total=0
             for field in "${!words[@]}"; do
-                [[ ${words[field + 1]:-} == @(upgraded,|newly|reinstalled,|downgraded,) ]] &&
-                    ((total += words[field]))
+                if [[ ${words[field + 1]:-} == @(upgraded,|newly|reinstalled,|downgraded,) ]]; then
+                    total=$((total + words[field]))
+                fi
             done
             ;;
         "Need to get "*)
             local size=${1#Need to get }
             said="  downloading ${fetches:-?} packages, ${size% of archives.}"
             ;;
-        Get:*) status="downloaded $((++downloaded)) of ${fetches:-?}: ${words[4]} (${words[7]#[} ${words[8]%]})" ;;
+        Get:*)
+            downloaded=$((${downloaded:-0} + 1))
+            status="downloaded $downloaded of ${fetches:-?}: ${words[4]} (${words[7]#[} ${words[8]%]})"
+            ;;
         "Unpacking "*)
             [[ -n ${set_up:-} ]] || said="  unpacking and setting up ${total:-?} packages"
             set_up=${set_up:-0}
             ;;
-        "Setting up "*) status="set up $((++set_up)) of ${total:-?}: ${words[2]}" ;;
+        "Setting up "*)
+            set_up=$((${set_up:-0} + 1))
+            status="set up $set_up of ${total:-?}: ${words[2]}"
+            ;;
     esac
 }
 
@@ -140,7 +147,7 @@ apt_progress() {
 counted() {
     if [[ $1 =~ ^\[([0-9]+)/([0-9]+)\]\  || $1 =~ ^\ *([0-9]+)/([0-9]+)\ Test\ +# ]]; then
         status="$label ${BASH_REMATCH[1]} of ${BASH_REMATCH[2]}"
-        [[ $1 != \[* && $1 != *" Passed "* ]] && said=$1
+        if [[ $1 != \[* && $1 != *" Passed "* ]]; then said=$1; fi
     elif [[ ! $1 =~ ^(\ +Start\ +[0-9]+:|Test\ project\ |Internal\ ctest\ |ninja:\ (Entering|no\ work)|--\ |Re-running\ CMake) ]]; then
         said=$1
     fi

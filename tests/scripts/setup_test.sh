@@ -65,20 +65,22 @@ EOF
 showing "a quiet step" sleep 28 > "$work/quiet" &
 quiet=$!
 
-# An install of three new packages and two upgrades, one of the five already downloaded.
+# An install of three new packages and two upgrades, one of the five already downloaded, after an
+# update that fails on a dead source. It runs under `set -e`, as ./play does.
 bin=$work/apt
 stub "$bin" dpkg-query 'echo not-installed'
 stub "$bin" sudo 'exec "$@"'
 stub "$bin" apt-get "$(
     cat << 'END'
 case " $* " in
-    *" update "*) echo "Hit:1 http://deb.debian.org/debian bookworm InRelease" ;;
+    *" update "*) echo "Err:1 http://deb.debian.org/debian bookworm InRelease" && exit 100 ;;
     *" --print-uris "*) printf "'http://deb.debian.org/%s.deb' %s.deb 1 SHA256:0\n" perl-base{,} libssl3{,} git-man{,} git{,} ;;
     *" install "*) cat tests/scripts/apt_install.txt ;;
 esac
 END
 )"
-shown=$(PATH=$bin:$PATH on_terminal bash -c 'source scripts/setup.sh && install_missing git sudo' 2>&1)
+shown=$(PATH=$bin:$PATH on_terminal bash -c 'set -euo pipefail && source scripts/setup.sh && install_missing git sudo' 2>&1) ||
+    fail "the install failed, and showed:"$'\n'"$shown"
 expected="Installing git sudo
   reading the package lists
   working out what to install
@@ -116,7 +118,8 @@ Test project /build
 50% tests passed, 1 tests failed out of 2
 EOF
 # shellcheck disable=SC2016 # the inner shell expands it
-shown=$(on_terminal bash -c 'source scripts/setup.sh && showing "release build" cat "$0"' "$work/steps")
+shown=$(on_terminal bash -c 'set -euo pipefail && source scripts/setup.sh && showing "release build" cat "$0"' \
+    "$work/steps") || fail "showing the build failed, and showed:"$'\n'"$shown"
 expected="  release build
   release build 1 of 3
   release build 2 of 3
