@@ -60,7 +60,10 @@ void EngineTest::StartEngine() {
     device.assetsDir = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "../assets";
     device.dataDir = dataDir_;
     engine.emplace(std::move(device), 1);
-    Console::setSink([this](LogLevel, std::string_view line) { log.emplace_back(line); });
+    Console::setSink([this](LogLevel level, std::string_view line) {
+        log.emplace_back(line);
+        if (level == LogLevel::Error) errors.emplace_back(line);
+    });
 }
 
 void EngineTest::StopEngine() {

@@ -42,6 +42,8 @@ protected:
     /// The device's clock. Frames advance it; a test may set it.
     double utc = kStartUtc;
     std::vector<std::string> log;
+    /// Of `log`, the lines written at error level.
+    std::vector<std::string> errors;
 
 private:
     void StartEngine();

@@ -228,6 +228,7 @@ TEST_F(Ads, RevenueIsReportedUntilTheDependencyCheckFails) {
     events(AdFormat::Banner).revenuePaid.Raise(info);
     MobileAdsController::HandleAdPaidEvent(info);
     EXPECT_THAT(analytics.events, ElementsAre("ad_impression", "mobile_ad_g_mpression"));
+    EXPECT_THAT(errors, ElementsAre("Analytics: could not resolve all dependencies: Missing"));
 }
 
 }  // namespace

@@ -165,6 +165,7 @@ TEST_F(StandIns, RemoteValuesOutOfRangeAndUnknownKeysAreNamedOnceAndDropped) {
     EXPECT_EQ(RSettings::GetInt(RSettings::AdsDailyVideoLimit), -1);
     EXPECT_EQ(RSettings::GetInt(RSettings::ChestCost), 0);
     EXPECT_EQ(log.size(), 7) << "a lookup names nothing again";
+    EXPECT_THAT(errors, IsEmpty()) << "a refusal is a warning";
 }
 
 TEST_F(StandIns, WholeNumbersAreTakenHoweverTheyAreWrittenAndTheLastOfAKeyStands) {

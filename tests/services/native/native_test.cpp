@@ -86,8 +86,9 @@ TEST_F(Native, AReviewIsLaunchedOnlyWithATicket) {
     review.answer({"Gone", ""});
     RunFrames(2);
     EXPECT_THAT(review.launched, ElementsAre("ticket"));
-    EXPECT_EQ(TimesLogged("xxx equestFlowOperation.Error:Busy"), 1);
-    EXPECT_EQ(TimesLogged("xxx launchFlowOperation.Error:Gone"), 1);
+    EXPECT_EQ(TimesLogged("xxx StartRequestReview"), 2);
+    EXPECT_THAT(errors, ElementsAre("xxx equestFlowOperation.Error:Busy",
+                                    "xxx launchFlowOperation.Error:Gone"));
 }
 
 TEST_F(Native, NotificationsMoveIntoTheNextWindow) {
