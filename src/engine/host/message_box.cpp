@@ -18,9 +18,8 @@
 namespace vorl {
 namespace {
 
-constexpr std::size_t kLineWidth = 44;
 /// A longer word is cut short in its middle, so that the box keeps its button on the screen.
-constexpr std::size_t kLongestWord = 3 * kLineWidth;
+constexpr std::size_t kLongestWord = 3 * kMessageLineWidth;
 constexpr std::string_view kEllipsis = "...";
 constexpr std::array kTerminations{SIGTERM, SIGINT};
 
@@ -56,7 +55,6 @@ std::size_t BreakAt(std::string_view word, std::size_t width) {
     return std::max<std::size_t>(CharacterStart(word, width), 1);
 }
 
-/// Message boxes do not wrap their text, and would grow wider than the game, or than the screen.
 std::string WrapWords(std::string_view text, std::size_t width) {
     std::string wrapped;
     std::size_t lineStart = 0;
@@ -154,6 +152,10 @@ private:
 
 }  // namespace
 
+std::string MessageBoxText(std::string_view text) {
+    return WrapWords(text, kMessageLineWidth);
+}
+
 bool HasDisplay() {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
         if (const char* display = std::getenv(name); display && *display) return true;
@@ -165,7 +167,7 @@ bool ShowMessageBox(MessageKind kind, const char* title, std::string_view text,
                     SDL_Window* parent) {
     if (terminated) return false;
     const Uint32 flags = kind == MessageKind::Error ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_WARNING;
-    const std::string wrapped = WrapWords(text, kLineWidth);
+    const std::string wrapped = MessageBoxText(text);
     bool shown = false;
     {
         const TerminateWatch watch;
