@@ -38,10 +38,10 @@ public:
     void ResetTimeStampForKey(std::string_view key);
     /// Does nothing for a timer that was never reset.
     void ShiftTimestampForKey(std::int64_t timeInterval, std::string_view key);
-    /// -1 until ready. A timer that was never reset counts from 1970. A stamp later than now, as
-    /// when the clock was moved back, gives a negative time.
+    /// -1 until ready. A timer that was never reset counts from 1970. One whose stamp is later
+    /// than now, as when the clock has been moved back, is reset now.
     std::int64_t ElapsedTimeForKey(std::string_view key) const;
-    /// What is left of the interval: all of it until ready, or when the clock was moved back.
+    /// What is left of the interval: all of it until ready, and never more.
     int FireTimeWithTimeInterval(int timeInterval, std::string_view key) const;
 
     static std::string GetKeyForTimeStamp(std::string_view key);

@@ -79,6 +79,8 @@ TEST_F(ClockTest, MovingTheDeviceClockBackRestartsTheWait) {
     EXPECT_EQ(clock().CurrentTime(), kStartUtc - 1000);
     EXPECT_EQ(Secure::GetInt("kdt"), kStartUtc);
     EXPECT_EQ(clock().FireTimeWithTimeInterval(600, "timer"), 600);
+    utc += 600;
+    EXPECT_EQ(clock().FireTimeWithTimeInterval(600, "timer"), 0);
 }
 
 TEST_F(ClockTest, TimersAndDaysRunOnPast2038) {
