@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "data/hub/stamps.h"
 #include "data/time_manager.h"
 #include "engine/device/device.h"
 #include "framework/core/log.h"
@@ -72,6 +73,21 @@ void DataManager::InitServices() {
     AdvertisingManager::Instance()->Initialize(!rcNoAdsPurchased());
     PluginManager::Instance()->AuthenticatePlayer();
     TimeManager::Instance()->UpdateNow();
+}
+
+// A clock moved back is seen at the launch, and in the frame that it moves back in.
+void DataManager::OnTimeManagerReady(TimeManager& clock) {
+    lastTime_ = clock.CurrentTime();
+    if (RestartStampsAheadOfNow()) RescheduleNotifications();
+}
+
+void DataManager::OnFrame() {
+    const TimeManager& clock = *TimeManager::Instance();
+    if (!clock.IsReady()) return;
+    const std::int64_t now = clock.CurrentTime();
+    if (std::exchange(lastTime_, now) > now && RestartStampsAheadOfNow()) {
+        RescheduleNotifications();
+    }
 }
 
 void DataManager::UpdateIntValueWithKey(std::string_view pKey, std::string_view sKey) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "data/hub/ad_pacing.h"
@@ -82,11 +83,18 @@ public:
 
 private:
     void Initialize() override;
-    void OnTimeManagerReady(TimeManager& /*clock*/) {}
+    void OnTimeManagerReady(TimeManager& clock);
+    /// Before any screen reads a stamp that a clock moved back has left ahead.
+    int hookOrder() const override {
+        return -2;
+    }
+    void OnFrame() override;
 
     bool initialized_ = false;
     float processNotificationsTimer_ = 0;
     double timestampBackground_ = 0;
+    /// The clock in the last frame.
+    std::int64_t lastTime_ = 0;
 };
 
 /// The data hub, as everything but its own topics reaches it.

@@ -7,6 +7,7 @@
 #include <tuple>
 #include <type_traits>
 
+#include "data/remote/r_settings_keys.h"
 #include "engine/storage/preferences.h"
 #include "framework/core/string_ext.h"
 
@@ -68,6 +69,23 @@ struct SavedFamily {
     void Set(std::int64_t number, int value) const { Preferences::SetInt(KeyOf(number), value); }
 };
 
+/// What a stamp counts in: the clock's seconds, its days, or the device's local dates.
+enum class StampUnit : std::uint8_t { Second, Day, LocalDate };
+
+/// A moment that a wait counts from, or a start that it counts towards. The game puts none further
+/// ahead of now than its delay, so one further ahead means that the clock has moved back since:
+/// its wait then starts again from now, and its count with it.
+template <class Value>
+struct SavedStamp : Value {
+    StampUnit unit = StampUnit::Second;
+    /// The tunable list of delays, read at the entry that `delayIndex` holds. Without one, the
+    /// delay is 0.
+    std::string_view delays;
+    SavedCount delayIndex{};
+    /// What is counted from the stamp, such as the videos of a day.
+    SavedCount count{};
+};
+
 /// The save format: everything that `DataManager` keeps. In a text, entries are separated by blanks
 /// and an entry's fields by colons.
 struct Saved {
@@ -75,6 +93,8 @@ struct Saved {
     using Count = SavedCount;
     using Flag = SavedValue<bool>;
     using Text = SavedValue<std::string>;
+    template <class Value>
+    using Stamp = SavedStamp<Value>;
 
     // Settings
     static constexpr Text kAppVersion{"vorl.apvrs"};
@@ -114,7 +134,7 @@ struct Saved {
     static constexpr Count kSpinsOwed{{"vorl.ksow"}};
 
     // Timed gifts
-    static constexpr Int kDailyRewardDay{"vorl.ksrd"};
+    static constexpr Stamp<Int> kDailyRewardDay{{"vorl.ksrd"}, StampUnit::Day};
     static constexpr Count kFreeSpins{{"vorl.kfs"}};
     static constexpr Count kRoulettePlays{{"vorl.krpct"}};
 
@@ -133,7 +153,9 @@ struct Saved {
     // Ads
     static constexpr Count kSkippedInterstitials{{"vorl.kisv"}};
     static constexpr Count kDailyVideoViews{{"vorl.kdvv"}};
-    static constexpr Text kDailyVideoDate{"vorl.kdst"};
+    /// "yyyy.MM.dd"
+    static constexpr Stamp<Text> kDailyVideoDate{
+        {"vorl.kdst"}, StampUnit::LocalDate, {}, {}, kDailyVideoViews};
     static constexpr Flag kVideoViewed{"vorl.kvvo"};
     static constexpr Count kFreeChestsOpened{{"vorl.kfco"}};
     static constexpr Flag kFreeChest1Opened{"vorl.kfc1o"};
@@ -145,14 +167,15 @@ struct Saved {
     static constexpr Flag kBuyingOffer{"vorl.ksopu"};
     static constexpr Count kLocalOfferIndex{{"vorl.kloi"}};
     /// In UTC seconds, which outgrow an int in 2038.
-    static constexpr SavedValue<std::int64_t> kLocalOfferStart{"vorl.klots"};
+    static constexpr Stamp<SavedValue<std::int64_t>> kLocalOfferStart{
+        {"vorl.klots"}, StampUnit::Second, RSettingsKeys::LocalOfferTimeOffsets, kLocalOfferIndex};
     static constexpr Int kLocalOfferLength{"vorl.klotl"};
     /// By the offer's start time.
     static constexpr SavedFamily kOfferState{"vorl.ksopr"};
 
     /// Every key above but the timers' names, which the clock keeps enciphered: what the launch
-    /// checks a save's values and spellings against. A test fails on a key that is declared above
-    /// and left out of it.
+    /// checks a save's values and spellings against, and where the hub finds the stamps. A test
+    /// fails on a key that is declared above and left out of it.
     static constexpr auto kAll = std::tuple{kAppVersion,
                                             kDeviceId,
                                             kLanguage,

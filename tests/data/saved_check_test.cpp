@@ -91,7 +91,7 @@ TEST(SavedCheckTest, TheListOfSavedKeysHoldsEveryKeyThatTheSaveFormatDeclares) {
     ASSERT_TRUE(header) << "run from the project's root";
     const std::string text{std::istreambuf_iterator<char>(header), {}};
     const std::regex entry(
-        R"re(static constexpr (?:Int|Count|Flag|Text|SavedValue<[^>]+>|SavedFamily) k\w+\{\{?"([^"]+)")re");
+        R"re(static constexpr (?:Int|Count|Flag|Text|SavedValue<[^>]+>|Stamp<[^ ]+>|SavedFamily) k\w+\{\s*\{?"([^"]+)")re");
     std::set<std::string> declared;
     for (auto found = std::sregex_iterator(text.begin(), text.end(), entry);
          found != std::sregex_iterator(); ++found) {

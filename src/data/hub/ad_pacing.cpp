@@ -1,14 +1,10 @@
 #include "data/hub/ad_pacing.h"
 
-#include <cmath>
-#include <ctime>
-
-#include <fmt/chrono.h>
+#include <fmt/format.h>
 
 #include "data/data_manager.h"
+#include "data/hub/stamps.h"
 #include "data/hub_screens.h"
-#include "data/time_manager.h"
-#include "engine/device/device.h"
 #include "engine/render/camera.h"
 #include "engine/scene/screen_rect.h"
 #include "framework/core/log.h"
@@ -29,13 +25,6 @@ constexpr float kPhoneBannerShare = 50.0f / 320;
 std::string TwoDecimals(float value) {
     const std::string text = fmt::format("{:.2f}", value);
     return text.starts_with('0') ? text.substr(1) : text;
-}
-
-std::string LocalDate() {
-    const Device& device = Device::current();
-    const std::time_t second =
-        TimeManager::UnixTimeStamp(std::floor(device.utcNow()) + device.utcOffset);
-    return fmt::format("{:%Y.%m.%d}", fmt::gmtime(second));
 }
 
 }  // namespace
