@@ -59,7 +59,10 @@ std::optional<Offers::Offer> Offers::RunningOffer() {
 }
 
 float Offers::TimeLeft(const Offer& offer) {
-    return std::max(0.0f, static_cast<float>(offer.length - SecondsSince(offer.start)));
+    // Before its start, as when the clock has been moved back, an offer has no time at all.
+    const std::int64_t since = SecondsSince(offer.start);
+    if (since < 0) return 0;
+    return std::max(0.0f, static_cast<float>(offer.length - since));
 }
 
 int Offers::offerIndex() const {
@@ -82,19 +85,23 @@ void Offers::ResetLocalOffer(bool incrementIndex) {
 }
 
 void Offers::DisableSpecialOffer(int offerType) {
-    if (offerType == kGlobalOffer) {
-        EndOffer(GlobalOffer());
+    if (const Offer global = GlobalOffer(); offerType == kGlobalOffer) {
+        if (SecondsSince(global.start) >= 0) EndOffer(global);
     } else if (const auto local = ShownLocalOffer(); local && offerType == kLocalOffer) {
         EndOffer(*local);
     }
 }
 
 void Offers::EndOffer(const Offer& offer) {
-    if (SecondsSince(offer.start) < 0 || IsFinished(offer.start)) return;
-    Saved::kOfferState.Set(offer.start, kFinished);
-    if (offer.kind == kLocalOffer) {
-        expired_.reset();
-        if (offer.start == Saved::kLocalOfferStart.Get()) ResetLocalOffer(true);
+    if (IsFinished(offer.start)) return;
+    // The clock has been moved back to before the start of one that was shown: it leaves the
+    // screens, and stays as it is.
+    if (SecondsSince(offer.start) >= 0) {
+        Saved::kOfferState.Set(offer.start, kFinished);
+        if (offer.kind == kLocalOffer) {
+            expired_.reset();
+            if (offer.start == Saved::kLocalOfferStart.Get()) ResetLocalOffer(true);
+        }
     }
     Log::Black("SpecialOfferDisabled");
     SpecialOfferDisabled.Raise();

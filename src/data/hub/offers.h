@@ -51,9 +51,10 @@ public:
     // For a countdown, which must stay with its own offer even when another has begun.
 
     std::optional<Offer> RunningOffer();
-    /// In whole seconds, never below 0.
+    /// In whole seconds, from 0 to its length.
     static float TimeLeft(const Offer& offer);
-    /// Does nothing for one that has not started or has been ended.
+    /// Does nothing for one that has been ended. One that the clock has been moved back before is
+    /// only taken off the screens.
     void EndOffer(const Offer& offer);
 
 private:

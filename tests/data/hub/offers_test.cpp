@@ -66,6 +66,22 @@ TEST_F(OffersTest, ListenersSeeTheOfferAlreadyGone) {
     EXPECT_EQ(seen, Offers::kNoOffer);
 }
 
+TEST_F(OffersTest, AnOfferThatTheClockIsMovedBackBeforeLeavesTheScreensAndComesBackWhole) {
+    utc += 2 * kDay + 10;
+    const auto shown = dm().RunningOffer();
+    ASSERT_TRUE(shown);
+    utc -= 3600;
+    EXPECT_EQ(Offers::TimeLeft(*shown), 0);
+    dm().EndOffer(*shown);
+    EXPECT_EQ(ended.count, 1);
+    EXPECT_EQ(dm().specialOfferAvailable(), Offers::kNoOffer);
+
+    utc += 3600;
+    ASSERT_EQ(dm().specialOfferAvailable(), Offers::kLocalOffer);
+    EXPECT_EQ(dm().specialOfferTimeRest(), kDay - 10);
+    EXPECT_EQ(dm().localOfferIndex(), 0);
+}
+
 TEST_F(OffersTest, OffersWithoutADelayDoNotStallTheCycle) {
     remote["LocalOfferTimeOffsets"] = "0";
     dm().ResetLocalOffer(false);
