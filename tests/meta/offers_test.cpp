@@ -1,5 +1,7 @@
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "data/time_manager.h"
 #include "services/services.h"
 #include "support/game_fixture.h"
@@ -34,6 +36,30 @@ TEST_F(OfferPopupTest, TwoCountdownsOfOneOfferLeaveTheNextOneRunning) {
     EXPECT_THAT(answers, ElementsAre(false));
     EXPECT_EQ(dm().localOfferIndex(), 1);
     EXPECT_EQ(dm().specialOfferAvailable(), Offers::kLocalOffer);
+}
+
+TEST_F(OfferPopupTest, TheCountdownShowsWhatIsLeftToTheSecond) {
+    struct Shown {
+        int left;
+        const char* first;
+        const char* firstUnit;
+        const char* second;
+    };
+    Play("remote LocalOfferTimeOffsets 100000");
+    ReachHub();
+    for (const Shown& shown : {Shown{596, "9", "M", "56"}, Shown{3725, "1", "H", "2"},
+                               Shown{3599, "59", "M", "59"}, Shown{1, "0", "M", "1"}}) {
+        SCOPED_TRACE(shown.left);
+        StartLocalOffer(shown.left);
+        screens().ShowSpecialOffer({});
+        Play(fmt::format(R"(expect-text SpecialOfferController/OfferTime/FirstValue {}
+                            expect-text SpecialOfferController/OfferTime/FirstUnit {}
+                            expect-text SpecialOfferController/OfferTime/SecondValue {}
+                            wait 1
+                            back
+                            gone SpecialOfferController 2)",
+                         shown.first, shown.firstUnit, shown.second));
+    }
 }
 
 TEST_F(OfferPopupTest, AnOfferThatEndsAtAnyMomentClosesThePopupOnceAndReopensTheGate) {
