@@ -23,6 +23,10 @@ int main(int argc, char** argv) {
     app.add_option("--utc", options.utc, "The clock at the start, in seconds since 1970")
         ->type_name("SECONDS")
         ->default_str(fmt::format("{}", options.utc));
+    app.add_option("--utc-offset", options.utcOffset,
+                   "The time zone: how far local time is ahead of UTC")
+        ->type_name("SECONDS")
+        ->check(CLI::Range(-PlaytestOptions::kMostUtcOffset, PlaytestOptions::kMostUtcOffset));
     app.add_option("--language", options.systemLanguage, "The system's language");
     app.add_flag("--trace", options.trace, "Show the game's log on standard error");
     bool empty = false;

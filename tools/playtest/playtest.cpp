@@ -120,6 +120,11 @@ void Playtest::Minimise(double seconds) {
     RunFrames();
 }
 
+void Playtest::SetUtcOffset(int seconds) {
+    options_.utcOffset = seconds;
+    if (engine_) Device::current().utcOffset = seconds;
+}
+
 void Playtest::Record(const std::filesystem::path& file) {
     if (!recording_.empty()) AudioDevice::SaveRecording(recording_);
     AudioDevice::StartRecording();
@@ -147,6 +152,7 @@ void Playtest::Launch() {
     device.utcNow = [this] {
         return options_.utc + static_cast<double>(frames_) / options_.fps + skipped_;
     };
+    device.utcOffset = options_.utcOffset;
     device.systemLanguage = options_.systemLanguage;
     device.screenSize = options_.screenSize;
     device.assetsDir = FindAssetsDir("vorl");

@@ -33,6 +33,10 @@ struct PlaytestOptions {
     int fps = 60;
     /// Seconds since 1970, with their fraction.
     double utc = 1'800'000'000;
+    /// Seconds that local time is ahead of UTC: the device's time zone.
+    int utcOffset = 0;
+    /// No time zone lies farther from UTC.
+    static constexpr int kMostUtcOffset = 14 * 3600;
     std::string systemLanguage = "English";
     /// Whether the game's log is shown on standard error.
     bool trace = false;
@@ -72,6 +76,8 @@ public:
 
     /// Moves the device's clock without running a frame.
     void SkipClock(double seconds) { skipped_ += seconds; }
+    /// Moves the device to another time zone, for this launch and the next.
+    void SetUtcOffset(int seconds);
     /// Sends the game to the background for so long, and runs a frame once it is back.
     void Minimise(double seconds);
     /// Records the sound until the game ends.

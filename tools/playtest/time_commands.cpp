@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "playtest/command.h"
@@ -34,6 +36,14 @@ void SkipClock(Playtest& game, const Arguments& arguments) {
     game.SkipClock(arguments.Number(0));
 }
 
+void SetUtcOffset(Playtest& game, const Arguments& arguments) {
+    const double offset = arguments.Number(0);
+    if (std::abs(offset) > PlaytestOptions::kMostUtcOffset || offset != std::floor(offset)) {
+        throw PlaytestError(fmt::format("no time zone is {} s from UTC", offset));
+    }
+    game.SetUtcOffset(static_cast<int>(offset));
+}
+
 void Minimise(Playtest& game, const Arguments& arguments) {
     game.Minimise(arguments.Seconds(0));
 }
@@ -51,6 +61,7 @@ Commands TimeCommands() {
         {"gone NAME [S]", "Wait until there is no such object", Gone},
         {"filled S", "Show S seconds of frames that are only filled, in the window", Filled},
         {"skip-clock S", "Move the device's clock, without running a frame", SkipClock},
+        {"utc-offset S", "Move the device to the time zone S seconds ahead of UTC", SetUtcOffset},
         {"minimise S", "Send the game to the background for S seconds", Minimise},
         {"restart", "Quit, and start again on the same data", Restart},
     };
