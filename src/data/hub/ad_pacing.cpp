@@ -56,20 +56,26 @@ bool AdPacing::ShowInterstitialIfAvailable(std::string_view placement) {
 bool AdPacing::dailyVideoAvailable() {
     const int limit = RSettings::GetInt(RSettings::AdsDailyVideoLimit);
     if (limit >= 0) {
-        const std::string today = LocalDate();
-        const std::string daySaved = Saved::kDailyVideoDate.Get();
-        Console::Write(LogLevel::Info, fmt::format("daySaved: {}, today: {}", daySaved, today));
-        if (today != daySaved) {
-            Saved::kDailyVideoDate.Set(today);
-            Saved::kDailyVideoViews.Set(0);
-        }
+        CountVideosOfToday();
         if (Saved::kDailyVideoViews.Get() >= limit) return false;
     }
     return AdvertisingManager::Instance()->IsVideoAvailable();
 }
 
 void AdPacing::DailyVideoViewsIncrease() {
+    // A video that ends on another date than it began counts for the date that it ends on.
+    CountVideosOfToday();
     Saved::kDailyVideoViews.Set(Saved::kDailyVideoViews.Get() + 1);
+}
+
+void AdPacing::CountVideosOfToday() {
+    const std::string today = LocalDate();
+    const std::string daySaved = Saved::kDailyVideoDate.Get();
+    Console::Write(LogLevel::Info, fmt::format("daySaved: {}, today: {}", daySaved, today));
+    if (today != daySaved) {
+        Saved::kDailyVideoDate.Set(today);
+        Saved::kDailyVideoViews.Set(0);
+    }
 }
 
 bool AdPacing::giftChestIsFree() const {

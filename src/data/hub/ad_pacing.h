@@ -64,6 +64,8 @@ protected:
 
 private:
     Routine ProcessFullscreenAd(bool started);
+    /// Starts the count again on a new local date.
+    void CountVideosOfToday();
     void ShowBannerIfAllowed() const;
 
     int intersShownInSession_ = 0;

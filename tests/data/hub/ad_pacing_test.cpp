@@ -83,6 +83,12 @@ TEST_F(AdPacingTest, CoinVideosAreCappedByTheLocalDay) {
     utc = kMidnightUtc - 3600;
     EXPECT_TRUE(dm().dailyVideoAvailable());
     EXPECT_EQ(Saved::kDailyVideoDate.Get(), "2027.01.15");
+
+    // One that began the day before counts for the day that it ends on.
+    remote["AdsDailyVideoLimit"] = "1";
+    utc += kDay;
+    dm().DailyVideoViewsIncrease();
+    EXPECT_FALSE(dm().dailyVideoAvailable());
 }
 
 TEST_F(AdPacingTest, TheCanvasStandsOnTheBannerUntilNoAdsIsBought) {
