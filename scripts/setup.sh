@@ -131,8 +131,9 @@ apt_progress() {
             status="downloaded $downloaded of ${fetches:-?}: ${words[4]} (${words[7]#[} ${words[8]%]})"
             ;;
         "Unpacking "*)
-            [[ -n ${set_up:-} ]] || said="  unpacking and setting up ${total:-?} packages"
-            set_up=${set_up:-0}
+            [[ -n ${unpacked:-} ]] || said="  unpacking and setting up ${total:-?} packages"
+            unpacked=$((${unpacked:-0} + 1))
+            status="unpacked $unpacked of ${total:-?}: ${words[1]}"
             ;;
         "Setting up "*)
             set_up=$((${set_up:-0} + 1))

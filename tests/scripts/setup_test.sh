@@ -91,8 +91,12 @@ expected="Installing git sudo
   downloaded 3 of 4: git-man (2053 kB)
   downloaded 4 of 4: git (7264 kB)
   unpacking and setting up 5 packages
-  downloaded 4 of 4: git (7264 kB)
+  unpacked 1 of 5: perl-base
   set up 1 of 5: perl-base
+  unpacked 2 of 5: sudo
+  unpacked 3 of 5: libssl3:amd64
+  unpacked 4 of 5: git-man
+  unpacked 5 of 5: git
   set up 2 of 5: libssl3:amd64
   set up 3 of 5: sudo
   set up 4 of 5: git-man
