@@ -54,7 +54,7 @@ install_missing() {
     log=$(mktemp)
     # One dead source fails the update, though the others may have all that is needed.
     "${apt[@]}" update 2>&1 | tee "$log" | follow say_nothing "reading the package lists" >&2 || true
-    # The packages to download, among them any already there that these need in a newer version.
+    # How many packages apt will download, upgrades among them; those downloaded before are not.
     fetches=$("${apt[@]}" install -qq --print-uris --no-install-recommends "${missing[@]}" 2> /dev/null |
         grep -c "^'" || true)
     "${apt[@]}" install -y --no-install-recommends "${missing[@]}" 2>&1 | tee -a "$log" |
@@ -69,9 +69,10 @@ install_missing() {
 
 # follow PARSER LABEL: shows how far a command has come, from what it says. PARSER reads each line as
 # it comes, and sets `status`, which starts as LABEL and tells how far the command has come, or `said`,
-# a line to show; it must not fail, under `set -e` too, as that would end the command. On a terminal the status is one line, rewritten in place; elsewhere it is printed
-# with the time since the start once 20 s have passed without a line, so that no 30 s do. Lines that
-# PARSER does not show are left unsaid.
+# a line to show; it must not fail, under `set -e` too, as that would end the command. On a terminal
+# the status is one line, rewritten in place; elsewhere it is printed with the time since the start
+# once 20 s have passed without a line, so that no 30 s do. Lines that PARSER does not show are left
+# unsaid.
 follow() {
     local parser=$1 label=$2 status=$2 said line='' part more=true on_terminal=false last=$SECONDS shown=''
     if [[ -t 1 ]]; then
@@ -108,8 +109,9 @@ follow() {
 
 say_nothing() { :; }
 
-# apt_progress LINE: reads what apt-get install says, as the packages that it downloads and sets up.
-# What it sets up is counted from its summary, upgrades included; what it downloads is $fetches.
+# apt_progress LINE: reads what apt-get install says, as the packages that it downloads, unpacks and
+# sets up. Those that it unpacks and sets up are counted from its summary, upgrades included; those
+# that it downloads are $fetches.
 apt_progress() {
     local words field
     read -ra words <<< "$1"
