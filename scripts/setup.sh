@@ -71,8 +71,8 @@ install_missing() {
 # it comes, and sets `status`, which starts as LABEL and tells how far the command has come, or `said`,
 # a line to show; it must not fail, under `set -e` too, as that would end the command. On a terminal
 # the status is one line, rewritten in place; elsewhere it is printed with the time since the start
-# once 20 s have passed without a line, so that no 30 s do. Lines that PARSER does not show are left
-# unsaid.
+# once 15 s have passed without a line, and at the end, so that no 30 s pass without one, from one
+# command to the next too. Lines that PARSER does not show are left unsaid.
 follow() {
     local parser=$1 label=$2 status=$2 said line='' part more=true on_terminal=false last=$SECONDS shown=''
     if [[ -t 1 ]]; then
@@ -99,12 +99,17 @@ follow() {
         elif [[ -n $said ]]; then
             printf '%s\n' "$said"
             last=$SECONDS
-        elif ((SECONDS - last >= 20)); then
+        elif ((SECONDS - last >= 15)); then
             printf '  %s (at %s s)\n' "$status" "$SECONDS"
             last=$SECONDS
         fi
     done
-    if $on_terminal; then printf '\r\033[K'; fi
+    if $on_terminal; then
+        printf '\r\033[K'
+    elif ((SECONDS - last >= 5)); then
+        # The next command's first line may come 15 s after it starts.
+        printf '  %s (at %s s)\n' "$status" "$SECONDS"
+    fi
 }
 
 say_nothing() { :; }
