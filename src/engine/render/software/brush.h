@@ -27,13 +27,6 @@ inline Vertex Crossing(const Vertex& low, const Vertex& high, float y) {
             Lerp(low.color, high.color, t)};
 }
 
-/// `std::ceil` for numbers well within an int, as the processor's baseline cannot round them in
-/// one step.
-inline int Ceil(float value) {
-    const int whole = static_cast<int>(value);
-    return static_cast<float>(whole) < value ? whole + 1 : whole;
-}
-
 /// The first pixel whose centre lies at or beyond the coordinate.
 inline int PixelFrom(float coordinate, float least, float most) {
     return Ceil(std::clamp(coordinate, least, most) - 0.5f);

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/render/draw_list.h"
-#include "engine/render/software/rasterise.h"
+#include "engine/render/software/channel_order.h"
 #include "engine/resources/texture.h"
 
 namespace vorl {
@@ -26,6 +26,19 @@ inline IntLanes Truncate(Lanes lanes) {
 
 inline int Truncate(float value) {
     return static_cast<int>(value);
+}
+
+/// `std::floor` for numbers well within an int, as the processor's baseline cannot round them in
+/// one step.
+template <class Real>
+int Floor(Real value) {
+    const int whole = static_cast<int>(value);
+    return static_cast<Real>(whole) > value ? whole - 1 : whole;
+}
+
+template <class Real>
+int Ceil(Real value) {
+    return -Floor(-value);
 }
 
 inline bool AllOf(IntLanes test) {

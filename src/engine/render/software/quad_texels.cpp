@@ -36,13 +36,6 @@ constexpr int kLargestQuadTexture = 4096;
 /// No more texels to a pixel than this: a picture shrunk at most by half.
 constexpr double kMostTexelsPerPixel = 2;
 
-/// `std::floor` for numbers well within an int, as the processor's baseline cannot round them in
-/// one step.
-double Floor(double value) {
-    const auto whole = static_cast<double>(static_cast<int>(value));
-    return whole > value ? whole - 1 : whole;
-}
-
 /// The largest coordinate of the three.
 template <class T>
 double Largest(T a, T b, T c) {
@@ -121,7 +114,7 @@ void QuadTexels::FindColumns(const Texture& texture, const QuadCorners& corners,
         const double nearest = Floor(at + 0.5);
         columns_[i] = nearest >= 1 && nearest < texels && std::abs(at - nearest) < margin
                           ? kUnsure
-                          : std::clamp(static_cast<int>(Floor(at)), 0, texels - 1) * scale;
+                          : std::clamp(Floor(at), 0, texels - 1) * scale;
     }
 }
 

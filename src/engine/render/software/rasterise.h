@@ -4,12 +4,9 @@
 
 #include "engine/render/draw_list.h"
 #include "engine/render/painting_threads.h"
+#include "engine/render/software/channel_order.h"
 
 namespace vorl {
-
-/// The order of a picture's channels in memory. With `Bgra` each pixel holds blue in `r` and red in
-/// `b`, as the windows of most displays want them.
-enum class ChannelOrder { Rgba, Bgra };
 
 /// Paints the list into pixels of the screen's size, top row first, such as those of a window's
 /// texture, by a graphics card's rules: pixel centres, nearest texels, and no pixel twice along a
