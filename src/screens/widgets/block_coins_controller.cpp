@@ -10,6 +10,7 @@ namespace {
 constexpr float kWidthBesideLabel = 42;
 constexpr float kHeight = 16;
 constexpr float kLongestNumber = 34;
+constexpr std::string_view kCountName = "Count";
 
 }  // namespace
 
@@ -19,7 +20,8 @@ void BlockCoinsController::OnEnable() {
 }
 
 void BlockCoinsController::UpdateCoins() {
-    auto* label = object().childCount() >= 2 ? object().child(1).Find<TextFieldNew>() : nullptr;
+    SceneObject* count = object().FindChild(kCountName);
+    auto* label = count ? count->Find<TextFieldNew>() : nullptr;
     if (!label) return;
     label->textFieldDidResized = [this](TextFieldNew& resized) { TextFieldDidResized(resized); };
     label->setNumber(wallet().coinsCount());
@@ -42,7 +44,7 @@ BlockCoinsController& AddCoinsBlock(SceneObject& parent, Vec2 position, Vec2 anc
         .rect()
         .setAnchor(anchor::kLeft);
     AddLabel(
-        block, "Count",
+        block, std::string(kCountName),
         {.position = {onMoreCoins ? 0 : 6, 0}, .color = theme::kGold, .maxWidth = kLongestNumber});
     if (onMoreCoins) {
         // The whole block takes the touch; the plus only shows that it does.
