@@ -42,7 +42,13 @@ TEST_F(MessageBoxTest, TheRepairBoxOfADeepDataFolderKeepsEveryLineWithinTheWidth
     const std::vector<std::string> lines = Lines(MessageBoxText(boxes[0]));
     EXPECT_THAT(lines, Each(SizeIs(testing::Le(kMessageLineWidth)))) << MessageBoxText(boxes[0]);
     EXPECT_THAT(lines.front(), StartsWith("preferences.db could not be read"));
-    EXPECT_THAT(lines.back(), EndsWith("preferences.db.unreadable"));
+    // The path goes on across lines, to its end.
+    std::string path;
+    for (auto line = lines.rbegin(); line != lines.rend() && !line->ends_with("kept as"); ++line) {
+        path.insert(0, *line);
+    }
+    EXPECT_THAT(path, StartsWith(std::filesystem::temp_directory_path().string()));
+    EXPECT_THAT(path, EndsWith("/preferences.db.unreadable"));
 }
 
 TEST(MessageBox, BreaksBetweenWordsAndALongWordAcrossAsManyLinesAsItNeeds) {
