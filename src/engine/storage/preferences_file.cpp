@@ -24,9 +24,8 @@ namespace {
 namespace ff = file_format;
 
 constexpr const char* kFileName = "preferences.db";
-/// The database and its journals, as they are set aside together.
-constexpr std::array<const char*, 4> kFileSuffixes{"-wal", "-shm", "-journal", ""};
-/// What an older build or another program may leave beside the file.
+/// What an older build or another program may leave beside the file. They are set aside with it,
+/// before it, and removed with it.
 constexpr std::array<const char*, 3> kSidecars{"-wal", "-shm", "-journal"};
 /// Where a journal that cannot be applied waits to be set aside, out of the database's sight.
 constexpr const char* kUnapplied = ".unapplied-journal";
@@ -94,6 +93,12 @@ void RefuseStrangers(const std::filesystem::path& file) {
         throw std::runtime_error(fmt::format("cannot open {}: it cannot be written ({})",
                                              file.string(), std::strerror(errno)));
     }
+}
+
+/// Ends a transaction that failed. The first failure is the one that tells; one from the rollback,
+/// as when the failure has rolled it back already, would only hide it.
+void RollBack(sqlite3* database) {
+    sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 std::vector<StoredRow> ReadRows(sqlite3* database) {
@@ -249,8 +254,8 @@ bool PreferencesFile::Intact() {
 bool PreferencesFile::TakesWrites() {
     // Each kind of value goes in and out under a key of the usual shape, as a frame's commit
     // would write it, and then none of it is kept.
-    Execute(database_.get(), "BEGIN IMMEDIATE");
     try {
+        Execute(database_.get(), "BEGIN IMMEDIATE");
         Statement store(database_.get(), kStore);
         Statement remove(database_.get(), kRemove);
         const std::string key = "vorl.probe";
@@ -263,9 +268,10 @@ bool PreferencesFile::TakesWrites() {
         remove.Bind(1, key);
         remove.Step();
     } catch (const DatabaseError& error) {
-        Execute(database_.get(), "ROLLBACK");
+        RollBack(database_.get());
+        // A file that a newer format marks as read-only is one that the game cannot write.
         if (error.code == SQLITE_CONSTRAINT || error.code == SQLITE_MISMATCH ||
-            error.code == SQLITE_ERROR) {
+            error.code == SQLITE_ERROR || error.code == SQLITE_READONLY) {
             return false;
         }
         throw;
@@ -304,10 +310,11 @@ std::string PreferencesFile::SetAside() {
     for (int n = 2; std::filesystem::exists(aside); ++n) {
         aside = fmt::format("{}.unreadable-{}", path_.string(), n);
     }
-    for (const char* suffix : kFileSuffixes) {
+    for (const char* suffix : kSidecars) {
         const std::string file = path_.string() + suffix;
         if (std::filesystem::exists(file)) std::filesystem::rename(file, aside + suffix);
     }
+    if (std::filesystem::exists(path_)) std::filesystem::rename(path_, aside);
     if (const std::string parked = path_.string() + kUnapplied; std::filesystem::exists(parked)) {
         std::filesystem::rename(parked, aside + "-journal");
     }
@@ -317,8 +324,8 @@ std::string PreferencesFile::SetAside() {
 void PreferencesFile::RemoveFiles() {
     database_.reset();
     std::error_code ignored;
-    for (const char* suffix : kFileSuffixes)
-        std::filesystem::remove(path_.string() + suffix, ignored);
+    for (const char* suffix : kSidecars) std::filesystem::remove(path_.string() + suffix, ignored);
+    std::filesystem::remove(path_, ignored);
 }
 
 void PreferencesFile::Write(const std::set<std::string>& keys, const PreferenceValues& values) {
@@ -337,7 +344,7 @@ void PreferencesFile::Write(const std::set<std::string>& keys, const PreferenceV
         }
         Execute(database_.get(), "COMMIT");
     } catch (const DatabaseError&) {
-        sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        RollBack(database_.get());
         throw;
     }
 }

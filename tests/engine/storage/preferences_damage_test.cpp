@@ -137,6 +137,10 @@ TEST_F(PreferencesDamageTest, ATableThatWouldRefuseTheGamesWritesIsFoundAtLaunch
         {"preferences(key TEXT PRIMARY KEY, value INTEGER) STRICT", "('coins', 500), ('x', 7)"},
         {"preferences(key TEXT PRIMARY KEY, value, since INTEGER NOT NULL)",
          "('coins', 500, 1), ('x', 7, 1)"},
+        // Which rolls the probe back itself, so that rolling it back again fails too.
+        {"preferences(key TEXT PRIMARY KEY, value); CREATE TRIGGER undo BEFORE INSERT ON "
+         "preferences WHEN NEW.key = 'vorl.probe' BEGIN SELECT RAISE(ROLLBACK, 'no'); END",
+         "('coins', 500), ('x', 7)"},
     };
     for (const auto& [table, rows] : kTables) {
         SCOPED_TRACE(table);
