@@ -9,6 +9,12 @@
 /// are in bytes; every number on disk is big-endian.
 namespace vorl::file_format {
 
+inline constexpr std::uint32_t BigEndian(const unsigned char* bytes, std::size_t count) {
+    std::uint32_t value = 0;
+    for (std::size_t n = 0; n < count; ++n) value = (value << 8) | bytes[n];
+    return value;
+}
+
 // The file header, at the start of the first page.
 inline constexpr std::string_view kMagic{"SQLite format 3\0", 16};
 inline constexpr std::size_t kHeaderSize = 100;

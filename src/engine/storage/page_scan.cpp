@@ -1,10 +1,7 @@
 #include "engine/storage/page_scan.h"
 
-#include <array>
 #include <bit>
 #include <cstring>
-#include <fstream>
-#include <map>
 #include <string_view>
 
 #include "engine/storage/file_format.h"
@@ -14,14 +11,10 @@ namespace {
 
 namespace ff = file_format;
 
+using ff::BigEndian;
+
 /// An overflow chain longer than this is a loop.
 constexpr int kMostOverflowPages = 1 << 20;
-
-std::uint32_t BigEndian(const unsigned char* bytes, std::size_t count) {
-    std::uint32_t value = 0;
-    for (std::size_t n = 0; n < count; ++n) value = (value << 8) | bytes[n];
-    return value;
-}
 
 /// Reads within one buffer, and stops for good at its end.
 struct Reader {
@@ -312,91 +305,6 @@ private:
     PageScan scan_;
 };
 
-std::uint32_t Word(const unsigned char* bytes, bool bigEndian) {
-    std::uint32_t value = 0;
-    for (int n = 0; n < 4; ++n)
-        value |= std::uint32_t{bytes[n]} << (bigEndian ? 24 - 8 * n : 8 * n);
-    return value;
-}
-
-/// The journal's running checksum over `size` bytes, a multiple of eight.
-void Checksum(const unsigned char* bytes, std::size_t size, bool bigEndian,
-              std::array<std::uint32_t, 2>& sum) {
-    for (std::size_t n = 0; n + 8 <= size; n += 8) {
-        sum[0] += Word(bytes + n, bigEndian) + sum[1];
-        sum[1] += Word(bytes + n + 4, bigEndian) + sum[0];
-    }
-}
-
-/// The frames of a journal: where the last whole commit leaves each page, and what the commits
-/// after a damaged frame would have written.
-struct JournalWalk {
-    std::size_t pageSize = 0;
-    std::map<std::uint32_t, std::streamoff> committed;
-    std::uint32_t pages = 0;
-    Journaled dropped;
-};
-
-JournalWalk Walk(std::ifstream& in) {
-    JournalWalk walk;
-    std::array<unsigned char, ff::kWalHeaderSize> header{};
-    if (!in.read(reinterpret_cast<char*>(header.data()), header.size())) return walk;
-    const std::uint32_t magic = BigEndian(header.data(), 4);
-    if ((magic & ~1u) != ff::kWalMagic) return walk;
-    const bool bigEndian = (magic & 1) != 0;
-    const std::size_t pageSize = BigEndian(&header[ff::kWalPageSizeAt], 4);
-    if (pageSize < ff::kSmallestPage || pageSize > ff::kLargestPage ||
-        !std::has_single_bit(pageSize)) {
-        return walk;
-    }
-    std::array<std::uint32_t, 2> sum{};
-    Checksum(header.data(), ff::kWalChecksumAt, bigEndian, sum);
-    if (sum[0] != BigEndian(&header[ff::kWalChecksumAt], 4) ||
-        sum[1] != BigEndian(&header[ff::kWalChecksumAt + 4], 4)) {
-        return walk;
-    }
-    walk.pageSize = pageSize;
-
-    std::map<std::uint32_t, std::streamoff> pending;
-    std::map<std::uint32_t, FileImage> later;
-    bool broken = false;
-    FileImage frame(ff::kFrameHeaderSize + pageSize);
-    for (std::streamoff at = ff::kWalHeaderSize;
-         in.read(reinterpret_cast<char*>(frame.data()), static_cast<std::streamsize>(frame.size()));
-         at += static_cast<std::streamoff>(frame.size())) {
-        // Frames of an older round of the journal have another salt.
-        if (std::memcmp(&frame[ff::kFrameSaltAt], &header[ff::kWalSaltAt], ff::kSaltSize) != 0) {
-            break;
-        }
-        const std::uint32_t page = BigEndian(frame.data(), 4);
-        const std::uint32_t commit = BigEndian(&frame[ff::kFrameCommitAt], 4);
-        if (!broken) {
-            Checksum(frame.data(), ff::kFrameSaltAt, bigEndian, sum);
-            Checksum(&frame[ff::kFrameHeaderSize], pageSize, bigEndian, sum);
-            broken = page == 0 || sum[0] != BigEndian(&frame[ff::kFrameChecksumAt], 4) ||
-                     sum[1] != BigEndian(&frame[ff::kFrameChecksumAt + 4], 4);
-        }
-        if (broken) {
-            if (page != 0) later[page].assign(frame.begin() + ff::kFrameHeaderSize, frame.end());
-            if (commit != 0) ++walk.dropped.droppedCommits;
-            continue;
-        }
-        pending[page] = at + static_cast<std::streamoff>(ff::kFrameHeaderSize);
-        // A commit's last frame holds the file's length in pages.
-        if (commit != 0) {
-            for (const auto& [number, offset] : pending) walk.committed[number] = offset;
-            pending.clear();
-            walk.pages = commit;
-        }
-    }
-    if (walk.dropped.droppedCommits > 0) {
-        for (const auto& [page, bytes] : later) {
-            walk.dropped.dropped.insert(walk.dropped.dropped.end(), bytes.begin(), bytes.end());
-        }
-    }
-    return walk;
-}
-
 }  // namespace
 
 std::size_t PageSizeOf(const FileImage& image) {
@@ -408,60 +316,6 @@ std::size_t PageSizeOf(const FileImage& image) {
     const std::size_t pageSize = size == 1 ? ff::kLargestPage : size;
     return std::has_single_bit(pageSize) && pageSize >= ff::kSmallestPage ? pageSize
                                                                           : ff::kGamePageSize;
-}
-
-Journaled ApplyJournal(FileImage& image, const std::filesystem::path& journal) {
-    std::ifstream in(journal, std::ios::binary);
-    JournalWalk walk = Walk(in);
-    if (walk.pages == 0) return walk.dropped;
-    in.clear();
-    image.resize(std::size_t{walk.pages} * walk.pageSize);
-    for (const auto& [page, offset] : walk.committed) {
-        if (page > walk.pages) continue;
-        in.seekg(offset);
-        in.read(reinterpret_cast<char*>(&image[(std::size_t{page} - 1) * walk.pageSize]),
-                static_cast<std::streamsize>(walk.pageSize));
-    }
-    return walk.dropped;
-}
-
-Journaled DroppedCommits(const std::filesystem::path& journal) {
-    std::ifstream in(journal, std::ios::binary);
-    return Walk(in).dropped;
-}
-
-bool RollbackJournalApplies(const std::filesystem::path& journal) {
-    std::ifstream in(journal, std::ios::binary);
-    std::array<unsigned char, ff::kJournalHeaderSize> header{};
-    if (!in.read(reinterpret_cast<char*>(header.data()), header.size()) ||
-        std::memcmp(header.data(), ff::kJournalMagic.data(), ff::kJournalMagic.size()) != 0) {
-        return false;
-    }
-    const std::uint32_t records = BigEndian(&header[ff::kJournalRecordsAt], 4);
-    const std::uint32_t seed = BigEndian(&header[ff::kJournalSeedAt], 4);
-    const std::size_t sector = BigEndian(&header[ff::kJournalSectorAt], 4);
-    const std::size_t pageSize = BigEndian(&header[ff::kJournalPageSizeAt], 4);
-    const auto power = [](std::size_t size, std::size_t least) {
-        return std::has_single_bit(size) && size >= least && size <= ff::kLargestPage;
-    };
-    if (records == 0 || !power(sector, ff::kJournalSmallestSector) ||
-        !power(pageSize, ff::kSmallestPage)) {
-        return false;
-    }
-    // The first record: its page number, the page as it was, and their checksum.
-    FileImage record(ff::kPageNumberSize + pageSize + ff::kJournalChecksumSize);
-    in.seekg(static_cast<std::streamoff>(sector));
-    if (!in.read(reinterpret_cast<char*>(record.data()),
-                 static_cast<std::streamsize>(record.size()))) {
-        return false;
-    }
-    std::uint32_t sum = seed;
-    const unsigned char* page = &record[ff::kPageNumberSize];
-    for (std::size_t at = pageSize - ff::kJournalChecksumStride; at > 0;
-         at -= std::min(at, ff::kJournalChecksumStride)) {
-        sum += page[at];
-    }
-    return BigEndian(page + pageSize, 4) == sum;
 }
 
 PageScan ScanPages(const FileImage& image, std::uint32_t tableRoot, std::uint32_t indexRoot) {

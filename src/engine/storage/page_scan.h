@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <set>
 #include <string>
@@ -27,25 +26,6 @@ struct StoredRow {
 
 /// The size of the pages of a file, from its header or else as the game makes them.
 std::size_t PageSizeOf(const FileImage& image);
-
-/// What the commits of a journal make of the file.
-struct Journaled {
-    /// Commits whose frames follow a frame that is damaged, which the database drops.
-    int droppedCommits = 0;
-    /// The pages that those commits would have written, for what they held.
-    FileImage dropped;
-};
-
-/// Lays the commits of a journal over the file's pages, as the database would read them: frames up
-/// to the last whole commit whose checksums hold. Reads the journal a frame at a time.
-Journaled ApplyJournal(FileImage& image, const std::filesystem::path& journal);
-
-/// Finds the commits that a damaged frame of a journal would drop, without changing anything.
-Journaled DroppedCommits(const std::filesystem::path& journal);
-
-/// Whether the database can undo what a rollback journal records: its header holds, and so does
-/// its first page's checksum. The database deletes one that it cannot apply.
-bool RollbackJournalApplies(const std::filesystem::path& journal);
 
 /// What the pages of a file hold, read one by one without the trees above them.
 struct PageScan {

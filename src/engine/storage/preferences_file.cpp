@@ -16,6 +16,7 @@
 #include "engine/core/console.h"
 #include "engine/storage/file_format.h"
 #include "engine/storage/found_rows.h"
+#include "engine/storage/journals.h"
 #include "engine/storage/preferences_salvage.h"
 
 namespace vorl {

@@ -8,6 +8,7 @@
 
 #include "engine/storage/database.h"
 #include "engine/storage/file_format.h"
+#include "engine/storage/journals.h"
 
 namespace vorl {
 namespace {
