@@ -52,6 +52,7 @@ public:
     /// Makes it ready to run again before it has come to its end.
     void Reset() { sqlite3_reset(get()); }
 
+    int Columns() const { return sqlite3_column_count(get()); }
     bool IsNull(int column) const { return sqlite3_column_type(get(), column) == SQLITE_NULL; }
     bool IsText(int column) const { return sqlite3_column_type(get(), column) == SQLITE_TEXT; }
     bool IsNumber(int column) const {

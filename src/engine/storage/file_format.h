@@ -34,6 +34,8 @@ inline constexpr unsigned char kTableInterior = 0x05;
 inline constexpr unsigned char kIndexLeaf = 0x0A;
 inline constexpr unsigned char kTableLeaf = 0x0D;
 inline constexpr std::size_t kCellCountAt = 3;
+/// Where the cells' content starts; 0 stands for 65,536.
+inline constexpr std::size_t kCellContentAt = 5;
 inline constexpr std::size_t kRightChildAt = 8;
 inline constexpr std::size_t kLeafHeaderSize = 8;
 inline constexpr std::size_t kInteriorHeaderSize = 12;

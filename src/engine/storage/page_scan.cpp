@@ -305,9 +305,8 @@ private:
     PageScan scan_;
 };
 
-}  // namespace
-
-std::size_t PageSizeOf(const FileImage& image) {
+/// The size that the file's header gives its pages, or else the game's.
+std::size_t HeaderPageSize(const FileImage& image) {
     if (image.size() < ff::kHeaderSize ||
         std::memcmp(image.data(), ff::kMagic.data(), ff::kMagic.size()) != 0) {
         return ff::kGamePageSize;
@@ -316,6 +315,47 @@ std::size_t PageSizeOf(const FileImage& image) {
     const std::size_t pageSize = size == 1 ? ff::kLargestPage : size;
     return std::has_single_bit(pageSize) && pageSize >= ff::kSmallestPage ? pageSize
                                                                           : ff::kGamePageSize;
+}
+
+/// Whether a page of that size reads as a page of a tree: its cells and their content lie within it.
+bool IsTreePage(const unsigned char* page, std::size_t header, std::size_t size) {
+    const unsigned char type = page[header];
+    if (!IsBtree(type)) return false;
+    const bool leaf = type == ff::kTableLeaf || type == ff::kIndexLeaf;
+    const std::size_t cellsAt = header + (leaf ? ff::kLeafHeaderSize : ff::kInteriorHeaderSize);
+    const std::size_t cells = BigEndian(page + header + ff::kCellCountAt, 2);
+    const std::size_t content = BigEndian(page + header + ff::kCellContentAt, 2);
+    const std::size_t contentAt = content == 0 ? ff::kLargestPage : content;
+    if (cellsAt + 2 * cells > contentAt || contentAt > size) return false;
+    for (std::size_t cell = 0; cell < cells; ++cell) {
+        const std::size_t offset = BigEndian(page + cellsAt + 2 * cell, 2);
+        if (offset < contentAt || offset >= size) return false;
+    }
+    return true;
+}
+
+/// How many of the file's pages read as pages of a tree at that size. At a size too small, most
+/// cells lie past their page's end; at one too large, only every other page starts where one does.
+std::size_t TreePages(const FileImage& image, std::size_t size) {
+    std::size_t pages = 0;
+    for (std::size_t at = 0; at + size <= image.size(); at += size) {
+        pages += IsTreePage(&image[at], at == 0 ? ff::kHeaderSize : 0, size) ? 1 : 0;
+    }
+    return pages;
+}
+
+}  // namespace
+
+std::size_t PageSizeOf(const FileImage& image) {
+    std::size_t best = HeaderPageSize(image);
+    std::size_t fitting = TreePages(image, best);
+    for (std::size_t size = ff::kSmallestPage; size <= ff::kLargestPage; size *= 2) {
+        if (const std::size_t pages = TreePages(image, size); pages > fitting) {
+            best = size;
+            fitting = pages;
+        }
+    }
+    return best;
 }
 
 PageScan ScanPages(const FileImage& image, std::uint32_t tableRoot, std::uint32_t indexRoot) {

@@ -24,7 +24,8 @@ struct StoredRow {
     std::int64_t order = 0;
 };
 
-/// The size of the pages of a file, from its header or else as the game makes them.
+/// The size of the pages of a file: the one at which most of its pages read as pages of a tree,
+/// its header's own where none reads better, or else the game's.
 std::size_t PageSizeOf(const FileImage& image);
 
 /// What the pages of a file hold, read one by one without the trees above them.

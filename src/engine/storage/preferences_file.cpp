@@ -30,6 +30,10 @@ constexpr const char* kFileName = "preferences.db";
 constexpr std::array<const char*, 3> kSidecars{"-wal", "-shm", "-journal"};
 /// Where a journal that cannot be applied waits to be set aside, out of the database's sight.
 constexpr const char* kUnapplied = ".unapplied-journal";
+/// Where a new file is written, to take the file's place once it is whole.
+constexpr const char* kRebuilding = ".rebuilding";
+/// Where a journal that is not the file's own is set aside.
+constexpr const char* kForeign = ".foreign-wal";
 constexpr const char* kStore =
     "INSERT INTO preferences(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2";
 constexpr const char* kRemove = "DELETE FROM preferences WHERE key = ?1";
@@ -104,17 +108,54 @@ void RollBack(sqlite3* database) {
 
 std::vector<StoredRow> ReadRows(sqlite3* database) {
     std::vector<StoredRow> rows;
-    const std::string select = fmt::format("SELECT key, value FROM \"{}\"", RowsTable(database));
+    const std::string select = fmt::format("SELECT * FROM \"{}\"", RowsTable(database));
     for (Statement statement(database, select.c_str()); statement.Step();) {
-        if (statement.IsNull(0) || statement.IsNumber(0)) continue;
-        // The type must be asked before reading the text, which converts it.
-        const bool text = statement.IsText(0);
-        rows.push_back({.key = statement.Text(0),
-                        .textKey = text,
-                        .value = statement.ValueOrNull(1),
-                        .order = static_cast<std::int64_t>(rows.size())});
+        if (auto row = GameRow(statement, 0, static_cast<std::int64_t>(rows.size()))) {
+            rows.push_back(std::move(*row));
+        }
     }
     return rows;
+}
+
+/// In one transaction, makes each of the keys as it is in `values`, or absent.
+void Store(sqlite3* database, const std::set<std::string>& keys, const PreferenceValues& values) {
+    Execute(database, "BEGIN IMMEDIATE");
+    try {
+        Statement store(database, kStore);
+        Statement remove(database, kRemove);
+        for (const std::string& key : keys) {
+            const auto found = values.find(key);
+            Statement& statement = found == values.end() ? remove : store;
+            statement.Bind(1, key);
+            if (found != values.end()) {
+                std::visit([&](const auto& value) { store.Bind(2, value); }, found->second);
+            }
+            statement.Step();
+        }
+        Execute(database, "COMMIT");
+    } catch (const DatabaseError&) {
+        RollBack(database);
+        throw;
+    }
+}
+
+/// Whether the file holds the game's table alone, as the game makes it: no other table, index,
+/// view or trigger, and no check or type of a schema made by hand, which could refuse or undo a
+/// write later without a word.
+bool OwnShape(sqlite3* database) {
+    Statement schema(database, "SELECT type, name, sql FROM sqlite_master ORDER BY type, name");
+    const std::pair<std::string, std::string> own[] = {
+        {"index", "sqlite_autoindex_preferences_1"}, {"table", ff::kSchema}};
+    std::size_t found = 0;
+    for (; schema.Step(); ++found) {
+        const std::string text = schema.Text(schema.IsNull(2) ? 1 : 2);
+        if (found >= std::size(own) || schema.Text(0) != own[found].first ||
+            text != own[found].second) {
+            schema.Reset();
+            return false;
+        }
+    }
+    return found == std::size(own);
 }
 
 /// Counts, among the rows that a damaged journal's later commits held, those whose values are
@@ -149,50 +190,34 @@ PreferencesFile::~PreferencesFile() {
 PreferenceValues PreferencesFile::Load(const PreferenceCheck& check) {
     RefuseStrangers(path_);
     MendSidecars();
-    SettledRows settled = Settle(Find(), check);
+    const std::string foreign = SetAsideForeignJournal();
+    FoundRows found = Find();
+    found.foreignJournal = foreign;
+    SettledRows settled = Settle(std::move(found), check);
     if (!settled.rebuilt()) {
+        if (!foreign.empty()) Console::Warn(Told(settled, kFileName));
         Checkpoint();
         return std::move(settled.values);
     }
-    Console::Warn(
-        fmt::format("{}. The old file was kept as {}", Told(settled, kFileName), SetAside()));
-    Open();
-    std::set<std::string> keys;
-    for (const auto& entry : settled.values) keys.insert(entry.first);
-    Write(keys, settled.values);
+    CloseAsItIs();
+    try {
+        const std::string aside = Rebuild(settled.values);
+        Console::Warn(fmt::format("{}. The old file was kept as {}", Told(settled, kFileName), aside));
+    } catch (const std::runtime_error& error) {
+        // The damaged file stays the save until a rebuild of it is whole.
+        unbuilt_ = true;
+        Console::Warn(Told(settled, kFileName, error.what()));
+    }
     return std::move(settled.values);
 }
 
 FoundRows PreferencesFile::Find() {
     std::error_code ignored;
     const bool existed = std::filesystem::exists(path_, ignored);
-    const std::uintmax_t size = existed ? std::filesystem::file_size(path_, ignored) : 0;
     const Journaled journal = DroppedCommits(path_.string() + "-wal");
     FoundRows found;
-    bool damaged = false;
     try {
-        if (size > ff::kLargestFile) {
-            // Nothing that large is a save; reading it would only take the memory that it fills.
-            found.damage = fmt::format(
-                "is {} MB, far larger than any save, so the game starts afresh", size >> 20);
-            return found;
-        }
-        if (ParkUnappliedJournal()) {
-            Open();
-            found.rows = ReadRows(database_.get());
-            found.whole = false;
-            found.damage = "was left with unfinished changes that its journal cannot undo";
-        } else if (Emptied()) {
-            // The database would open an empty file as a new one, and the save it held would be
-            // lost without a word.
-            found.damage = "could not be read";
-        } else {
-            Open();
-            found.rows = ReadRows(database_.get());
-            // Rows that a damaged tree leads past are found only by reading its pages.
-            damaged = !Intact();
-            if (!damaged && !TakesWrites()) found.damage = "could not take the game's saves";
-        }
+        found = Read();
     } catch (const DatabaseError& error) {
         if (!error.unreadable()) {
             // What a full disk cut short at the first launch would pass for a damaged save at the
@@ -201,20 +226,59 @@ FoundRows PreferencesFile::Find() {
             throw std::runtime_error(
                 fmt::format("cannot open {}: {}", path_.string(), error.what()));
         }
-        damaged = true;
+        found.damage = FileDamage::Damaged;
     }
-    if (damaged) {
+    if (found.damage == FileDamage::Damaged) {
+        // Rows that a damaged tree leads past are found only by reading its pages.
         CloseAsItIs();
         found = SalvageRows(path_);
-        found.damage = "was damaged";
+        found.damage = FileDamage::Damaged;
     }
     if (journal.droppedCommits > 0) {
-        found.damage =
-            fmt::format("{}has a damaged journal, so what the last {} saves changed is lost",
-                        found.damage.empty() ? "" : found.damage + " and ", journal.droppedCommits);
+        found.droppedCommits = journal.droppedCommits;
         CountDropped(journal, found);
     }
     return found;
+}
+
+FoundRows PreferencesFile::Read() {
+    std::error_code ignored;
+    const std::uintmax_t size =
+        std::filesystem::exists(path_, ignored) ? std::filesystem::file_size(path_, ignored) : 0;
+    if (size > ff::kLargestFile) {
+        // Nothing that large is a save; reading it would only take the memory that it fills.
+        return {.damage = FileDamage::TooLarge, .bytes = size};
+    }
+    if (ParkUnappliedJournal()) {
+        Open();
+        return {.rows = ReadRows(database_.get()), .whole = false, .damage = FileDamage::Unfinished};
+    }
+    // The database would open an empty file as a new one, and the save it held would be lost
+    // without a word.
+    if (Emptied()) return {.damage = FileDamage::Unreadable};
+    Open();
+    FoundRows found{.rows = ReadRows(database_.get())};
+    if (!Intact()) {
+        found.damage = FileDamage::Damaged;
+    } else if (!TakesWrites() || !OwnShape(database_.get())) {
+        found.damage = FileDamage::Refused;
+    }
+    return found;
+}
+
+std::string PreferencesFile::SetAsideForeignJournal() const {
+    const std::filesystem::path journal = path_.string() + "-wal";
+    std::error_code ignored;
+    if (std::filesystem::file_size(journal, ignored) == 0 || ignored ||
+        JournalBelongs(path_, journal)) {
+        return {};
+    }
+    std::string aside = path_.string() + kForeign;
+    for (int n = 2; std::filesystem::exists(aside); ++n) {
+        aside = fmt::format("{}{}-{}", path_.string(), kForeign, n);
+    }
+    std::filesystem::rename(journal, aside);
+    return aside;
 }
 
 bool PreferencesFile::ParkUnappliedJournal() const {
@@ -304,18 +368,69 @@ void PreferencesFile::CloseAsItIs() {
     database_.reset();
 }
 
-std::string PreferencesFile::SetAside() {
-    CloseAsItIs();
+std::string PreferencesFile::Rebuild(const PreferenceValues& values) {
+    const std::filesystem::path beside = path_.string() + kRebuilding;
+    const auto removeBeside = [&] {
+        std::error_code ignored;
+        for (const char* suffix : kSidecars) {
+            std::filesystem::remove(beside.string() + suffix, ignored);
+        }
+        std::filesystem::remove(beside, ignored);
+    };
+    removeBeside();
+    try {
+        WriteAnew(beside, values);
+    } catch (const std::exception&) {
+        removeBeside();
+        throw;
+    }
+    const std::string aside = SetAside();
+    std::filesystem::rename(beside, path_);
+    fsync(folderLock_);
+    unbuilt_ = false;
+    Open();
+    return aside;
+}
 
+void PreferencesFile::WriteAnew(const std::filesystem::path& file, const PreferenceValues& values) {
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open(file.c_str(), &opened);
+    Database database(opened, sqlite3_close);
+    if (result != SQLITE_OK) throw DatabaseError(opened);
+    // Written whole to the disk before it takes the save's place, and then in the save's own mode,
+    // so that nothing need be written to open it.
+    Execute(opened, ff::kPrivate);
+    Execute(opened, ff::kPageSize);
+    Execute(opened, "PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL;");
+    Execute(opened, ff::kSchema);
+    std::set<std::string> keys;
+    for (const auto& entry : values) keys.insert(entry.first);
+    Store(opened, keys, values);
+    Execute(opened, ff::kJournaled);
+    if (sqlite3_close(database.release()) != SQLITE_OK) {
+        throw std::runtime_error("the rebuilt file could not be closed");
+    }
+    std::error_code ignored;
+    if (std::filesystem::file_size(file.string() + "-wal", ignored) > 0 && !ignored) {
+        throw std::runtime_error("the rebuilt file could not be finished");
+    }
+}
+
+std::string PreferencesFile::SetAside() {
     std::string aside = path_.string() + ".unreadable";
     for (int n = 2; std::filesystem::exists(aside); ++n) {
         aside = fmt::format("{}.unreadable-{}", path_.string(), n);
     }
+    // The file stays the save under its own name until the new one replaces it; only where the
+    // file system has no links is it moved first.
+    if (std::filesystem::exists(path_) && link(path_.c_str(), aside.c_str()) != 0) {
+        std::filesystem::rename(path_, aside);
+    }
+    // Its journals would be laid over the new file.
     for (const char* suffix : kSidecars) {
         const std::string file = path_.string() + suffix;
         if (std::filesystem::exists(file)) std::filesystem::rename(file, aside + suffix);
     }
-    if (std::filesystem::exists(path_)) std::filesystem::rename(path_, aside);
     if (const std::string parked = path_.string() + kUnapplied; std::filesystem::exists(parked)) {
         std::filesystem::rename(parked, aside + "-journal");
     }
@@ -330,27 +445,16 @@ void PreferencesFile::RemoveFiles() {
 }
 
 void PreferencesFile::Write(const std::set<std::string>& keys, const PreferenceValues& values) {
-    Execute(database_.get(), "BEGIN IMMEDIATE");
-    try {
-        Statement store(database_.get(), kStore);
-        Statement remove(database_.get(), kRemove);
-        for (const std::string& key : keys) {
-            const auto found = values.find(key);
-            Statement& statement = found == values.end() ? remove : store;
-            statement.Bind(1, key);
-            if (found != values.end()) {
-                std::visit([&](const auto& value) { store.Bind(2, value); }, found->second);
-            }
-            statement.Step();
-        }
-        Execute(database_.get(), "COMMIT");
-    } catch (const DatabaseError&) {
-        RollBack(database_.get());
-        throw;
+    // Until a rebuild is whole, the damaged file is left as it is, and each commit tries again.
+    if (unbuilt_) {
+        Rebuild(values);
+        return;
     }
+    Store(database_.get(), keys, values);
 }
 
 void PreferencesFile::Checkpoint() {
+    if (!database_) return;
     // When it fails, the journal still holds every commit.
     sqlite3_wal_checkpoint_v2(database_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr,
                               nullptr);

@@ -29,6 +29,8 @@ public:
 private:
     /// Reads every row that the file and its journal hold, and what is wrong with them.
     FoundRows Find();
+    /// The rows of a file that opens, without a salvage.
+    FoundRows Read();
     void Open();
     /// False for a file whose table is not the one that the game writes.
     bool TakesWrites();
@@ -42,7 +44,14 @@ private:
     bool ParkUnappliedJournal() const;
     /// Closes without folding the journal into the file.
     void CloseAsItIs();
-    /// Returns the file's new path.
+    /// Moves a journal that would make the file into another aside; returns where, or nothing.
+    std::string SetAsideForeignJournal() const;
+    /// Writes `values` into a new file beside this one, which takes its place once it is whole, and
+    /// opens it. Returns where the old file was set aside. Throws when the new one cannot be
+    /// written, and then leaves the old one as it was.
+    std::string Rebuild(const PreferenceValues& values);
+    static void WriteAnew(const std::filesystem::path& file, const PreferenceValues& values);
+    /// Gives the file a second name, and moves its journals there; returns that name.
     std::string SetAside();
     void RemoveFiles();
 
@@ -50,6 +59,8 @@ private:
     /// The folder, locked. The system releases it however the process ends.
     int folderLock_ = -1;
     Database database_;
+    /// True while the file needs a rebuild that could not be written.
+    bool unbuilt_ = false;
 };
 
 }  // namespace vorl

@@ -1,10 +1,13 @@
 #include "engine/storage/preferences_salvage.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <limits>
 #include <map>
 #include <optional>
+
+#include <fmt/format.h>
 
 #include "engine/storage/database.h"
 #include "engine/storage/file_format.h"
@@ -31,8 +34,7 @@ class RowReader {
 public:
     RowReader(sqlite3* database, const std::string& table)
         : rows_(database,
-                ("SELECT rowid, key, value FROM \"" + table + "\" WHERE rowid >= ?1 ORDER BY rowid")
-                    .c_str()) {}
+                ("SELECT rowid, * FROM \"" + table + "\" WHERE rowid >= ?1 ORDER BY rowid").c_str()) {}
 
     void ReadAll(std::map<Rowid, StoredRow>& rows) {
         std::optional<Rowid> from = kFirst;
@@ -51,13 +53,7 @@ private:
                     return Past(from);
                 }
                 from = rows_.Integer(0);
-                if (!rows_.IsNull(1) && !rows_.IsNumber(1)) {
-                    const bool text = rows_.IsText(1);
-                    rows.emplace(from, StoredRow{.key = rows_.Text(1),
-                                                 .textKey = text,
-                                                 .value = rows_.ValueOrNull(2),
-                                                 .order = from});
-                }
+                if (auto row = GameRow(rows_, 1, from)) rows.emplace(from, std::move(*row));
                 if (from == kLast) return std::nullopt;
                 ++from;
             }
@@ -196,6 +192,8 @@ struct TreeRows {
     std::uint32_t indexRoot = ff::kGameIndexRoot;
     /// False for a file whose schema is not the game's, so that roots are not guessed.
     bool known = true;
+    /// True for a schema that reads without the game's table.
+    bool foreign = false;
 };
 
 TreeRows ReadTree(sqlite3* database) {
@@ -222,51 +220,70 @@ TreeRows ReadTree(sqlite3* database) {
     return tree;
 }
 
-}  // namespace
-
-FoundRows SalvageRows(const std::filesystem::path& file) {
-    FileImage image = ReadImage(file);
-    ApplyJournal(image, file.string() + "-wal");
-    const std::size_t pageSize = PageSizeOf(image);
-    if (image.size() < pageSize) return {.whole = image.empty()};
-    // What a page cut short holds cannot be told from what the cut took: its cells lie at its end.
-    image.resize(image.size() / pageSize * pageSize);
-
-    TreeRows tree;
-    const bool headed = std::memcmp(image.data(), ff::kMagic.data(), ff::kMagic.size()) == 0;
-    // The file's length is the file's own, not what a damaged header says of it. In memory, it
-    // has no journal.
-    if (headed) {
-        SetPageCount(image, pageSize);
-        image[ff::kFileFormatAt] = image[ff::kFileFormatAt + 1] = ff::kRollbackFormat;
+/// The keys of a file's rows, or nothing for a file whose rows cannot be read.
+std::optional<std::set<std::string>> KeysOf(const FileImage& image) {
+    try {
+        const Database database = InMemory(image);
+        const std::string select =
+            fmt::format("SELECT * FROM \"{}\"", RowsTable(database.get()));
+        std::set<std::string> keys;
+        for (Statement rows(database.get(), select.c_str()); rows.Step();) {
+            if (auto row = GameRow(rows, 0, 0)) keys.insert(std::move(row->key));
+        }
+        return keys;
+    } catch (const DatabaseError&) {
+        return std::nullopt;
     }
+}
+
+/// Makes the image's header what a database in memory can read, for a file that has one: the
+/// size of its pages and its length are its own, not what a damaged header says of them, and it
+/// has no journal. False for a file without a header.
+bool AsReadable(FileImage& image, std::size_t pageSize) {
+    if (image.size() < ff::kHeaderSize ||
+        std::memcmp(image.data(), ff::kMagic.data(), ff::kMagic.size()) != 0) {
+        return false;
+    }
+    const std::size_t stored = pageSize == ff::kLargestPage ? 1 : pageSize;
+    image[ff::kPageSizeAt] = static_cast<unsigned char>(stored >> 8);
+    image[ff::kPageSizeAt + 1] = static_cast<unsigned char>(stored);
+    SetPageCount(image, pageSize);
+    image[ff::kFileFormatAt] = image[ff::kFileFormatAt + 1] = ff::kRollbackFormat;
+    return true;
+}
+
+/// The table's tree as the database reads it from the image; from a first page remade as the game
+/// would have made it, where the image's own does not read.
+TreeRows TreeOf(const FileImage& image, std::size_t pageSize, bool headed) {
     try {
         Database database = InMemory(image);
         if (SchemaReads(database.get())) {
-            tree = ReadTree(database.get());
-            // Without the table, it may be another program's file, which is not read as the game's.
-            if (!tree.known) return {};
-        } else if (const FileImage first = NewFirstPage(); pageSize == ff::kGamePageSize &&
-                                                           first.size() == pageSize &&
-                                                           image.size() >= 2 * pageSize) {
-            // A file whose first page is gone is read as the game would have made it.
-            FileImage remade = image;
-            std::copy(first.begin(), first.end(), remade.begin());
-            SetPageCount(remade, pageSize);
-            database = InMemory(remade);
-            tree = ReadTree(database.get());
-            tree.known = true;
+            TreeRows tree = ReadTree(database.get());
+            tree.foreign = !tree.known;
+            return tree;
         }
+        const FileImage first = NewFirstPage();
+        if (pageSize != ff::kGamePageSize || first.size() != pageSize ||
+            image.size() < 2 * pageSize) {
+            return {};
+        }
+        FileImage remade = image;
+        std::copy(first.begin(), first.end(), remade.begin());
+        SetPageCount(remade, pageSize);
+        database = InMemory(remade);
+        TreeRows tree = ReadTree(database.get());
+        tree.known = true;
+        return tree;
     } catch (const DatabaseError&) {
         // The pages are read all the same, but for a file that the game made, nothing says
         // where its table starts.
-        tree = {.known = !headed};
+        return {.known = !headed};
     }
+}
 
-    // The tree's rows come first, and a page's rows fill in the rest. Two different rows that
-    // claim the same rowid on their pages are old and new copies, and neither can be trusted.
-    PageScan scan =
-        ScanPages(image, tree.known ? tree.tableRoot : 0, tree.known ? tree.indexRoot : 0);
+/// The tree's rows come first, and a page's rows fill in the rest. Two different rows that claim
+/// the same rowid on their pages are old and new copies, and neither can be trusted.
+FoundRows Merged(TreeRows tree, PageScan scan) {
     FoundRows salvaged{.indexed = std::move(tree.indexed), .whole = scan.whole && tree.known};
     salvaged.indexed.merge(scan.indexed);
     std::map<Rowid, StoredRow> found;
@@ -286,6 +303,59 @@ FoundRows SalvageRows(const std::filesystem::path& file) {
     found.merge(tree.rows);
     for (auto& [rowid, row] : found) salvaged.rows.push_back(std::move(row));
     return salvaged;
+}
+
+}  // namespace
+
+std::optional<StoredRow> GameRow(const Statement& statement, int first, std::int64_t order) {
+    for (int column = first; column < statement.Columns(); ++column) {
+        if (statement.IsNull(column) || statement.IsNumber(column)) continue;
+        // The type must be asked before reading the text, which converts it.
+        const bool text = statement.IsText(column);
+        const bool valued = column + 1 < statement.Columns();
+        return StoredRow{.key = statement.Text(column),
+                         .textKey = text,
+                         .value = valued ? statement.ValueOrNull(column + 1) : std::nullopt,
+                         .order = order};
+    }
+    return std::nullopt;
+}
+
+bool JournalBelongs(const std::filesystem::path& file, const std::filesystem::path& journal) {
+    FileImage image = ReadImage(file);
+    const std::size_t pageSize = PageSizeOf(image);
+    if (image.size() < pageSize) return true;
+    if (JournalPageSize(journal) != pageSize) return JournalPageSize(journal) == 0;
+    FileImage laid = image;
+    ApplyJournal(laid, journal);
+    if (laid == image) return true;
+    AsReadable(image, pageSize);
+    AsReadable(laid, pageSize);
+    const auto before = KeysOf(image);
+    const auto after = KeysOf(laid);
+    if (!before) return true;
+    if (!after) return false;
+    // Most of the keys that the file holds stay, as commits of the game's would leave them.
+    const auto kept = std::ranges::count_if(*before, [&](const std::string& key) {
+        return after->contains(key);
+    });
+    return 2 * static_cast<std::size_t>(kept) >= before->size();
+}
+
+FoundRows SalvageRows(const std::filesystem::path& file) {
+    FileImage image = ReadImage(file);
+    ApplyJournal(image, file.string() + "-wal");
+    const std::size_t pageSize = PageSizeOf(image);
+    if (image.size() < pageSize) return {.whole = image.empty()};
+    // What a page cut short holds cannot be told from what the cut took: its cells lie at its end.
+    image.resize(image.size() / pageSize * pageSize);
+    const bool headed = AsReadable(image, pageSize);
+    TreeRows tree = TreeOf(image, pageSize, headed);
+    // Without the table, it may be another program's file, which is not read as the game's.
+    if (tree.foreign) return {};
+    PageScan scan =
+        ScanPages(image, tree.known ? tree.tableRoot : 0, tree.known ? tree.indexRoot : 0);
+    return Merged(std::move(tree), std::move(scan));
 }
 
 }  // namespace vorl

@@ -13,6 +13,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/storage/preferences_file.h"
 #include "support/engine_fixture.h"
+#include "support/full_disk.h"
 
 namespace vorl {
 namespace {
@@ -189,6 +190,55 @@ TEST_F(PreferencesDamageTest, ViewsTriggersAndOtherTablesAreNeverASilentNewGame)
     }
 }
 
+/// The bytes of a file.
+std::string Contents(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST_F(PreferencesDamageTest, ARebuildThatAFullDiskCannotHoldLeavesTheSaveAsItWasUntilItCan) {
+    // A save that must be rebuilt, as a key stored as a blob makes it, in the game's own mode.
+    const std::string sql =
+        "PRAGMA journal_mode = WAL; CREATE TABLE preferences(key TEXT PRIMARY KEY, value);"
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
+        "INSERT INTO preferences SELECT 'vorl.k' || i, printf('%0100d', i) FROM n;"
+        "INSERT INTO preferences VALUES(CAST('coins' AS BLOB), 4321)";
+    const std::filesystem::path made = Made("full", sql);
+    const std::string saved = Contents(made / "preferences.db");
+    PreferenceValues values;
+    for (int launch = 0; launch < 2; ++launch) {
+        const FullDisk disk;
+        values = PreferencesFile(made).Load();
+    }
+    EXPECT_EQ(values.size(), 301);
+    EXPECT_EQ(values.at("coins"), PreferenceValue{4321});
+    EXPECT_THAT(log, Contains(HasSubstr("a rebuild of it could not be written")).Times(2));
+    EXPECT_THAT(log, Each(testing::Not(HasSubstr("has been rebuilt"))));
+    // The file is still the save, and nothing was left beside it.
+    EXPECT_EQ(Contents(made / "preferences.db"), saved);
+    for (const auto& entry : std::filesystem::directory_iterator(made)) {
+        EXPECT_THAT(entry.path().filename().string(), testing::StartsWith("preferences.db"));
+        EXPECT_THAT(entry.path().string(), testing::Not(HasSubstr("rebuild")));
+        EXPECT_THAT(entry.path().string(), testing::Not(HasSubstr("unreadable")));
+    }
+
+    // With room again, the game's next save lands the rebuild, and the old file is kept aside.
+    {
+        PreferencesFile store(made);
+        {
+            const FullDisk disk;
+            values = store.Load();
+            values["coins"] = 4322;
+            EXPECT_ANY_THROW(store.Write({"coins"}, values));
+        }
+        store.Write({"coins"}, values);
+    }
+    log.clear();
+    EXPECT_EQ(PreferencesFile(made).Load(), values);
+    EXPECT_THAT(Boxes(), IsEmpty());
+    EXPECT_EQ(Contents(made / "preferences.db.unreadable"), saved);
+}
+
 /// The values of a save of many keys: whole numbers narrow and wide, floats, texts, and texts long
 /// enough to overflow their page.
 PreferenceValue ValueOf(int row) {
@@ -320,6 +370,15 @@ TEST_F(PreferencesDamageTest, DamageToAPageOrAPointerCostsExactlyTheRowsThatItHe
          [&](const auto& file) { Overwrite(file, FirstCellOf(file, branch), "xxxx"); }, 0},
         {"the header's count of pages", [](const auto& file) { Overwrite(file, 28, "\0\0\0\5"); },
          0},
+        // The pages themselves say their size.
+        {"the header's page size, as 512", [](const auto& file) { Overwrite(file, 16, {"\2\0", 2}); },
+         0},
+        {"the header's page size, as 4096",
+         [](const auto& file) { Overwrite(file, 16, {"\x10\0", 2}); }, 0},
+        {"the header's page size, as 65536",
+         [](const auto& file) { Overwrite(file, 16, {"\0\1", 2}); }, 0},
+        {"the header's page size, as 1000",
+         [](const auto& file) { Overwrite(file, 16, {"\3\xe8", 2}); }, 0},
         {"the last three pages cut off",
          [&](const auto& file) { std::filesystem::resize_file(file, (pages - 3) * 1024); },
          kRows - keptAfterCut, false},
@@ -640,6 +699,54 @@ TEST_F(PreferencesDamageTest, AJournalWhoseLaterCommitsCannotBeReadIsKeptAndItsL
     EXPECT_THAT(Boxes(), ElementsAre(AllOf(HasSubstr("has a damaged journal"),
                                            HasSubstr("300 keys were kept and 2 lost"))));
     EXPECT_TRUE(std::filesystem::exists(damaged / "preferences.db.unreadable-wal"));
+}
+
+/// The journal that a program killed after running `sql` on a new database in `folder` leaves.
+std::filesystem::path KilledJournal(const std::filesystem::path& folder, const std::string& sql) {
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path file = folder / "preferences.db";
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    EXPECT_EQ(sqlite3_exec(database,
+                           ("PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; " + sql).c_str(),
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK)
+        << sqlite3_errmsg(database);
+    const std::filesystem::path journal = folder / "left-wal";
+    std::filesystem::copy_file(file.string() + "-wal", journal);
+    sqlite3_close(database);
+    return journal;
+}
+
+TEST_F(PreferencesDamageTest, AJournalThatWouldMakeTheSaveIntoAnotherIsSetAsideAndNamed) {
+    const std::filesystem::path made = folder / "saved";
+    PreferenceValues values;
+    {
+        PreferencesFile store(made);
+        values = store.Load();
+        WriteRows(store, values, 300);
+    }
+    const std::string saved = Contents(made / "preferences.db");
+    const std::string rows = "CREATE TABLE preferences(key TEXT PRIMARY KEY, value);"
+                             "INSERT INTO preferences VALUES('vorl.k1', 1), ('coins', 5);";
+    const std::pair<const char*, std::filesystem::path> kJournals[] = {
+        {"another program's, of 4096-byte pages",
+         KilledJournal(folder / "other", "PRAGMA page_size = 4096; CREATE TABLE kv(key, value);"
+                                         "INSERT INTO kv VALUES('theme', 'dark');")},
+        {"another save's", KilledJournal(folder / "small", "PRAGMA page_size = 1024; " + rows)},
+    };
+    int copies = 0;
+    for (const auto& [name, journal] : kJournals) {
+        SCOPED_TRACE(name);
+        log.clear();
+        const std::filesystem::path beside = CopyOf(made, fmt::format("beside{}", ++copies));
+        std::filesystem::copy_file(journal, beside / "preferences.db-wal");
+        EXPECT_EQ(PreferencesFile(beside).Load(), values);
+        EXPECT_THAT(log, Contains(HasSubstr("preferences.db-wal is not the journal of "
+                                            "preferences.db, so it was not applied")));
+        EXPECT_EQ(Contents(beside / "preferences.db"), saved);
+        EXPECT_EQ(Contents(beside / "preferences.db.foreign-wal"), Contents(journal));
+    }
 }
 
 TEST_F(PreferencesDamageTest, ACommitThatTheJournalHoldsOnlyInPartIsNotLaidOverADamagedFile) {
