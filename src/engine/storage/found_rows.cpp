@@ -74,8 +74,9 @@ std::string Described(const SettledRows& settled) {
                                settled.stranger);
     }
     if (settled.droppedCommits > 0) {
-        described += fmt::format("{}has a damaged journal, so what the last {} saves changed is lost",
-                                 described.empty() ? "" : " and ", settled.droppedCommits);
+        described +=
+            fmt::format("{}has a damaged journal, so what the last {} saves changed is lost",
+                        described.empty() ? "" : " and ", settled.droppedCommits);
     }
     return described;
 }
@@ -95,8 +96,8 @@ std::string OnTheFile(const SettledRows& settled, std::string_view file,
         const bool read = settled.damage != FileDamage::TooLarge &&
                           settled.damage != FileDamage::Strangers &&
                           settled.damage != FileDamage::NotASave;
-        std::string told =
-            fmt::format("{} {}, so the game starts afresh", file, read ? "could not be read" : described);
+        std::string told = fmt::format("{} {}, so the game starts afresh", file,
+                                       read ? "could not be read" : described);
         if (settled.lost > 0) told += fmt::format(": its {} were lost", Keys(settled.lost));
         return told;
     }
@@ -198,9 +199,10 @@ SettledRows Settle(FoundRows found, const PreferenceCheck& check) {
 std::string Told(const SettledRows& settled, std::string_view file, std::string_view unwritten) {
     std::string told;
     if (!settled.foreignJournal.empty()) {
-        told = fmt::format("{0}-wal is not the journal of {0}, so it was not applied and was kept as "
-                           "{1}",
-                           file, settled.foreignJournal);
+        told = fmt::format(
+            "{0}-wal is not the journal of {0}, so it was not applied and was kept as "
+            "{1}",
+            file, settled.foreignJournal);
         if (!settled.rebuilt()) return told + "; the save is as the file holds it";
         told += ". ";
     }
@@ -212,8 +214,8 @@ std::string Told(const SettledRows& settled, std::string_view file, std::string_
     const auto sentence = [&](const std::vector<std::string>& keys, const char* what,
                               const char* one, const char* many) {
         if (keys.empty()) return;
-        told += fmt::format("{}{} {}", std::exchange(first, false) ? ": " : ". ",
-                            Named(keys, what), keys.size() == 1 ? one : many);
+        told += fmt::format("{}{} {}", std::exchange(first, false) ? ": " : ". ", Named(keys, what),
+                            keys.size() == 1 ? one : many);
     };
     sentence(settled.respelled, "were found more than once or spelled otherwise",
              "was found in more than one row or spelling, and its newest value was kept",

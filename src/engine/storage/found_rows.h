@@ -78,8 +78,8 @@ struct SettledRows {
     }
 };
 
-/// Fewer rows than this are no sign, however few of them the game knows; more of the game's own keys
-/// than this make a file the game's, however many others it holds.
+/// Fewer rows than this are no sign, however few of them the game knows; more of the game's own
+/// keys than this make a file the game's, however many others it holds.
 inline constexpr std::size_t kFewestTelling = 16;
 
 /// Takes the newest row of each key, as the check spells it, and the values that the check lets
@@ -88,6 +88,7 @@ SettledRows Settle(FoundRows found, const PreferenceCheck& check);
 
 /// What the box says of a file that was rebuilt, starting with its name. `unwritten` is why the
 /// rebuild could not be written, or empty when it was.
-std::string Told(const SettledRows& settled, std::string_view file, std::string_view unwritten = {});
+std::string Told(const SettledRows& settled, std::string_view file,
+                 std::string_view unwritten = {});
 
 }  // namespace vorl

@@ -72,9 +72,8 @@ public:
 
     void Walk(std::ifstream& in) {
         FileImage frame(ff::kFrameHeaderSize + header_.pageSize);
-        for (std::streamoff at = ff::kWalHeaderSize;
-             in.read(reinterpret_cast<char*>(frame.data()),
-                     static_cast<std::streamsize>(frame.size()));
+        for (std::streamoff at = ff::kWalHeaderSize; in.read(
+                 reinterpret_cast<char*>(frame.data()), static_cast<std::streamsize>(frame.size()));
              at += static_cast<std::streamoff>(frame.size())) {
             // Frames of an older round of the journal have another salt.
             if (std::memcmp(&frame[ff::kFrameSaltAt], &header_.bytes[ff::kWalSaltAt],

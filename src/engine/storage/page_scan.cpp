@@ -317,7 +317,8 @@ std::size_t HeaderPageSize(const FileImage& image) {
                                                                           : ff::kGamePageSize;
 }
 
-/// Whether a page of that size reads as a page of a tree: its cells and their content lie within it.
+/// Whether a page of that size reads as a page of a tree: its cells and their content lie within
+/// it.
 bool IsTreePage(const unsigned char* page, std::size_t header, std::size_t size) {
     const unsigned char type = page[header];
     if (!IsBtree(type)) return false;

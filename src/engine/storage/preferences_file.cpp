@@ -144,8 +144,8 @@ void Store(sqlite3* database, const std::set<std::string>& keys, const Preferenc
 /// write later without a word.
 bool OwnShape(sqlite3* database) {
     Statement schema(database, "SELECT type, name, sql FROM sqlite_master ORDER BY type, name");
-    const std::pair<std::string, std::string> own[] = {
-        {"index", "sqlite_autoindex_preferences_1"}, {"table", ff::kSchema}};
+    const std::pair<std::string, std::string> own[] = {{"index", "sqlite_autoindex_preferences_1"},
+                                                       {"table", ff::kSchema}};
     std::size_t found = 0;
     for (; schema.Step(); ++found) {
         const std::string text = schema.Text(schema.IsNull(2) ? 1 : 2);
@@ -202,7 +202,8 @@ PreferenceValues PreferencesFile::Load(const PreferenceCheck& check) {
     CloseAsItIs();
     try {
         const std::string aside = Rebuild(settled.values);
-        Console::Warn(fmt::format("{}. The old file was kept as {}", Told(settled, kFileName), aside));
+        Console::Warn(
+            fmt::format("{}. The old file was kept as {}", Told(settled, kFileName), aside));
     } catch (const std::runtime_error& error) {
         // The damaged file stays the save until a rebuild of it is whole.
         unbuilt_ = true;
@@ -251,7 +252,8 @@ FoundRows PreferencesFile::Read() {
     }
     if (ParkUnappliedJournal()) {
         Open();
-        return {.rows = ReadRows(database_.get()), .whole = false, .damage = FileDamage::Unfinished};
+        return {
+            .rows = ReadRows(database_.get()), .whole = false, .damage = FileDamage::Unfinished};
     }
     // The database would open an empty file as a new one, and the save it held would be lost
     // without a word.

@@ -33,8 +33,10 @@ enum class Seek { Row, End, Damaged };
 class RowReader {
 public:
     RowReader(sqlite3* database, const std::string& table)
-        : rows_(database,
-                ("SELECT rowid, * FROM \"" + table + "\" WHERE rowid >= ?1 ORDER BY rowid").c_str()) {}
+        : rows_(
+              database,
+              ("SELECT rowid, * FROM \"" + table + "\" WHERE rowid >= ?1 ORDER BY rowid").c_str()) {
+    }
 
     void ReadAll(std::map<Rowid, StoredRow>& rows) {
         std::optional<Rowid> from = kFirst;
@@ -224,8 +226,7 @@ TreeRows ReadTree(sqlite3* database) {
 std::optional<std::set<std::string>> KeysOf(const FileImage& image) {
     try {
         const Database database = InMemory(image);
-        const std::string select =
-            fmt::format("SELECT * FROM \"{}\"", RowsTable(database.get()));
+        const std::string select = fmt::format("SELECT * FROM \"{}\"", RowsTable(database.get()));
         std::set<std::string> keys;
         for (Statement rows(database.get(), select.c_str()); rows.Step();) {
             if (auto row = GameRow(rows, 0, 0)) keys.insert(std::move(row->key));
@@ -336,9 +337,8 @@ bool JournalBelongs(const std::filesystem::path& file, const std::filesystem::pa
     if (!before) return true;
     if (!after) return false;
     // Most of the keys that the file holds stay, as commits of the game's would leave them.
-    const auto kept = std::ranges::count_if(*before, [&](const std::string& key) {
-        return after->contains(key);
-    });
+    const auto kept = std::ranges::count_if(
+        *before, [&](const std::string& key) { return after->contains(key); });
     return 2 * static_cast<std::size_t>(kept) >= before->size();
 }
 

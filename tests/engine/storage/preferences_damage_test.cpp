@@ -371,14 +371,26 @@ TEST_F(PreferencesDamageTest, DamageToAPageOrAPointerCostsExactlyTheRowsThatItHe
         {"the header's count of pages", [](const auto& file) { Overwrite(file, 28, "\0\0\0\5"); },
          0},
         // The pages themselves say their size.
-        {"the header's page size, as 512", [](const auto& file) { Overwrite(file, 16, {"\2\0", 2}); },
+        {"the header's page size, as 512",
+         [](const auto& file) {
+             Overwrite(file, 16, {"\2\0", 2});
+         },
          0},
         {"the header's page size, as 4096",
-         [](const auto& file) { Overwrite(file, 16, {"\x10\0", 2}); }, 0},
+         [](const auto& file) {
+             Overwrite(file, 16, {"\x10\0", 2});
+         },
+         0},
         {"the header's page size, as 65536",
-         [](const auto& file) { Overwrite(file, 16, {"\0\1", 2}); }, 0},
+         [](const auto& file) {
+             Overwrite(file, 16, {"\0\1", 2});
+         },
+         0},
         {"the header's page size, as 1000",
-         [](const auto& file) { Overwrite(file, 16, {"\3\xe8", 2}); }, 0},
+         [](const auto& file) {
+             Overwrite(file, 16, {"\3\xe8", 2});
+         },
+         0},
         {"the last three pages cut off",
          [&](const auto& file) { std::filesystem::resize_file(file, (pages - 3) * 1024); },
          kRows - keptAfterCut, false},
@@ -707,10 +719,11 @@ std::filesystem::path KilledJournal(const std::filesystem::path& folder, const s
     const std::filesystem::path file = folder / "preferences.db";
     sqlite3* database = nullptr;
     sqlite3_open(file.c_str(), &database);
-    EXPECT_EQ(sqlite3_exec(database,
-                           ("PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; " + sql).c_str(),
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK)
+    EXPECT_EQ(
+        sqlite3_exec(database,
+                     ("PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; " + sql).c_str(),
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK)
         << sqlite3_errmsg(database);
     const std::filesystem::path journal = folder / "left-wal";
     std::filesystem::copy_file(file.string() + "-wal", journal);
@@ -727,12 +740,14 @@ TEST_F(PreferencesDamageTest, AJournalThatWouldMakeTheSaveIntoAnotherIsSetAsideA
         WriteRows(store, values, 300);
     }
     const std::string saved = Contents(made / "preferences.db");
-    const std::string rows = "CREATE TABLE preferences(key TEXT PRIMARY KEY, value);"
-                             "INSERT INTO preferences VALUES('vorl.k1', 1), ('coins', 5);";
+    const std::string rows =
+        "CREATE TABLE preferences(key TEXT PRIMARY KEY, value);"
+        "INSERT INTO preferences VALUES('vorl.k1', 1), ('coins', 5);";
     const std::pair<const char*, std::filesystem::path> kJournals[] = {
         {"another program's, of 4096-byte pages",
-         KilledJournal(folder / "other", "PRAGMA page_size = 4096; CREATE TABLE kv(key, value);"
-                                         "INSERT INTO kv VALUES('theme', 'dark');")},
+         KilledJournal(folder / "other",
+                       "PRAGMA page_size = 4096; CREATE TABLE kv(key, value);"
+                       "INSERT INTO kv VALUES('theme', 'dark');")},
         {"another save's", KilledJournal(folder / "small", "PRAGMA page_size = 1024; " + rows)},
     };
     int copies = 0;
