@@ -13,7 +13,7 @@ export LC_ALL=C
 playtest=${PLAYTEST:-build/bin/playtest}
 work=$(mktemp -d)
 # A file that a case made immutable is freed first.
-trap 'chattr -i "$work"/*/preferences.db 2> /dev/null; rm -rf "$work"' EXIT
+trap 'umount "$work/full" 2> /dev/null; chattr -i "$work"/*/preferences.db 2> /dev/null; rm -rf "$work"' EXIT
 # Rows beside the game's own, as the states of offers shown over months of play would add; with
 # the others they fill about 100 pages.
 filler=3000
@@ -103,6 +103,90 @@ os._exit(0)
 EOF
 }
 
+# small FOLDER: puts the game's keys alone in place of the rich save, without the rows beside them.
+small() {
+    cp "$work/small/preferences.db" "$1/preferences.db"
+}
+
+# pagesize FOLDER SIZE: writes another size of page into the header, every page left whole; 1
+# stands for 65,536.
+pagesize() {
+    printf "\\x$(printf %02x $(($2 >> 8)))\\x$(printf %02x $(($2 & 255)))" |
+        dd of="$1/preferences.db" bs=1 seek=16 conv=notrunc status=none
+}
+
+# strange_journal FOLDER PAGE_SIZE TABLE ROW: leaves beside the save the journal of the commits that
+# a killed program left in a database of its own, of that page size, which holds TABLE and ROW.
+strange_journal() {
+    python3 - "$1/other.db" "$2" "$3" "$4" << 'EOF'
+import os, sqlite3, sys
+db = sqlite3.connect(sys.argv[1], isolation_level=None)
+db.execute(f"PRAGMA page_size = {sys.argv[2]}")
+db.execute("PRAGMA journal_mode = WAL")
+db.execute("PRAGMA wal_autocheckpoint = 0")
+db.execute(f"CREATE TABLE {sys.argv[3]}")
+db.execute(sys.argv[4])
+os._exit(0)
+EOF
+    mv "$1/other.db-wal" "$1/preferences.db-wal"
+    rm -f "$1/other.db" "$1/other.db-shm"
+}
+
+# schema FOLDER SQL: writes another table's statement into the schema, over rows that stay as the
+# game wrote them.
+schema() {
+    python3 - "$1/preferences.db" "$2" << 'EOF'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1], isolation_level=None)
+db.execute("PRAGMA writable_schema = ON")
+db.execute("UPDATE sqlite_master SET sql = ? WHERE name = 'preferences'", (sys.argv[2],))
+EOF
+}
+
+# A value of 3,201 characters, no stretch of which repeats another.
+long="INSERT INTO preferences SELECT 'sweep.long', substr(s, 1, 3201) FROM (WITH RECURSIVE n(i, s) AS
+    (SELECT 0, '' UNION ALL SELECT i + 1, s || printf('%04d', i) FROM n WHERE i < 801) SELECT s FROM n
+    ORDER BY i DESC LIMIT 1)"
+
+# looped FOLDER: a value of 3,201 characters whose chain of overflow pages leads back to its start
+# before its end.
+looped() {
+    sql "$1" "$long"
+    python3 - "$1/preferences.db" << 'EOF'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+pages = [page for (page,) in db.execute(
+    "SELECT pageno FROM dbstat WHERE name = 'preferences' AND pagetype = 'overflow' ORDER BY path")]
+db.close()
+with open(sys.argv[1], "r+b") as file:
+    file.seek((pages[-2] - 1) * 1024)
+    file.write(pages[0].to_bytes(4, "big"))
+EOF
+}
+
+# leaf FOLDER: the number of a page in the middle of the table's leaves.
+leaf() {
+    python3 -c 'import sqlite3, sys
+pages = [page for (page,) in sqlite3.connect(sys.argv[1]).execute(
+    "SELECT pageno FROM dbstat WHERE name = '"'preferences'"' AND pagetype = '"'leaf'"' ORDER BY pageno")]
+print(pages[len(pages) // 2])' "$1/preferences.db"
+}
+
+# encoded FOLDER ENCODING: the same rows in a file of another text encoding.
+encoded() {
+    python3 - "$1/preferences.db" "$2" << 'EOF'
+import os, sqlite3, sys
+new = sys.argv[1] + ".new"
+db = sqlite3.connect(new, isolation_level=None)
+db.executescript(f"PRAGMA page_size = 1024; PRAGMA encoding = '{sys.argv[2]}';"
+                 "CREATE TABLE preferences(key TEXT PRIMARY KEY, value)")
+rows = sqlite3.connect(sys.argv[1]).execute("SELECT key, value FROM preferences").fetchall()
+db.executemany("INSERT INTO preferences VALUES(?, ?)", rows)
+db.close()
+os.replace(new, sys.argv[1])
+EOF
+}
+
 make_rich() {
     "$playtest" --data-dir "$work/rich" - > /dev/null << EOF || return
 set vorl.ktst 13
@@ -121,6 +205,7 @@ set vorl.kfs 2
 set vorl.krnap 1
 $visit
 EOF
+    cp -r "$work/rich" "$work/small"
     sql "$work/rich" "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < $filler)
         INSERT INTO preferences SELECT 'vorl.ksopr' || (1700000000 + 86400 * i), i % 3 FROM n"
 }
@@ -177,6 +262,33 @@ cases=(
     "links/dev-zero|link|rm \$1/preferences.db && ln -s /dev/zero \$1/preferences.db"
     "read-only/mode-444|read-only|chmod 444 \$1/preferences.db"
     "read-only/immutable|read-only|chattr +i \$1/preferences.db 2> /dev/null || touch \$1/no-chattr"
+    # The pages say their size however the header gives it.
+    "header/page-size-512|counted|pagesize \$1 512"
+    "header/page-size-4096|counted|pagesize \$1 4096"
+    "header/page-size-65536|counted|pagesize \$1 1"
+    "header/small-page-size-4096|counted|small \$1 && pagesize \$1 4096"
+    # A newer format that the game can read but not write.
+    "header/write-version-3|-|printf '\\3' | dd of=\$1/preferences.db bs=1 seek=18 conv=notrunc status=none"
+    # A journal that is not the save's own is not laid over it.
+    "journals/foreign-4096|-|strange_journal \$1 4096 'kv(key, value)' \"INSERT INTO kv VALUES('theme', 'dark')\""
+    "journals/other-save|-|strange_journal \$1 1024 'preferences(key TEXT PRIMARY KEY, value)' \"INSERT INTO preferences VALUES('vorl.kcc', 5)\""
+    # The game's own keys among many others, and one key stored as a blob.
+    "rows/strangers-blob|counted|small \$1 && sql \$1 \"WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 399) INSERT INTO preferences SELECT printf('vorl.zz%04d', i), i FROM n; UPDATE preferences SET key = CAST(key AS BLOB) WHERE key = 'vorl.kcc'\""
+    # Shapes made by hand: only the game's table is read, by the columns that the game writes.
+    "schema/backup-table|counted|sql \$1 'CREATE TABLE backup(key, value); INSERT INTO backup SELECT key, 5 FROM preferences' && overwrite \$1 2"
+    "schema/value-key|counted|schema \$1 'CREATE TABLE preferences(value, key TEXT PRIMARY KEY)'"
+    "schema/id-key-value|counted|schema \$1 'CREATE TABLE preferences(id, key TEXT PRIMARY KEY, value)'"
+    "schema/trigger-undoes|-|sql \$1 \"CREATE TRIGGER undo AFTER UPDATE ON preferences WHEN NEW.key = 'vorl.kpsh' BEGIN UPDATE preferences SET value = OLD.value WHERE key = 'vorl.kpsh'; END\""
+    "schema/trigger-aborts|-|sql \$1 \"CREATE TRIGGER no BEFORE UPDATE ON preferences WHEN NEW.key = 'vorl.kpsh' BEGIN SELECT RAISE(ABORT, 'no'); END\""
+    "schema/check-one-key|-|retable \$1 \"CREATE TABLE preferences_new(key TEXT PRIMARY KEY, value CHECK(key != 'vorl.kpsh' OR value < 8))\""
+    # A value that cannot be read whole is lost, and counted.
+    "rows/overflow-loop|counted|looped \$1"
+    # Another program's file, which holds none of the game's keys.
+    "foreign/kv|afresh|rm \$1/preferences.db && sql \$1 \"CREATE TABLE kv(key, value); INSERT INTO kv VALUES('theme', 'dark'), ('window.w', 480)\""
+    # Layouts that the game never writes, each with a page damaged.
+    "layouts/value-index|counted|sql \$1 'CREATE INDEX byvalue ON preferences(value)' && overwrite \$1 \$(leaf \$1)"
+    "layouts/utf-16|counted|encoded \$1 UTF-16le && overwrite \$1 \$(leaf \$1)"
+    "layouts/without-rowid|counted|retable \$1 'CREATE TABLE preferences_new(key TEXT PRIMARY KEY, value) WITHOUT ROWID' && overwrite \$1 \$(leaf \$1)"
 )
 
 # The launch on the undamaged save, against which each case is held.
@@ -190,6 +302,10 @@ dump "$work/baseline" > "$work/baseline.rows"
 # What each case's file held before its damage: the rich save, and for some the commits that the
 # damage adds to its journal.
 dump "$work/rich" > "$work/rich.rows"
+dump "$work/small" > "$work/small.rows"
+cp -r "$work/rich" "$work/looped"
+sql "$work/looped" "$long"
+dump "$work/looped" > "$work/looped.rows"
 for undamaged in journal commits; do
     cp -r "$work/rich" "$work/$undamaged"
     bash -c "$(declare -f commits journal); $undamaged \$1 intact" _ "$work/$undamaged"
@@ -206,7 +322,7 @@ for entry in "${cases[@]}"; do
     chattr -i "$folder/preferences.db" 2> /dev/null
     rm -rf "$folder" "$work/loaded"
     cp -r "$work/rich" "$folder"
-    bash -c "$(declare -f sql overwrite retable journal commits unfinished); $damage" _ "$folder" || {
+    work=$work long=$long bash -c "$(declare -f sql overwrite retable journal commits unfinished small pagesize strange_journal schema looped leaf encoded); $damage" _ "$folder" || {
         printf 'FAILED %s: the damage could not be done\n' "$name"
         ((++failed))
         continue
@@ -250,6 +366,9 @@ for entry in "${cases[@]}"; do
     [[ $damage != journal* ]] || undamaged=$work/journal.rows
     [[ $damage != commits* ]] || undamaged=$work/commits.rows
     [[ $name != journals/cut-wal ]] || undamaged=$work/rich.rows
+    [[ $damage != small* ]] || undamaged=$work/small.rows
+    # The looped value is lost, and counted against the file as it was before its chain was broken.
+    [[ $damage != looped* ]] || undamaged=$work/looped.rows
     dump "$loaded" > "$work/loaded.rows"
     { read -r kept lost && read -r bad; } < <(python3 scripts/sweep_counts.py "$undamaged" "$work/loaded.rows" "$said" "$alerts")
 
@@ -279,5 +398,40 @@ for entry in "${cases[@]}"; do
         ((++failed))
     fi
 done
+
+# A full disk while a save is rebuilt: on a small file system filled to the brim, a save that must be
+# rebuilt stays as it was, and the box says that the rebuild could not be written; once there is room,
+# the next launch rebuilds it. Where no file system can be mounted, as for a user who is not root,
+# the case is skipped.
+full=$work/full
+mkdir -p "$full"
+if mount -t tmpfs -o size=256k tmpfs "$full" 2> /dev/null; then
+    mkdir "$full/data"
+    cp "$work/small/preferences.db" "$full/data/"
+    sql "$full/data" "UPDATE preferences SET key = CAST(key AS BLOB) WHERE key = 'vorl.kcc'"
+    cp "$full/data/preferences.db" "$work/full.db"
+    dd if=/dev/zero of="$full/filler" bs=1k status=none 2> /dev/null
+    said=$("$playtest" --data-dir "$full/data" - < /dev/null 2>&1 > /dev/null)
+    status=$?
+    said=$(grep -m 1 'preferences\.db' <<< "$said" | sed 's/^[a-z]*: //; s|/[^ ]*/||g')
+    bad=
+    ((status == 0)) || bad+=" (the launch failed, status $status)"
+    [[ $said == *"could not be written"* && $said != *"has been rebuilt"* ]] || bad+=" (the box does not say that the rebuild could not be written)"
+    cmp -s "$work/full.db" "$full/data/preferences.db" || bad+=" (the save was changed)"
+    printf '%-26s %6s %6s %10s  %s\n' full-disk/rebuild - - - "${said:0:90}"
+    [[ -z $bad ]] || { printf 'FAILED full-disk/rebuild:%s\n' "$bad"; ((++failed)); }
+
+    rm "$full/filler"
+    alerts=$("$playtest" --data-dir "$full/data" - < /dev/null 2>&1 > /dev/null)
+    said=$(grep -m 1 'preferences\.db' <<< "$alerts" | sed 's/^[a-z]*: //; s/ The old file was kept as.*//; s|/[^ ]*/||g')
+    dump "$full/data" > "$work/loaded.rows"
+    { read -r kept lost && read -r bad; } < <(python3 scripts/sweep_counts.py "$work/small.rows" "$work/loaded.rows" "$said" "$alerts")
+    [[ $said == *"has been rebuilt"* ]] || bad+=" (the next launch did not rebuild it)"
+    printf '%-26s %6s %6s %10s  %s\n' full-disk/room-again "$kept" "$lost" - "${said:0:90}"
+    [[ -z $bad ]] || { printf 'FAILED full-disk/room-again: %s\n' "$bad"; ((++failed)); }
+    umount "$full"
+else
+    printf '%-26s %6s %6s %10s  %s\n' full-disk - - - "skipped: a small file system cannot be mounted here"
+fi
 echo "${#cases[@]} damaged saves, $failed failed"
 ((failed == 0))

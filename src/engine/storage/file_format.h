@@ -25,6 +25,8 @@ inline constexpr std::size_t kFileFormatAt = 18;
 inline constexpr unsigned char kRollbackFormat = 1;
 inline constexpr std::size_t kPageCountAt = 28;
 inline constexpr std::size_t kFirstFreelistTrunkAt = 32;
+/// Four bytes: 1 for UTF-8, 2 for UTF-16 little-endian, 3 for big-endian.
+inline constexpr std::size_t kTextEncodingAt = 56;
 inline constexpr std::size_t kSmallestPage = 512;
 inline constexpr std::size_t kLargestPage = 65536;
 

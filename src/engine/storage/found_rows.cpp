@@ -70,8 +70,9 @@ std::string Described(const SettledRows& settled) {
                 "holds mostly keys that the game does not know ({} of its {} rows, such as \"{}\")",
                 settled.strangers, settled.rows, settled.stranger);
         case FileDamage::NotASave:
-            return fmt::format("holds none of the game's keys (such as \"{}\"), so it is no save",
-                               settled.stranger);
+            return fmt::format(
+                "holds none of the game's keys (such as \"{}\") and is no save of it",
+                settled.stranger);
     }
     if (settled.droppedCommits > 0) {
         described +=
@@ -87,9 +88,10 @@ std::string OnTheFile(const SettledRows& settled, std::string_view file,
     const std::string described = Described(settled);
     if (!unwritten.empty()) {
         return fmt::format(
-            "{}{}{}, and a rebuild of it could not be written ({}), so it stays as it was; the "
-            "game tries again as it saves and at the next launch",
-            file, described.empty() ? "" : " ", described, unwritten);
+            "{} {}, but a rebuild of it could not be written ({}), so it stays as it was; the game "
+            "tries again as it saves and at the next launch",
+            file, described.empty() ? "must be rebuilt" : described + " and must be rebuilt",
+            unwritten);
     }
     if (settled.afresh()) {
         // Only a file that is not the game's is told by its own words.

@@ -71,7 +71,44 @@ std::optional<std::vector<Column>> Record(std::string_view record) {
     return columns;
 }
 
-std::optional<PreferenceValue> ValueOf(const Column& column) {
+/// How a file stores its texts, as its header says.
+enum class Encoding : std::uint8_t { Utf8 = 1, Utf16Little = 2, Utf16Big = 3 };
+
+/// A text of a file in UTF-16, in UTF-8 as the database hands it out. A lone surrogate stays what
+/// it is, as a code point of its own.
+std::string Utf8(std::string_view bytes, Encoding encoding) {
+    const bool big = encoding == Encoding::Utf16Big;
+    const auto unit = [&](std::size_t at) {
+        const auto first = static_cast<unsigned char>(bytes[at]);
+        const auto second = static_cast<unsigned char>(bytes[at + 1]);
+        return static_cast<char32_t>(big ? (first << 8) | second : (second << 8) | first);
+    };
+    std::string text;
+    for (std::size_t at = 0; at + 1 < bytes.size(); at += 2) {
+        char32_t point = unit(at);
+        if (point >= 0xD800 && point < 0xDC00 && at + 3 < bytes.size() && unit(at + 2) >= 0xDC00 &&
+            unit(at + 2) < 0xE000) {
+            point = 0x10000 + ((point - 0xD800) << 10) + (unit(at + 2) - 0xDC00);
+            at += 2;
+        }
+        const int extra = point < 0x80 ? 0 : point < 0x800 ? 1 : point < 0x10000 ? 2 : 3;
+        constexpr char32_t kLead[] = {0, 0xC0, 0xE0, 0xF0};
+        text += static_cast<char>(kLead[extra] | (point >> (6 * extra)));
+        for (int n = extra - 1; n >= 0; --n) {
+            text += static_cast<char>(0x80 | ((point >> (6 * n)) & 0x3F));
+        }
+    }
+    return text;
+}
+
+/// A text or blob column's bytes, a text in UTF-8 whatever the file's encoding.
+std::string BytesOf(const Column& column, Encoding encoding) {
+    const bool text = column.type >= ff::kFirstTextType && column.type % 2 == 1;
+    if (!text || encoding == Encoding::Utf8) return std::string(column.bytes);
+    return Utf8(column.bytes, encoding);
+}
+
+std::optional<PreferenceValue> ValueOf(const Column& column, Encoding encoding) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(column.bytes.data());
     if (column.type >= 1 && column.type <= ff::kLargestIntegerType) {
         std::uint64_t bits = (bytes[0] & 0x80) ? ~std::uint64_t{0} : 0;
@@ -86,20 +123,20 @@ std::optional<PreferenceValue> ValueOf(const Column& column) {
     if (column.type == ff::kZeroType || column.type == ff::kOneType) {
         return PreferenceValue{std::int64_t{column.type - ff::kZeroType}};
     }
-    if (column.type >= ff::kFirstBlobType) return PreferenceValue{std::string(column.bytes)};
+    if (column.type >= ff::kFirstBlobType) return PreferenceValue{BytesOf(column, encoding)};
     return std::nullopt;
 }
 
 /// A record whose first column is a key: a row of the table, or an entry of its index.
-std::optional<StoredRow> RowOf(std::string_view payload, std::int64_t order) {
+std::optional<StoredRow> RowOf(std::string_view payload, std::int64_t order, Encoding encoding) {
     const auto columns = Record(payload);
     if (!columns || columns->size() < 2 || (*columns)[0].type < ff::kFirstBlobType) {
         return std::nullopt;
     }
     const Column& key = (*columns)[0];
-    return StoredRow{.key = std::string(key.bytes),
+    return StoredRow{.key = BytesOf(key, encoding),
                      .textKey = key.type % 2 == 1,
-                     .value = ValueOf((*columns)[1]),
+                     .value = ValueOf((*columns)[1], encoding),
                      .order = order};
 }
 
@@ -139,8 +176,11 @@ public:
         }
         std::string payload(cell.at, cell.at + local);
         std::uint32_t next = local < total ? BigEndian(cell.at + local, ff::kPageNumberSize) : 0;
+        // A chain that leads back into itself would repeat what it has given.
+        std::vector<bool> seen(local < total ? count_ + 1 : 0, false);
         for (int pages = 0; payload.size() < total; ++pages) {
-            if (!Has(next) || pages > kMostOverflowPages) return std::nullopt;
+            if (!Has(next) || seen[next] || pages > kMostOverflowPages) return std::nullopt;
+            seen[next] = true;
             overflow.push_back(next);
             const unsigned char* page = At(next);
             const std::size_t part = std::min(total - payload.size(), size_ - ff::kPageNumberSize);
@@ -161,20 +201,31 @@ bool IsBtree(unsigned char type) {
            type == ff::kTableLeaf;
 }
 
+Encoding EncodingOf(const FileImage& image) {
+    if (image.size() < ff::kHeaderSize ||
+        std::memcmp(image.data(), ff::kMagic.data(), ff::kMagic.size()) != 0) {
+        return Encoding::Utf8;
+    }
+    const std::uint32_t stored = BigEndian(&image[ff::kTextEncodingAt], 4);
+    return stored == 2 ? Encoding::Utf16Little : stored == 3 ? Encoding::Utf16Big : Encoding::Utf8;
+}
+
 /// Who a page belongs to, as the pages that lead to it say.
-enum class Role : std::uint8_t { Unknown, Table, Index, Schema };
+enum class Role : std::uint8_t { Unknown, Table, Index, Schema, Other };
 
 class Scanner {
 public:
-    Scanner(const FileImage& image, std::size_t pageSize, std::uint32_t tableRoot,
-            std::uint32_t indexRoot)
+    Scanner(const FileImage& image, std::size_t pageSize, const TreeRoots& roots)
         : pages_(image, pageSize),
           roles_(pages_.count() + 1, Role::Unknown),
           accounted_(pages_.count() + 1, false),
-          hasIndex_(indexRoot != 0) {
-        Lead(Role::Table, tableRoot);
-        Lead(Role::Index, indexRoot);
-        if (pages_.Has(1)) roles_[1] = Role::Schema;
+          hasIndex_(roots.index != 0),
+          keyed_(roots.keyed),
+          encoding_(EncodingOf(image)) {
+        if (pages_.Has(1)) Reach(Role::Schema, 1);
+        Reach(Role::Table, roots.table);
+        Reach(Role::Index, roots.index);
+        for (const std::uint32_t root : roots.others) Reach(Role::Other, root);
     }
 
     PageScan Scan() {
@@ -196,6 +247,42 @@ public:
     }
 
 private:
+    /// Gives every page that a root leads to its role before any is read, as a page's number says
+    /// nothing of where it lies in its tree.
+    void Reach(Role role, std::uint32_t root) {
+        std::vector<std::uint32_t> pending{root};
+        while (!pending.empty()) {
+            const std::uint32_t number = pending.back();
+            pending.pop_back();
+            if (number == 0 || (pages_.Has(number) && roles_[number] == role)) continue;
+            if (!pages_.Has(number) || roles_[number] != Role::Unknown) {
+                Damage(role);
+                continue;
+            }
+            roles_[number] = role;
+            if (!Children(number, pending)) Damage(role);
+        }
+    }
+
+    /// Adds the pages that an interior page leads to; false for a page that is not of a tree.
+    bool Children(std::uint32_t number, std::vector<std::uint32_t>& children) const {
+        const unsigned char* page = pages_.At(number);
+        const std::size_t header = Pages::HeaderOf(number);
+        const unsigned char type = page[header];
+        if (!IsBtree(type)) return false;
+        if (type == ff::kTableLeaf || type == ff::kIndexLeaf) return true;
+        const std::size_t cellsAt = header + ff::kInteriorHeaderSize;
+        const std::size_t cells = BigEndian(page + header + ff::kCellCountAt, 2);
+        if (cellsAt + 2 * cells > pages_.size()) return false;
+        children.push_back(BigEndian(page + header + ff::kRightChildAt, 4));
+        for (std::size_t cell = 0; cell < cells; ++cell) {
+            const std::size_t offset = BigEndian(page + cellsAt + 2 * cell, 2);
+            if (offset + ff::kPageNumberSize > pages_.size()) return false;
+            children.push_back(BigEndian(page + offset, 4));
+        }
+        return true;
+    }
+
     void Lead(Role role, std::uint32_t page) {
         if (page == 0) return;
         if (!pages_.Has(page)) {
@@ -209,6 +296,7 @@ private:
         if (role == Role::Table) tableDamage_ = true;
         if (role == Role::Index) indexDamage_ = true;
         if (role == Role::Unknown) unknownDamage_ = true;
+        if (role == Role::Other) otherDamage_ = true;
     }
 
     /// The pages that the header's list of free pages names hold nothing that is read.
@@ -244,7 +332,8 @@ private:
         accounted_[number] = true;
 
         const Role role = roles_[number];
-        const Role below = role == Role::Schema ? Role::Schema : table ? Role::Table : Role::Index;
+        const bool own = role != Role::Schema && role != Role::Other;
+        const Role below = !own ? role : table ? Role::Table : Role::Index;
         if (!leaf) Lead(below, BigEndian(page + header + ff::kRightChildAt, 4));
         bool damaged = false;
         for (std::uint32_t cell = 0; cell < cells; ++cell) {
@@ -269,7 +358,7 @@ private:
             }
             if (!Cell(reader, type, role)) damaged = true;
         }
-        if (damaged) Damage(role == Role::Schema ? Role::Schema : below);
+        if (damaged) Damage(below);
     }
 
     /// Reads the row or the index entry of a cell; false when it cannot be read.
@@ -280,13 +369,22 @@ private:
         if (!size || !rowid) return false;
         std::vector<std::uint32_t> overflow;
         const auto payload = pages_.Payload(reader, *size, type == ff::kTableLeaf, overflow);
-        if (!payload) return false;
+        if (!payload) {
+            // The table's own row at that rowid, which its tree may still give, is not whole.
+            if (role == Role::Table && type == ff::kTableLeaf) scan_.unreadable.insert(*rowid);
+            return false;
+        }
         for (const std::uint32_t page : overflow) accounted_[page] = true;
-        // The schema's rows are not the game's.
-        if (role == Role::Schema) return true;
-        auto row = RowOf(*payload, *rowid);
+        // The rows of the schema and of other trees are not the game's. Where another tree is
+        // damaged, a page that none leads to may be one of its own.
+        if (role == Role::Schema || role == Role::Other) return true;
+        if (role == Role::Unknown && otherDamage_) {
+            unknownDamage_ = true;
+            return true;
+        }
+        auto row = RowOf(*payload, *rowid, encoding_);
         if (!row) return false;
-        if (type == ff::kTableLeaf) {
+        if (type == ff::kTableLeaf || (keyed_ && role == Role::Table)) {
             scan_.rows.push_back(std::move(*row));
         } else {
             scan_.indexed.insert(std::move(row->key));
@@ -299,9 +397,12 @@ private:
     /// Pages whose content is read: b-tree pages that parse, overflow and free pages.
     std::vector<bool> accounted_;
     bool hasIndex_;
+    bool keyed_;
+    Encoding encoding_;
     bool tableDamage_ = false;
     bool indexDamage_ = false;
     bool unknownDamage_ = false;
+    bool otherDamage_ = false;
     PageScan scan_;
 };
 
@@ -359,15 +460,15 @@ std::size_t PageSizeOf(const FileImage& image) {
     return best;
 }
 
-PageScan ScanPages(const FileImage& image, std::uint32_t tableRoot, std::uint32_t indexRoot) {
-    return Scanner(image, PageSizeOf(image), tableRoot, indexRoot).Scan();
+PageScan ScanPages(const FileImage& image, const TreeRoots& roots) {
+    return Scanner(image, PageSizeOf(image), roots).Scan();
 }
 
 std::vector<StoredRow> LeafRows(const FileImage& pages, std::size_t pageSize) {
     // Read as pages past the first, which have no file header.
     FileImage image(pageSize, 0);
     image.insert(image.end(), pages.begin(), pages.end());
-    return Scanner(image, pageSize, 0, 0).Scan().rows;
+    return Scanner(image, pageSize, {}).Scan().rows;
 }
 
 }  // namespace vorl

@@ -34,14 +34,25 @@ struct PageScan {
     std::vector<StoredRow> rows;
     /// The keys that the pages of the index hold.
     std::set<std::string> indexed;
+    /// The rowids of the table's cells that cannot be read whole, as a damaged chain of overflow
+    /// pages leaves them.
+    std::set<std::int64_t> unreadable;
     /// False when pages or cells that cannot be read may have held keys that neither `rows` nor
     /// `indexed` names: damage to both the table and its index, or to pages of neither known.
     bool whole = true;
 };
 
-/// `tableRoot` and `indexRoot` are the pages where the table and the index of its keys start, 0
-/// for none.
-PageScan ScanPages(const FileImage& image, std::uint32_t tableRoot, std::uint32_t indexRoot);
+/// Where the trees of a file start: the table's and the index of its keys, 0 for none, and every
+/// other, whose pages are not read as the game's.
+struct TreeRoots {
+    std::uint32_t table = 0;
+    std::uint32_t index = 0;
+    std::vector<std::uint32_t> others;
+    /// True for a table without rowids, whose rows lie on pages of an index's kind.
+    bool keyed = false;
+};
+
+PageScan ScanPages(const FileImage& image, const TreeRoots& roots);
 
 /// The rows of table leaves among `pages`, a run of whole pages of a file of that page size.
 std::vector<StoredRow> LeafRows(const FileImage& pages, std::size_t pageSize);

@@ -117,6 +117,45 @@ void IndexedKeys(sqlite3* database, const std::string& table, std::set<std::stri
     }
 }
 
+/// The roots of the trees other than the table's and its index of keys, and whether the table is
+/// kept in the order of its keys, without rowids.
+void OtherRoots(sqlite3* database, TreeRoots& roots) {
+    try {
+        Statement others(database,
+                         "SELECT rootpage FROM sqlite_master WHERE rootpage > 0 AND rootpage "
+                         "NOT IN (?1, ?2)");
+        others.Bind(1, std::int64_t{roots.table});
+        others.Bind(2, std::int64_t{roots.index});
+        while (others.Step()) roots.others.push_back(static_cast<std::uint32_t>(others.Integer(0)));
+        Statement keyed(database,
+                        "SELECT count(*) FROM sqlite_master AS t, pragma_table_list(t.name) AS l "
+                        "WHERE t.rootpage = ?1 AND l.wr = 1");
+        keyed.Bind(1, std::int64_t{roots.table});
+        roots.keyed = keyed.Step() && keyed.Integer(0) > 0;
+        keyed.Reset();
+    } catch (const DatabaseError&) {
+        // Then every page that the game's trees do not lead to is read as theirs.
+    }
+}
+
+/// The rows of a table without rowids, read from either end up to its damage, in their keys'
+/// order.
+void KeyedRows(sqlite3* database, const std::string& table, std::map<Rowid, StoredRow>& rows) {
+    std::map<std::string, StoredRow> keyed;
+    for (const char* order : {"ASC", "DESC"}) {
+        try {
+            const std::string sql =
+                fmt::format("SELECT * FROM \"{}\" ORDER BY key {}", table, order);
+            for (Statement read(database, sql.c_str()); read.Step();) {
+                if (auto row = GameRow(read, 0, 0)) keyed.insert_or_assign(row->key, *row);
+            }
+        } catch (const DatabaseError&) {
+            continue;
+        }
+    }
+    for (auto& [key, row] : keyed) rows.emplace(static_cast<Rowid>(rows.size()), std::move(row));
+}
+
 std::optional<std::uint32_t> RootOf(sqlite3* database, const char* sql, const std::string& name) {
     try {
         Statement root(database, sql);
@@ -190,8 +229,7 @@ bool SchemaReads(sqlite3* database) {
 struct TreeRows {
     std::map<Rowid, StoredRow> rows;
     std::set<std::string> indexed;
-    std::uint32_t tableRoot = ff::kGameTableRoot;
-    std::uint32_t indexRoot = ff::kGameIndexRoot;
+    TreeRoots roots{.table = ff::kGameTableRoot, .index = ff::kGameIndexRoot};
     /// False for a file whose schema is not the game's, so that roots are not guessed.
     bool known = true;
     /// True for a schema that reads without the game's table.
@@ -211,10 +249,14 @@ TreeRows ReadTree(sqlite3* database) {
         tree.known = false;
         return tree;
     }
-    tree.tableRoot = *tableRoot;
-    tree.indexRoot = indexRoot.value_or(0);
+    tree.roots = {.table = *tableRoot, .index = indexRoot.value_or(0)};
+    OtherRoots(database, tree.roots);
     try {
-        RowReader(database, table).ReadAll(tree.rows);
+        if (tree.roots.keyed) {
+            KeyedRows(database, table, tree.rows);
+        } else {
+            RowReader(database, table).ReadAll(tree.rows);
+        }
     } catch (const DatabaseError&) {
         // What was read is kept.
     }
@@ -282,11 +324,38 @@ TreeRows TreeOf(const FileImage& image, std::size_t pageSize, bool headed) {
     }
 }
 
+/// As below, for a table without rowids, whose rows are told apart by their keys alone.
+FoundRows MergedByKey(TreeRows tree, PageScan scan) {
+    FoundRows salvaged{.indexed = std::move(tree.indexed), .whole = scan.whole};
+    std::map<std::string, StoredRow> read;
+    for (auto& [rowid, row] : tree.rows) read.emplace(row.key, std::move(row));
+    std::map<std::string, StoredRow> found;
+    std::set<std::string> disputed;
+    for (StoredRow& row : scan.rows) {
+        if (read.contains(row.key)) continue;
+        const auto [at, added] = found.emplace(row.key, row);
+        if (!added && at->second.value != row.value) disputed.insert(row.key);
+    }
+    for (const std::string& key : disputed) found.erase(key);
+    salvaged.indexed.merge(disputed);
+    found.merge(read);
+    for (auto& [key, row] : found) salvaged.rows.push_back(std::move(row));
+    return salvaged;
+}
+
 /// The tree's rows come first, and a page's rows fill in the rest. Two different rows that claim
 /// the same rowid on their pages are old and new copies, and neither can be trusted.
 FoundRows Merged(TreeRows tree, PageScan scan) {
+    if (tree.roots.keyed) return MergedByKey(std::move(tree), std::move(scan));
     FoundRows salvaged{.indexed = std::move(tree.indexed), .whole = scan.whole && tree.known};
     salvaged.indexed.merge(scan.indexed);
+    // What the tree gives of a row whose cell cannot be read whole is not its value.
+    for (const Rowid rowid : scan.unreadable) {
+        if (const auto at = tree.rows.find(rowid); at != tree.rows.end()) {
+            salvaged.indexed.insert(at->second.key);
+            tree.rows.erase(at);
+        }
+    }
     std::map<Rowid, StoredRow> found;
     std::set<Rowid> disputed;
     for (StoredRow& row : scan.rows) {
@@ -353,8 +422,7 @@ FoundRows SalvageRows(const std::filesystem::path& file) {
     TreeRows tree = TreeOf(image, pageSize, headed);
     // Without the table, it may be another program's file, which is not read as the game's.
     if (tree.foreign) return {};
-    PageScan scan =
-        ScanPages(image, tree.known ? tree.tableRoot : 0, tree.known ? tree.indexRoot : 0);
+    PageScan scan = ScanPages(image, tree.known ? tree.roots : TreeRoots{});
     return Merged(std::move(tree), std::move(scan));
 }
 
