@@ -111,7 +111,7 @@ small() {
 # pagesize FOLDER SIZE: writes another size of page into the header, every page left whole; 1
 # stands for 65,536.
 pagesize() {
-    printf "\\x$(printf %02x $(($2 >> 8)))\\x$(printf %02x $(($2 & 255)))" |
+    printf '%b' "\\x$(printf %02x $(($2 >> 8)))\\x$(printf %02x $(($2 & 255)))" |
         dd of="$1/preferences.db" bs=1 seek=16 conv=notrunc status=none
 }
 
