@@ -212,7 +212,9 @@ TEST_F(PreferencesDamageTest, ARebuildThatAFullDiskCannotHoldLeavesTheSaveAsItWa
     }
     EXPECT_EQ(values.size(), 301);
     EXPECT_EQ(values.at("coins"), PreferenceValue{4321});
-    EXPECT_THAT(log, Contains(HasSubstr("must be rebuilt, but a rebuild of it could not be written")).Times(2));
+    EXPECT_THAT(
+        log,
+        Contains(HasSubstr("must be rebuilt, but a rebuild of it could not be written")).Times(2));
     EXPECT_THAT(log, Each(testing::Not(HasSubstr("has been rebuilt"))));
     // The file is still the save, and nothing was left beside it.
     EXPECT_EQ(Contents(made / "preferences.db"), saved);
