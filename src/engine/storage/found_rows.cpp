@@ -139,9 +139,12 @@ Spelled Spell(std::vector<StoredRow>& rows, const PreferenceCheck& check) {
     return spelled;
 }
 
-/// A file of rows of which the game knows next to none is not its save.
-FileDamage Stranger(std::size_t rows, std::size_t strangers) {
-    if (rows > 0 && strangers == rows && rows < kFewestTelling) return FileDamage::NotASave;
+/// A file of rows of which the game knows next to none is not its save. Fewer rows than are telling
+/// tell only in a table that the game did not make.
+FileDamage Stranger(std::size_t rows, std::size_t strangers, bool foreignTable) {
+    if (foreignTable && rows > 0 && strangers == rows && rows < kFewestTelling) {
+        return FileDamage::NotASave;
+    }
     const bool telling = rows >= kFewestTelling && rows - strangers < kFewestTelling;
     return telling && 2 * strangers > rows ? FileDamage::Strangers : FileDamage::None;
 }
@@ -186,7 +189,8 @@ SettledRows Settle(FoundRows found, const PreferenceCheck& check) {
                         .droppedCommits = found.droppedCommits,
                         .foreignJournal = std::move(found.foreignJournal)};
     Spelled spelled = Spell(found.rows, check);
-    if (const FileDamage stranger = Stranger(found.rows.size(), spelled.strangers);
+    if (const FileDamage stranger =
+            Stranger(found.rows.size(), spelled.strangers, found.foreignTable);
         stranger != FileDamage::None) {
         settled.damage = stranger;
         settled.strangers = spelled.strangers;

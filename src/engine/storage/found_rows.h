@@ -25,7 +25,7 @@ enum class FileDamage : std::uint8_t {
     TooLarge,
     /// Enough rows, nearly all of keys that the game does not know.
     Strangers,
-    /// Rows, none of them of the game's keys.
+    /// Rows of another table than the game's, none of them of the game's keys.
     NotASave,
 };
 
@@ -45,6 +45,8 @@ struct FoundRows {
     std::set<std::string> laterValuesLost;
     /// Where a journal that does not belong to the file was set aside; empty for none.
     std::string foreignJournal;
+    /// True when the rows came from a table of another name than the game's.
+    bool foreignTable = false;
 };
 
 /// One value for each key, and what the box must say of the rest.

@@ -259,7 +259,8 @@ FoundRows PreferencesFile::Read() {
     // without a word.
     if (Emptied()) return {.damage = FileDamage::Unreadable};
     Open();
-    FoundRows found{.rows = ReadRows(database_.get())};
+    FoundRows found{.rows = ReadRows(database_.get()),
+                    .foreignTable = RowsTable(database_.get()) != "preferences"};
     if (!Intact()) {
         found.damage = FileDamage::Damaged;
     } else if (!TakesWrites() || !OwnShape(database_.get())) {

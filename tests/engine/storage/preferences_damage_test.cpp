@@ -436,41 +436,68 @@ TEST_F(PreferencesDamageTest, DamageToAPageOrAPointerCostsExactlyTheRowsThatItHe
     }
 }
 
-TEST_F(PreferencesDamageTest, TwoDifferentCopiesOfARowThatTheTreeCannotReachAreNeitherTrusted) {
-    const std::filesystem::path made =
-        Made("copied", fmt::format("PRAGMA page_size = 1024; {}; WITH RECURSIVE n(i) AS (SELECT 0 "
-                                   "UNION ALL SELECT i + 1 FROM n WHERE i < 299) INSERT INTO "
-                                   "preferences SELECT 'vorl.k' || i, printf('%0100d', i) FROM n",
-                                   "CREATE TABLE preferences(key TEXT PRIMARY KEY, value)"));
-    const std::filesystem::path saved = made / "preferences.db";
+/// Appends to a save an older copy of the root's first child, a leaf, in which the value that ends
+/// the page differs, and then cuts the tree off from the leaf or damages the index. Returns what a
+/// launch keeps.
+PreferenceValues CopyALeaf(const std::filesystem::path& saved, bool cut) {
     const PageMap map(saved);
     const int root = map.Find("preferences", "internal", 0);
-    ASSERT_NE(root, 0);
-    // The root's first child, a leaf, and a copy of it at the file's end in which the value that
-    // ends the page differs by a digit, as an older copy of it would.
+    const int index = map.Find("sqlite_autoindex_preferences_1", "internal", 0);
+    EXPECT_TRUE(root != 0 && index != 0);
     std::string page(1024, '\0');
-    std::array<char, 4> child{};
     {
         std::ifstream in(saved, std::ios::binary);
+        std::array<unsigned char, 4> child{};
         in.seekg(static_cast<std::streamoff>(FirstCellOf(saved, root)));
-        in.read(child.data(), child.size());
-        const int leaf =
-            (static_cast<unsigned char>(child[2]) << 8) | static_cast<unsigned char>(child[3]);
-        ASSERT_EQ(map.pages.at(leaf).type, "leaf");
+        in.read(reinterpret_cast<char*>(child.data()), child.size());
+        const int leaf = (child[2] << 8) | child[3];
+        EXPECT_EQ(map.pages.at(leaf).type, "leaf");
         in.seekg((leaf - 1) * 1024);
         in.read(page.data(), static_cast<std::streamsize>(page.size()));
     }
     page.back() = page.back() == '9' ? '8' : static_cast<char>(page.back() + 1);
     std::ofstream(saved, std::ios::binary | std::ios::app) << page;
-    // And the tree no longer leads to the leaf.
-    Overwrite(saved, FirstCellOf(saved, root), "xxxx");
-
-    const PreferenceValues values = PreferencesFile(made).Load();
-    for (const auto& [key, value] : values) {
-        ASSERT_EQ(value, PreferenceValue{fmt::format("{:0100}", std::stoi(key.substr(6)))}) << key;
+    if (cut) {
+        Overwrite(saved, FirstCellOf(saved, root), "xxxx");
+    } else {
+        Overwrite(saved, (index - 1) * 1024, std::string(1024, 'x'));
     }
-    EXPECT_EQ(values.size(), 299);
-    EXPECT_THAT(Boxes(), ElementsAre(HasSubstr("299 keys were kept and 1 lost")));
+    return PreferencesFile(saved.parent_path()).Load();
+}
+
+TEST_F(PreferencesDamageTest, AnOlderCopyOfALeafGivesWayToTheTreeAndIsNotTrustedWithoutIt) {
+    struct Case {
+        const char* name;
+        /// The value of row n, as SQL.
+        const char* value;
+        /// Whether the tree is cut off from the leaf, or else the index is damaged.
+        bool cut;
+        int kept;
+    };
+    // Texts and whole numbers alike, as the walk of the tree must keep each.
+    for (const Case& c : {Case{"texts, the leaf cut off", "printf('%0100d', i)", true, 299},
+                          Case{"texts, the index damaged", "printf('%0100d', i)", false, 300},
+                          Case{"whole numbers, the index damaged", "i * 1000003", false, 300}}) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        const std::filesystem::path made = Made(
+            fmt::format("copied{}", std::strlen(c.name)),
+            fmt::format("PRAGMA page_size = 1024; CREATE TABLE preferences(key TEXT PRIMARY KEY, "
+                        "value); WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n "
+                        "WHERE i < 299) INSERT INTO preferences SELECT 'vorl.k' || i, {} FROM n",
+                        c.value));
+        const PreferenceValues values = CopyALeaf(made / "preferences.db", c.cut);
+        EXPECT_EQ(values.size(), c.kept);
+        for (const auto& [key, value] : values) {
+            const int row = std::stoi(key.substr(6));
+            ASSERT_EQ(AsText(value), c.cut || c.value[0] == 'p' ? fmt::format("{:0100}", row)
+                                                                : std::to_string(row * 1000003))
+                << key;
+        }
+        EXPECT_THAT(Boxes(),
+                    ElementsAre(HasSubstr(c.kept == 300 ? "with all its 300 keys"
+                                                        : "299 keys were kept and 1 lost")));
+    }
 }
 
 TEST_F(PreferencesDamageTest, DeletedKeysOnFreePagesDoNotComeBackWithADamagedSave) {
