@@ -329,78 +329,55 @@ std::size_t FirstCellOf(const std::filesystem::path& file, int page) {
     return (page - 1) * 1024 + std::size_t{offset[0]} * 256 + offset[1];
 }
 
-TEST_F(PreferencesDamageTest, DamageToAPageOrAPointerCostsExactlyTheRowsThatItHeld) {
-    const std::filesystem::path made = folder / "rich";
-    {
-        PreferencesFile store(made);
-        PreferenceValues values = store.Load();
-        WriteRows(store, values, kRows);
-    }
-    const std::filesystem::path original = made / "preferences.db";
-    const PageMap map(original);
-    const int pages = static_cast<int>(std::filesystem::file_size(original) / 1024);
+/// One way to damage the rich save, and the rows that it costs.
+struct PageDamage {
+    std::string name;
+    std::function<void(const std::filesystem::path&)> damage;
+    int lost;
+    /// Whether the file still names every row that it held.
+    bool told = true;
+};
+
+/// Damage to the pointers, the header, the length and the pages of a rich save of `pages` pages.
+std::vector<PageDamage> PageDamages(const PageMap& map, int pages) {
     const int root = map.Find("preferences", "internal", 0);
     // The index's tree is the deeper one.
     const int branch = map.Find("sqlite_autoindex_preferences_1", "internal", 1);
     const int leaf = map.Find("preferences", "leaf", -1);
     const int index = map.Find("sqlite_autoindex_preferences_1", "leaf", -1);
-    ASSERT_GT(pages, 150);
-    ASSERT_TRUE(root != 0 && branch != 0 && leaf != 0 && index != 0);
+    EXPECT_TRUE(root != 0 && branch != 0 && leaf != 0 && index != 0);
     int keptAfterCut = 0;
     for (const auto& [number, page] : map.pages) {
         if (number <= pages - 3 && page.type == "leaf") keptAfterCut += map.RowsOn(number);
     }
-
-    struct Case {
-        std::string name;
-        std::function<void(const std::filesystem::path&)> damage;
-        int lost;
-        /// Whether the file still names every row that it held.
-        bool told = true;
-    };
-    std::vector<Case> cases{
+    const std::array<char, 4> indexPage{0, 0, static_cast<char>(index / 256),
+                                        static_cast<char>(index % 256)};
+    std::vector<PageDamage> cases{
         {"the root's first child pointer",
-         [&](const auto& file) { Overwrite(file, FirstCellOf(file, root), "xxxx"); }, 0},
+         [=](const auto& file) { Overwrite(file, FirstCellOf(file, root), "xxxx"); }, 0},
         {"the root's last child pointer",
-         [&](const auto& file) {
-             const std::array<char, 4> page{0, 0, static_cast<char>(index / 256),
-                                            static_cast<char>(index % 256)};
-             Overwrite(file, (root - 1) * 1024 + 8, std::string(page.data(), page.size()));
+         [=](const auto& file) {
+             Overwrite(file, (root - 1) * 1024 + 8, std::string(indexPage.data(), 4));
          },
          0},
         {"a branch of the index's first child pointer",
-         [&](const auto& file) { Overwrite(file, FirstCellOf(file, branch), "xxxx"); }, 0},
+         [=](const auto& file) { Overwrite(file, FirstCellOf(file, branch), "xxxx"); }, 0},
         {"the header's count of pages", [](const auto& file) { Overwrite(file, 28, "\0\0\0\5"); },
          0},
-        // The pages themselves say their size.
-        {"the header's page size, as 512",
-         [](const auto& file) {
-             Overwrite(file, 16, {"\2\0", 2});
-         },
-         0},
-        {"the header's page size, as 4096",
-         [](const auto& file) {
-             Overwrite(file, 16, {"\x10\0", 2});
-         },
-         0},
-        {"the header's page size, as 65536",
-         [](const auto& file) {
-             Overwrite(file, 16, {"\0\1", 2});
-         },
-         0},
-        {"the header's page size, as 1000",
-         [](const auto& file) {
-             Overwrite(file, 16, {"\3\xe8", 2});
-         },
-         0},
         {"the last three pages cut off",
-         [&](const auto& file) { std::filesystem::resize_file(file, (pages - 3) * 1024); },
+         [=](const auto& file) { std::filesystem::resize_file(file, (pages - 3) * 1024); },
          kRows - keptAfterCut, false},
         // What is left of a page cut in two is no row, whatever its cells still seem to say.
         {"the file cut within a page",
-         [&](const auto& file) { std::filesystem::resize_file(file, (pages - 2) * 1024 - 648); },
+         [=](const auto& file) { std::filesystem::resize_file(file, (pages - 2) * 1024 - 648); },
          kRows - keptAfterCut, false},
     };
+    // The pages themselves say their size, whatever the header says of it.
+    for (const std::string& size : {std::string("\2\0", 2), std::string("\x10\0", 2),
+                                    std::string("\0\1", 2), std::string("\3\xe8", 2)}) {
+        cases.push_back({fmt::format("the header's page size as {:02x}{:02x}", size[0], size[1]),
+                         [=](const auto& file) { Overwrite(file, 16, size); }, 0});
+    }
     for (const int page : {1, 2, 3, 5, 50, 100, pages - 1, root, branch, leaf, index}) {
         cases.push_back(
             {fmt::format("page {} ({} {})", page, map.pages.at(page).name, map.pages.at(page).type),
@@ -409,8 +386,21 @@ TEST_F(PreferencesDamageTest, DamageToAPageOrAPointerCostsExactlyTheRowsThatItHe
              },
              map.RowsOn(page)});
     }
+    return cases;
+}
+
+TEST_F(PreferencesDamageTest, DamageToAPageOrAPointerCostsExactlyTheRowsThatItHeld) {
+    const std::filesystem::path made = folder / "rich";
+    {
+        PreferencesFile store(made);
+        PreferenceValues values = store.Load();
+        WriteRows(store, values, kRows);
+    }
+    const std::filesystem::path original = made / "preferences.db";
+    const int pages = static_cast<int>(std::filesystem::file_size(original) / 1024);
+    ASSERT_GT(pages, 150);
     int copies = 0;
-    for (const Case& c : cases) {
+    for (const PageDamage& c : PageDamages(PageMap(original), pages)) {
         SCOPED_TRACE(c.name);
         const std::filesystem::path damaged = CopyOf(made, fmt::format("damaged{}", ++copies));
         c.damage(damaged / "preferences.db");
