@@ -1,5 +1,5 @@
-// The ink of every Chinese, Japanese and Korean label that the tour reaches, on the screens that
-// draw those scripts from their outlines, held against the faces that they come from: no glyph
+// The ink of every Chinese, Japanese and Korean label that the tour reaches, on every screen that
+// the label tests draw, held against the faces that they come from: no glyph
 // joins or loses a stroke, closes or opens a hole, or touches its neighbour, the glyphs of one
 // script on a line are of one weight, and Japanese punctuation sits at the bottom left of its cell.
 
@@ -29,9 +29,10 @@ constexpr std::array kLanguages{"korean"};
 constexpr std::array kScreens{"1080x1920"};
 #else
 constexpr std::array kLanguages{"chinese", "japanese", "korean"};
-/// The screens with more pixels to the canvas unit than the 480x854 window, where these scripts
-/// are drawn from their outlines: the widest, full screen on 1920x1080, and the tallest two.
-constexpr std::array kScreens{"640x854", "608x1080", "1080x1920", "1215x2160"};
+/// From the fewest screen pixels to the canvas unit to the most: the narrowest 9:21, a tall one,
+/// the usual window, the widest, full screen on 1920x1080, and the tallest two.
+constexpr std::array kScreens{"366x854",  "432x1008",  "480x854",  "640x854",
+                              "608x1080", "1080x1920", "1215x2160"};
 #endif
 
 /// Drawn this large, a face shows every part and hole of its design; so large, labels draw it.
@@ -44,6 +45,9 @@ constexpr std::string_view kJapanese = "japanese";
 constexpr std::u32string_view kJapanesePunctuation = U"、。";
 /// In ems: no more clear between a full stop and the glyph before it than between two kana.
 constexpr float kMostGapBeforePunctuation = 0.2f;
+/// In ems: the middle of a Japanese full stop lies about a third of an em below that of the glyph
+/// before it, a Chinese one's beside it.
+constexpr float kLeastDropOfPunctuation = 0.15f;
 
 enum class Script { Other, Ideographs, Kana, Hangul };
 
@@ -190,6 +194,8 @@ protected:
     /// What is wrong with the ink of the labels on show.
     void CheckLabels() {
         const Font& font = Resources::font();
+        // The faces to hold the labels against, whatever the labels were drawn from.
+        Resources::FillOutlines();
         for (const SceneObject* object : ActiveObjects()) {
             const auto* text = object->Find<Text>();
             if (!text || !text->live() || text->color.a == 0) continue;
@@ -260,8 +266,11 @@ protected:
     }
 
     /// Japanese full stops and commas stand at the bottom left of their cell, beside the glyph
-    /// before them and below the middle of the line.
+    /// before them and well below the middle of the line, where Chinese ones stand.
     void CheckPunctuation(const std::vector<DrawnGlyph>& glyphs, int em, const std::string& label) {
+        const auto middle = [](const DrawnGlyph& glyph) {
+            return static_cast<float>(glyph.bottom) + static_cast<float>(glyph.ink.height()) / 2;
+        };
         for (std::size_t i = 1; i < glyphs.size(); ++i) {
             const DrawnGlyph& mark = glyphs[i];
             const DrawnGlyph& before = glyphs[i - 1];
@@ -270,14 +279,13 @@ protected:
                 continue;
             }
             const int gap = mark.left - (before.left + before.ink.width());
-            const int top = mark.bottom + mark.ink.height();
-            const int middle = before.bottom + before.ink.height() / 2;
+            const float below = (middle(before) - middle(mark)) / static_cast<float>(em);
             if (static_cast<float>(gap) > kMostGapBeforePunctuation * static_cast<float>(em) ||
-                top > middle) {
+                below < kLeastDropOfPunctuation) {
                 Report(
-                    fmt::format("{} in {} stands {} pixels after {}, its top {} pixels above "
-                                "the middle of the line",
-                                Utf8(mark.code), label, gap, Utf8(before.code), top - middle));
+                    fmt::format("{} in {} stands {} pixels after {}, its middle {:.2f} ems "
+                                "below the middle of the line",
+                                Utf8(mark.code), label, gap, Utf8(before.code), below));
             }
         }
     }

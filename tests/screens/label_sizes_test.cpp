@@ -16,7 +16,6 @@
 #include "engine/resources/font.h"
 #include "engine/resources/localisation.h"
 #include "engine/resources/resources.h"
-#include "engine/resources/stroke_widening.h"
 #include "engine/ui/canvas.h"
 #include "framework/widgets/widgets.h"
 #include "support/game_fixture.h"
@@ -61,32 +60,14 @@ constexpr char32_t kLastIdeograph = 0x9fff;
 /// are about a tenth of an em against the letters' 0.18, as its heavier weights join strokes in
 /// some glyphs and not in others. Kana then grow by two pixels at most and Hangul by one, so that a
 /// stroke that a gap holds back stays within a pixel of its neighbours: kana come to 0.57
-/// (ショップ at 122 pixels to the em) to 0.94 of the letters, Hangul to 0.56 (상점 at 61) to
-/// 0.77, both lowest where a pixel is the smallest share of the em.
-constexpr float kLeastWeightBesideLetters = 0.56f;
+/// (ショップ at 122 pixels to the em) to 0.94 of the letters, Hangul to 0.55 (상점 at 37, where
+/// the letters are drawn at five pixels to the texel) to 0.77, both lowest where a pixel is the
+/// smallest share of the em.
+constexpr float kLeastWeightBesideLetters = 0.55f;
 /// Ideographs keep the face's own weight: a glyph with N level strokes above one another cannot
 /// have strokes of w em and gaps of g em where N * w + (N - 1) * g > 1, and 鷹 has about a dozen.
 /// 貓頭鷹 comes to 0.41 of the letters at 61 pixels to the em, and 0.43 to 0.64 at the others.
 constexpr float kLeastIdeographWeightBesideLetters = 0.41f;
-/// Where a small design is drawn at two screen pixels or more to its texel, its level strokes are
-/// as wide as its upright ones, two texels, so kana and Hangul are about four fifths of the
-/// letters' stroke beside them; the 14-pixel design at three pixels to the texel comes lowest, as
-/// the letters beside it are drawn at five. Ideographs keep most of their level strokes a texel
-/// wide: 鷹 has six level strokes in the 12 rows of its design, and six of two rows with gaps of
-/// one would take 17.
-constexpr float kLeastWeightOfSmallDesignsDrawnLarge = 0.66f;
-constexpr float kLeastIdeographWeightOfSmallDesignsDrawnLarge = 0.55f;
-/// The 16-pixel and larger designs of kana and Hangul have their upright strokes widened once more
-/// as they are drawn, to three texels, where the last column before the next glyph allows, beside
-/// letters' of two texels upright and one level; the 16-pixel kana, with the most level strokes,
-/// come lowest, at 0.64. Ideographs keep the strokes of two texels that they are baked with, or
-/// one where their strokes crowd. Where the letters outgrow
-/// the em, a 16-pixel design drawn once would come to a third of theirs, so the glyphs follow the
-/// letters' em.
-constexpr float kLeastWeightOfOtherDesigns = 0.62f;
-constexpr float kLeastIdeographWeightOfOtherDesigns = 0.5f;
-/// The 480x854 window's.
-constexpr float kUsualPixelsPerUnit = 854 / 284.44f;
 
 bool IsIdeographic(const std::string& text) {
     return std::ranges::any_of(DecodeUtf8(text), [](char32_t code) {
@@ -208,9 +189,6 @@ struct Specimen {
     InkPatch ink;
     /// Within the label's lines, and a quarter em to either side.
     InkPatch own;
-    /// Of the design of its first glyph that the screen draws, and the screen pixels to its texel.
-    float designTexels = 0;
-    int texelScale = 1;
     /// The screen pixels to the em that the letters take, where they outgrow the em; else the em.
     float lettersEm = 0;
 };
@@ -310,10 +288,6 @@ Sheet DrawSheet(const char* screenName, Content content, const char* key = kWord
             Patch(*picture, Rect::FromCorners(bounds.min() - margin, bounds.max() + margin));
         specimen.own = Patch(*picture, Rect::FromCorners(bounds.min() - Vec2(margin.x, 0),
                                                          bounds.max() + Vec2(margin.x, 0)));
-        const Glyph::Drawn design =
-            Resources::font().GetGlyph(DecodeUtf8(specimen.text).front()).DrawnAt(specimen.em);
-        specimen.designTexels = design.design->texelsPerEm;
-        specimen.texelScale = design.scale;
         specimen.lettersEm =
             std::max(1.0f, Resources::font().GetGlyph(U'O').DrawnAt(specimen.em).ratio) *
             specimen.em;
@@ -328,9 +302,6 @@ class LabelWordsTest : public testing::TestWithParam<std::tuple<const char*, con
 TEST_P(LabelWordsTest, EveryPresetKeepsEachStrokeOfEachScript) {
     const auto [screen, key] = GetParam();
     const Sheet sheet = DrawSheet(screen, Content::Words, key);
-    // Where the screen has more pixels to the canvas unit than the usual window, strokes are
-    // large enough to weigh.
-    const bool large = sheet.pixelsPerUnit > kUsualPixelsPerUnit;
     std::map<std::size_t, float> latinWeight;
     for (const Specimen& specimen : sheet.specimens) {
         if (specimen.word == kLatin) {
@@ -346,55 +317,24 @@ TEST_P(LabelWordsTest, EveryPresetKeepsEachStrokeOfEachScript) {
                     specimen.lettersEm * 0.25f);
         EXPECT_EQ(specimen.ink.halfLit, 0);
 
-        // Drawn evenly, every stroke that is one texel wide is as wide as the thinnest, and the
-        // next wider one is twice as wide. A word is in one script. Glyphs drawn from outlines at
-        // their own size, as on large screens, have strokes of any width, and those drawn from the
-        // pixel fonts with their level strokes widened as large as their upright ones are whole
-        // texels of any number.
         const std::vector<int> runs = specimen.ink.Runs();
         ASSERT_FALSE(runs.empty());
-        const bool widenedDesign = specimen.detailed && !large && specimen.texelScale > 1 &&
-                                   specimen.designTexels < kLeastForBoldLevelStrokes &&
-                                   specimen.designTexels >= kLeastForBoldLevelStrokesDrawnLarge;
-        // The tabs' words are weighed where they are drawn from outlines. From the pixel fonts'
-        // designs they fall short of these shares: ショップ comes to 0.58 of the letters on
-        // 366x854, drawn at three pixels to the texel, and 街機 to 0.49 drawn once.
-        const bool weighedAsDesign = key == kWords[0];
-        if (widenedDesign && !weighedAsDesign) continue;
-        if (widenedDesign) {
-            std::set<int> partTexels;
-            for (const int run : runs) {
-                if (run % specimen.texelScale != 0) partTexels.insert(run);
-            }
-            EXPECT_THAT(partTexels, testing::IsEmpty())
-                << "at " << specimen.texelScale << " pixels to the texel";
-        } else if (!specimen.detailed || !large) {
+        if (!specimen.detailed) {
+            // Drawn evenly, every stroke that is one texel wide is as wide as the thinnest, and
+            // the next wider one is twice as wide. A word is in one script.
             const int thinnest = std::ranges::min(runs);
             std::set<int> uneven;
             for (const int run : runs) {
                 if (run != thinnest && run < 2 * thinnest) uneven.insert(run);
             }
             EXPECT_THAT(uneven, testing::IsEmpty()) << "the thinnest stroke is " << thinnest;
+            continue;
         }
-        if (specimen.detailed && large) {
-            const float share = IsIdeographic(specimen.text) ? kLeastIdeographWeightBesideLetters
-                                                             : kLeastWeightBesideLetters;
-            EXPECT_GE(specimen.ink.StrokeWeight(), share * latinWeight.at(specimen.preset))
-                << "beside Latin's " << latinWeight.at(specimen.preset);
-        }
-        // Whole texels beside letters drawn at more screen pixels to the texel: the small designs
-        // drawn large have their level strokes widened, the larger ones their upright strokes.
-        if (specimen.detailed && !large && weighedAsDesign) {
-            const bool ideographic = IsIdeographic(specimen.text);
-            const float share = widenedDesign
-                                    ? (ideographic ? kLeastIdeographWeightOfSmallDesignsDrawnLarge
-                                                   : kLeastWeightOfSmallDesignsDrawnLarge)
-                                : ideographic ? kLeastIdeographWeightOfOtherDesigns
-                                              : kLeastWeightOfOtherDesigns;
-            EXPECT_GE(specimen.ink.StrokeWeight(), share * latinWeight.at(specimen.preset))
-                << "beside Latin's " << latinWeight.at(specimen.preset) << " at "
-                << specimen.texelScale << " pixels to the texel";
-        }
+        // Glyphs drawn from their outlines at their own size have strokes of any width.
+        const float share = IsIdeographic(specimen.text) ? kLeastIdeographWeightBesideLetters
+                                                         : kLeastWeightBesideLetters;
+        EXPECT_GE(specimen.ink.StrokeWeight(), share * latinWeight.at(specimen.preset))
+            << "beside Latin's " << latinWeight.at(specimen.preset);
     }
 }
 

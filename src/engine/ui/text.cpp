@@ -28,13 +28,11 @@ constexpr float kFullEmLineStep = 1.125f;
 constexpr std::string_view kJapanese = "ja";
 /// In radians: a label turned less than this is drawn on the pixel grid.
 constexpr float kUprightAngle = 1e-4f;
-/// Up to the 480x854 window's screen pixels to the canvas unit, Chinese, Japanese and Korean are
-/// drawn from the pixel fonts, which were measured better there; above it from their outlines, at
-/// the size that they take on screen, as their strokes would be too thin and their dense
-/// ideographs too blocky in a small design drawn large.
-constexpr float kMostPixelsPerUnitForPixelFonts = 3.01f;
-/// Larger glyphs, as a label zooms, are drawn from their largest design: no label is drawn so large
-/// at rest, and they would outgrow the pages of outline glyphs.
+/// Chinese, Japanese and Korean are drawn from their outlines at the size that they take on screen:
+/// a small design drawn at two pixels or more to its texel, with its strokes widened to stand as
+/// bold as the letters', joins the strokes of dense glyphs. Larger glyphs, as a label zooms, are
+/// drawn from their largest design: no label is drawn so large at rest, and they would outgrow the
+/// pages of outline glyphs.
 constexpr float kLargestOutlineEm = 256;
 
 using Line = std::u32string_view;
@@ -56,14 +54,14 @@ float CanvasPixelsPerUnit() {
     return Device::current().screenSize.y / Canvas::viewSize().y;
 }
 
-bool DrawsOutlines(float pixelsPerUnit) {
-    return pixelsPerUnit > kMostPixelsPerUnitForPixelFonts;
+bool DrawsOutline(const Glyph& glyph, float pixelsPerEm) {
+    return !glyph.outlines.empty() && pixelsPerEm <= kLargestOutlineEm;
 }
 
 /// Screen pixels from a glyph's pen to the next, as it is drawn upright: past a clear column after
 /// its ink, as the drawn alphabets' designs leave one, so that no two glyphs touch.
-int DrawnStep(const Glyph& glyph, float pixelsPerEm, bool outlines) {
-    if (outlines && !glyph.outlines.empty() && pixelsPerEm <= kLargestOutlineEm) {
+int DrawnStep(const Glyph& glyph, float pixelsPerEm) {
+    if (DrawsOutline(glyph, pixelsPerEm)) {
         const int size = std::max(1, static_cast<int>(std::lround(pixelsPerEm)));
         const OutlineGlyphs::Drawn& drawn = OutlineGlyphs::Get(glyph, size);
         const int step = static_cast<int>(std::lround(glyph.advance * static_cast<float>(size)));
@@ -79,12 +77,11 @@ int DrawnStep(const Glyph& glyph, float pixelsPerEm, bool outlines) {
 struct Measure {
     const Font& font;
     float pixelsPerEm;
-    bool outlines;
 
     float Advance(const Glyph& glyph) const {
         if (!(pixelsPerEm > 0)) return glyph.advance;
         const float drawn =
-            static_cast<float>(DrawnStep(glyph, pixelsPerEm, outlines)) / pixelsPerEm;
+            static_cast<float>(DrawnStep(glyph, pixelsPerEm)) / pixelsPerEm;
         return std::max(glyph.advance, drawn);
     }
     float Advance(char32_t code) const { return Advance(font.GetGlyph(code)); }
@@ -131,9 +128,9 @@ struct Piece {
 
 /// From its outline, or from the design that comes nearest to the em; a bitmap glyph keeps the
 /// middle of the capitals where the em has it.
-Piece DrawnPiece(const Font& font, const Glyph& glyph, float pixelsPerEm, bool outlines) {
-    const int step = DrawnStep(glyph, pixelsPerEm, outlines);
-    if (outlines && !glyph.outlines.empty() && pixelsPerEm <= kLargestOutlineEm) {
+Piece DrawnPiece(const Font& font, const Glyph& glyph, float pixelsPerEm) {
+    const int step = DrawnStep(glyph, pixelsPerEm);
+    if (DrawsOutline(glyph, pixelsPerEm)) {
         const int size = std::max(1, static_cast<int>(std::lround(pixelsPerEm)));
         const OutlineGlyphs::Drawn& drawn = OutlineGlyphs::Get(glyph, size);
         return {drawn.blank() ? nullptr : drawn.texture, drawn.uv,
@@ -187,7 +184,6 @@ void QueueAhead(float pixelsPerUnit) {
     Ahead& ahead = PerGame<Ahead>();
     if (ahead.pixelsPerUnit == pixelsPerUnit) return;
     ahead.pixelsPerUnit = pixelsPerUnit;
-    if (!DrawsOutlines(pixelsPerUnit)) return;
     const Font& font = Resources::font();
     for (const char32_t code : ahead.codes) {
         const auto found = font.glyphs.find(code);
@@ -247,7 +243,7 @@ void Text::LayOutNow() {
     QueueAhead(pixelsPerUnit);
     // As it is drawn where nothing above it is scaled.
     pixelsPerEm_ = OwnPixelsPerEm();
-    const Measure measure{font, pixelsPerEm_, DrawsOutlines(pixelsPerUnit)};
+    const Measure measure{font, pixelsPerEm_};
     std::u32string codes = DecodeUtf8(text_);
     if (Localisation::language() == kJapanese) {
         for (char32_t& code : codes) {
@@ -291,9 +287,7 @@ void Text::OnLateFrame() {
 }
 
 float Text::WidthAt(float scale) const {
-    const float pixelsPerUnit = CanvasPixelsPerUnit();
-    const Measure measure{Resources::font(), style_.fontSize * scale * pixelsPerUnit,
-                          DrawsOutlines(pixelsPerUnit)};
+    const Measure measure{Resources::font(), style_.fontSize * scale * CanvasPixelsPerUnit()};
     float widest = 0;
     float width = 0;
     for (std::size_t i = 0; i < glyphs_.size(); ++i) {
@@ -326,14 +320,13 @@ void Text::Draw(DrawList& list) const {
 
     // On the screen's pixel grid, each line steps from glyph to glyph by whole pixels, so that the
     // gaps between letters are as even as their strokes.
-    const bool outlines = DrawsOutlines(pixelsPerUnit);
     std::vector<Piece> pieces;
     for (std::size_t first = 0; first < glyphs_.size();) {
         std::size_t end = first;
         pieces.clear();
         float width = 0;
         for (; end < glyphs_.size() && glyphs_[end].line == glyphs_[first].line; ++end) {
-            pieces.push_back(DrawnPiece(font, *glyphs_[end].glyph, pixelsPerEm, outlines));
+            pieces.push_back(DrawnPiece(font, *glyphs_[end].glyph, pixelsPerEm));
             width += static_cast<float>(pieces.back().step);
         }
         // A line keeps the side of its place that it is aligned to, or its middle.
