@@ -12,16 +12,20 @@
 // 432x1008+banner takes the place of the usual screens.
 
 #include <cstdlib>
+#include <limits>
 #include <set>
 
 #include <fmt/format.h>
 
 #include "engine/core/utf8.h"
+#include "engine/device/device.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/screenshot.h"
 #include "engine/resources/font.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
+#include "framework/text/text_field_new.h"
 #include "playtest/objects.h"
 #include "screens/tour_walk.h"
 #include "support/game_fixture.h"
@@ -48,6 +52,11 @@ constexpr std::string_view kWordiest = "german";
 /// are the longest there beside each other.
 constexpr const char* kFewestPixels = "366x854";
 constexpr std::array kLongWordsBesideShort{"french", "italian", "spanish"};
+/// Full screen on 1920x1080 draws letters at three or four screen pixels to the texel, so a title
+/// a little too long for its room drops to the size of the line under it. These languages' titles
+/// are the longest there, and French sets a blank before ! ? : ; where a line would break.
+constexpr const char* kFullScreen = "608x1080";
+constexpr std::array kLongTitles{"french", "italian", "portuguese", "russian", "spanish"};
 
 /// Stops whose upper half is a picture.
 constexpr std::array kPaintedStops{"title", "stage-map"};
@@ -64,6 +73,16 @@ constexpr float kLeastIdeographEm = 5.3f;
 constexpr char32_t kFirstDetailedGlyph = 0x3040;
 /// In canvas units: the middles of labels that stand in one row are no further apart.
 constexpr float kLevel = 0.5f;
+/// In degrees.
+constexpr float kUpright = 0.01f;
+/// Rows of captions of this em and up take a second line before they shrink; small print, as a
+/// mask card's lines of features at their fixed pitch, keeps to one.
+constexpr float kLeastCaptionEm = 8;
+/// Marks that close what goes before them, which French sets after a blank.
+constexpr std::u32string_view kNeverStartsALine = U"!?:;»";
+/// Letters drawn at whole screen pixels to their texel may take up to this much more than their
+/// ems, on the screens toured.
+constexpr float kDrawnLarger = 1.15f;
 /// Labels of one size may differ in their ems by this share, as floating point rounds.
 constexpr float kSameSize = 1e-3f;
 
@@ -78,10 +97,29 @@ struct SeenLabel {
     const SceneObject* label;
     float presetSize;
     float em;
-    bool oneLine;
+    /// One line, or two of a caption that breaks before it shrinks.
+    bool fewLines;
+    /// Screen pixels to the em of its first glyph, and whether that is fewer than unshrunk.
+    float drawnEm;
+    bool shrunk;
+    /// Whether its first glyph is drawn from its outline.
+    bool outlines;
+    /// What it shows, and the room that it shrinks to, 0 for none.
+    std::u32string text;
+    float maxWidth;
 };
 
-SeenLabel Measure(const Text& text) {
+/// Screen pixels to the em that a text's first glyph is drawn at, where its em is `em` canvas
+/// units: from its outline at the nearest whole pixel, or at whole pixels to its texel.
+float DrawnEm(const Text& text, float em) {
+    const float pixels = em * Device::current().screenSize.y / Canvas::viewSize().y;
+    const Glyph& glyph = Resources::font().GetGlyph(DecodeUtf8(text.text()).front());
+    if (!glyph.outlines.empty()) return std::round(pixels);
+    const Glyph::Drawn drawn = glyph.DrawnAt(pixels);
+    return static_cast<float>(drawn.scale) * drawn.design->texelsPerEm;
+}
+
+SeenLabel Measure(const Text& text, const TextFieldNew* field) {
     const Font& font = Resources::font();
     const SceneObject& object = text.object();
     const float em = text.fontSize() * std::abs(object.worldPose().scale.y);
@@ -92,24 +130,156 @@ SeenLabel Measure(const Text& text) {
 
     const SceneObject* sheet = &object;
     while (!sheet->Find<ClipRect>() && !sheet->parent()->Find<Canvas>()) sheet = sheet->parent();
-    return {
-        fmt::format("{} \"{}\" (em {:.2f})", PathOf(*object.parent()), text.text(), em),
-        Rect::FromCorners(bounds.min() + margin, bounds.max() - margin),
-        em >= (detailed ? kLeastIdeographEm : kLeastLetterEm),
-        sheet,
-        object.parent(),
-        text.fontSize(),
-        em,
-        text.text().find('\n') == std::string::npos && bounds.height < 2 * font.lineHeight * em};
+    return {fmt::format("{} \"{}\" (em {:.2f})", PathOf(*object.parent()), text.text(), em),
+            Rect::FromCorners(bounds.min() + margin, bounds.max() - margin),
+            em >= (detailed ? kLeastIdeographEm : kLeastLetterEm),
+            sheet,
+            object.parent(),
+            text.fontSize(),
+            em,
+            text.text().find('\n') == std::string::npos && bounds.height < 3 * font.lineHeight * em,
+            DrawnEm(text, em),
+            DrawnEm(text, em) < DrawnEm(text, em / object.localScale().y),
+            !font.GetGlyph(DecodeUtf8(text.text()).front()).outlines.empty(),
+            DecodeUtf8(text.text()),
+            field ? field->maxWidth : 0};
+}
+
+/// Of one em, or drawn alike from their letters' designs at as many screen pixels to the texel.
+bool SameSize(const SeenLabel& a, const SeenLabel& b) {
+    return std::abs(a.em - b.em) <= kSameSize * std::max(a.em, b.em) ||
+           (!a.outlines && !b.outlines && a.drawnEm == b.drawnEm);
 }
 
 /// In one size preset and one row of a sheet, and either the same part of like objects (the titles
 /// of a row of cards, the captions of a row of tabs) or side by side under one parent (a card's
 /// pair of captions).
 bool StandTogether(const SeenLabel& a, const SeenLabel& b) {
-    return a.sheet == b.sheet && a.presetSize == b.presetSize && a.oneLine && b.oneLine &&
+    return a.sheet == b.sheet && a.presetSize == b.presetSize && a.fewLines && b.fewLines &&
            std::abs(a.ink.center().y - b.ink.center().y) < kLevel &&
            (a.label->name() == b.label->name() || a.label->parent() == b.label->parent());
+}
+
+/// The width of a line at a label's own size, in canvas units, by its glyphs' advances.
+float LineWidth(const SeenLabel& label, std::u32string_view line) {
+    float ems = 0;
+    for (const char32_t code : line) ems += Resources::font().GetGlyph(code).advance;
+    return ems * label.presetSize;
+}
+
+/// The width of a line at a label's own size with some to spare for the pixels that letters are
+/// drawn larger by, and the column after the last.
+float RoomTaken(const SeenLabel& label, std::u32string_view line) {
+    return LineWidth(label, line) * kDrawnLarger + 1;
+}
+
+/// Whether a label's text, at its own size, may be wider than its room.
+bool IsLong(const SeenLabel& label) {
+    return label.maxWidth > 0 && RoomTaken(label, label.text) > label.maxWidth;
+}
+
+/// Whether, at its own size, its words would fit its room on two lines, broken at a blank that
+/// does not follow a number, or after a hyphen.
+bool FitsOnTwoLines(const SeenLabel& label) {
+    const std::u32string_view text = label.text;
+    for (std::size_t i = 1; i + 1 < text.size(); ++i) {
+        const bool blank = text[i] == U' ' && (text[i - 1] < U'0' || text[i - 1] > U'9');
+        if (!blank && text[i] != U'-') continue;
+        if (RoomTaken(label, text.substr(0, blank ? i : i + 1)) <= label.maxWidth &&
+            RoomTaken(label, text.substr(i + 1)) <= label.maxWidth) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Labels shrunk for a row that could keep its size, every caption of it on two lines at most.
+std::vector<std::string> ShrunkRowFaults(const std::vector<SeenLabel>& seen) {
+    std::vector<std::string> faults;
+    std::vector<bool> placed(seen.size());
+    for (std::size_t first = 0; first < seen.size(); ++first) {
+        if (placed[first]) continue;
+        std::vector<std::size_t> row{first};
+        for (std::size_t at = 0; at < row.size(); ++at) {
+            for (std::size_t other = first + 1; other < seen.size(); ++other) {
+                if (!placed[other] && StandTogether(seen[row[at]], seen[other])) {
+                    placed[other] = true;
+                    row.push_back(other);
+                }
+            }
+        }
+        if (row.size() < 2 || seen[first].presetSize < kLeastCaptionEm) continue;
+        // Captions of like objects; a number and the word beside it make one phrase.
+        std::erase_if(
+            row, [&](std::size_t i) { return seen[i].label->name() != seen[first].label->name(); });
+        // The long captions that the row shrinks to, and one that is drawn smaller for them.
+        std::vector<std::size_t> long_;
+        std::ranges::copy_if(row, std::back_inserter(long_),
+                             [&](std::size_t i) { return IsLong(seen[i]); });
+        const auto shrunk =
+            std::ranges::find_if(row, [&](std::size_t i) { return seen[i].shrunk; });
+        if (long_.empty() || shrunk == row.end() ||
+            !std::ranges::all_of(long_, [&](std::size_t i) { return FitsOnTwoLines(seen[i]); })) {
+            continue;
+        }
+        faults.push_back(seen[*shrunk].description + " is shrunk, though two lines would hold " +
+                         seen[long_.front()].description);
+    }
+    return faults;
+}
+
+/// Whether `upper` is a caption shrunk to be drawn no larger than the text of a smaller preset
+/// beneath it.
+bool SmallerThanBeneath(const SeenLabel& upper, const SeenLabel& lower) {
+    return upper.label->parent() == lower.label->parent() && upper.shrunk &&
+           upper.presetSize > lower.presetSize && upper.ink.min().y >= lower.ink.max().y &&
+           upper.ink.min().x < lower.ink.max().x && lower.ink.min().x < upper.ink.max().x &&
+           upper.drawnEm <= lower.drawnEm;
+}
+
+/// The inked characters of each line that a label draws, as its glyphs stand on screen: a line
+/// begins where the pen goes back to the left. Empty where some glyphs are out of view.
+std::vector<std::u32string> DrawnLines(const Text& text) {
+    DrawList list;
+    list.Clear(Device::current().screenSize, kBlack);
+    list.setView({}, Canvas::viewSize().y / 2);
+    text.Draw(list);
+    std::u32string inked = DecodeUtf8(text.text());
+    std::erase_if(inked, [](char32_t code) { return code == U' ' || code == U'\n'; });
+    const std::span<const Vertex> corners = list.vertices();
+    if (corners.size() != 4 * inked.size()) return {};
+    std::vector<std::u32string> lines;
+    float lastLeft = std::numeric_limits<float>::infinity();
+    for (std::size_t glyph = 0; glyph < inked.size(); ++glyph) {
+        float left = std::numeric_limits<float>::infinity();
+        for (const Vertex& corner : corners.subspan(4 * glyph, 4)) {
+            left = std::min(left, corner.position.x);
+        }
+        if (left < lastLeft) lines.emplace_back();
+        lines.back().push_back(inked[glyph]);
+        lastLeft = left;
+    }
+    return lines;
+}
+
+/// Where a label breaks its lines as no line may: before a mark that closes what goes before it,
+/// after one that opens a quotation, or between a number and what follows it.
+std::vector<std::string> LineBreakFaults(const Text& text, const std::string& description) {
+    std::vector<std::string> faults;
+    // Glyphs of a turned label do not step to the right.
+    const float angle = text.object().worldPose().angle;
+    if (std::min(angle, 360 - angle) > kUpright) return faults;
+    const std::vector<std::u32string> lines = DrawnLines(text);
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const char32_t last = lines[i - 1].back();
+        const char32_t first = lines[i].front();
+        if (kNeverStartsALine.find(first) != std::u32string_view::npos || last == U'«' ||
+            (last >= U'0' && last <= U'9')) {
+            faults.push_back(fmt::format("{} breaks its line {} between {} and {}", description, i,
+                                         EncodeUtf8({&last, 1}), EncodeUtf8({&first, 1})));
+        }
+    }
+    return faults;
 }
 
 bool InksMeet(const Rect& a, const Rect& b) {
@@ -133,7 +303,8 @@ std::vector<std::string> LabelFaults() {
     for (const SceneObject* object : ActiveObjects()) {
         const auto* text = object->Find<Text>();
         if (!text || !text->live() || text->text().empty() || text->color.a == 0) continue;
-        SeenLabel label = Measure(*text);
+        SeenLabel label = Measure(*text, object->parent()->Find<TextFieldNew>());
+        std::ranges::move(LineBreakFaults(*text, label.description), std::back_inserter(faults));
         if (!label.sheet->Find<ClipRect>()) {
             if (!InksMeet(label.ink, screen)) continue;
             const Rect room = label.sheet->parent()->findRect()->worldBounds();
@@ -146,8 +317,11 @@ std::vector<std::string> LabelFaults() {
             faults.push_back(label.description + " lies under the tutorial's hand");
         }
         for (const SeenLabel& other : seen) {
-            if (StandTogether(label, other) &&
-                std::abs(label.em - other.em) > kSameSize * std::max(label.em, other.em)) {
+            if (SmallerThanBeneath(label, other) || SmallerThanBeneath(other, label)) {
+                faults.push_back(label.description + " and " + other.description +
+                                 ": a caption is shrunk to no larger than the text beneath it");
+            }
+            if (StandTogether(label, other) && !SameSize(label, other)) {
                 faults.push_back(label.description + " is not the size of " + other.description);
             }
             if (other.sheet != label.sheet || !InksMeet(other.ink, label.ink)) continue;
@@ -155,6 +329,7 @@ std::vector<std::string> LabelFaults() {
         }
         seen.push_back(std::move(label));
     }
+    std::ranges::move(ShrunkRowFaults(seen), std::back_inserter(faults));
     return faults;
 }
 
@@ -223,6 +398,9 @@ TEST_P(TourTest, EveryLabelIsLegibleOnTheScreenAndClearOfTheOthers) {
     if (std::ranges::find(kLongWordsBesideShort, std::string_view(GetParam())) !=
         kLongWordsBesideShort.end()) {
         screens.emplace_back(kFewestPixels);
+    }
+    if (std::ranges::find(kLongTitles, std::string_view(GetParam())) != kLongTitles.end()) {
+        screens.emplace_back(kFullScreen);
     }
     if (const char* chosen = std::getenv("VORL_TOUR_SCREEN")) screens = {chosen};
     for (const std::string& screen : screens) {

@@ -22,6 +22,8 @@ namespace {
 constexpr char32_t kFirstIdeograph = 0x3040;
 constexpr char32_t kLastIdeograph = 0x9fff;
 constexpr std::u32string_view kNeverStartsALine = U"ー々っゃゅょッャュョァィゥェォ";
+/// French sets a blank before these, where a line may not break.
+constexpr std::u32string_view kNeverAfterABlankBreak = U"!?:;»";
 /// Ideographs and Hangul fill their whole em, so their lines need this many ems to stay apart.
 constexpr float kFullEmLineStep = 1.125f;
 /// Whose punctuation takes its own forms.
@@ -44,9 +46,24 @@ struct Ahead {
     float pixelsPerUnit = 0;
 };
 
-bool MayBreakBefore(char32_t code) {
-    return code == U' ' || (code >= kFirstIdeograph && code <= kLastIdeograph &&
-                            kNeverStartsALine.find(code) == Line::npos);
+bool IsDigit(char32_t code) {
+    return code >= U'0' && code <= U'9';
+}
+
+/// Whether a line may break before `line[i]`: at a blank, after a hyphen within a word, or before
+/// an ideograph; but never between a number and its unit, before a mark that French sets after a
+/// blank, nor after a mark that opens a quotation.
+bool MayBreakBefore(Line line, std::size_t i) {
+    if (i == 0 || IsDigit(line[i - 1]) || line[i - 1] == U'«') return false;
+    const char32_t code = line[i];
+    if (code == U' ') {
+        return i + 1 == line.size() || kNeverAfterABlankBreak.find(line[i + 1]) == Line::npos;
+    }
+    if (line[i - 1] == U'-') {
+        return i >= 2 && line[i - 2] != U' ' && !IsDigit(line[i - 2]) && !IsDigit(code);
+    }
+    return code >= kFirstIdeograph && code <= kLastIdeograph &&
+           kNeverStartsALine.find(code) == Line::npos;
 }
 
 /// Screen pixels to the canvas unit.
@@ -80,8 +97,7 @@ struct Measure {
 
     float Advance(const Glyph& glyph) const {
         if (!(pixelsPerEm > 0)) return glyph.advance;
-        const float drawn =
-            static_cast<float>(DrawnStep(glyph, pixelsPerEm)) / pixelsPerEm;
+        const float drawn = static_cast<float>(DrawnStep(glyph, pixelsPerEm)) / pixelsPerEm;
         return std::max(glyph.advance, drawn);
     }
     float Advance(char32_t code) const { return Advance(font.GetGlyph(code)); }
@@ -97,7 +113,7 @@ std::size_t FirstLineLength(const Measure& measure, Line paragraph, float limit)
     std::size_t lastBreak = 0;
     float width = 0;
     for (std::size_t i = 0; limit > 0 && i < paragraph.size(); ++i) {
-        if (MayBreakBefore(paragraph[i])) lastBreak = i;
+        if (MayBreakBefore(paragraph, i)) lastBreak = i;
         width += measure.Advance(paragraph[i]);
         if (width > limit && lastBreak > 0) return lastBreak;
     }
@@ -179,6 +195,18 @@ Rect TurnedBounds(const Font& font, Vec2 pen, float advance, const Glyph::Drawn&
                              middle + (design.bounds.max() - ownMiddle) * drawnEm);
 }
 
+/// The characters that a text draws: in Japanese, full stops and commas take their own forms.
+std::u32string ShownCodes(std::string_view text) {
+    std::u32string codes = DecodeUtf8(text);
+    if (Localisation::language() == kJapanese) {
+        const Font& font = Resources::font();
+        for (char32_t& code : codes) {
+            if (font.glyphs.contains(JapaneseForm(code))) code = JapaneseForm(code);
+        }
+    }
+    return codes;
+}
+
 /// Queues what is to be drawn ahead, once for each screen size.
 void QueueAhead(float pixelsPerUnit) {
     Ahead& ahead = PerGame<Ahead>();
@@ -231,8 +259,13 @@ void Text::setAlignment(Alignment alignment) {
 }
 
 void Text::setWrapWidth(float width) {
+    stale_ = stale_ || width != style_.wrapWidth;
     style_.wrapWidth = width;
-    stale_ = true;
+}
+
+std::size_t Text::LinesAt(float width) const {
+    const Measure measure{Resources::font(), style_.fontSize * CanvasPixelsPerUnit()};
+    return BreakLines(measure, ShownCodes(text_), width / style_.fontSize).size();
 }
 
 void Text::LayOutNow() {
@@ -244,12 +277,7 @@ void Text::LayOutNow() {
     // As it is drawn where nothing above it is scaled.
     pixelsPerEm_ = OwnPixelsPerEm();
     const Measure measure{font, pixelsPerEm_};
-    std::u32string codes = DecodeUtf8(text_);
-    if (Localisation::language() == kJapanese) {
-        for (char32_t& code : codes) {
-            if (font.glyphs.contains(JapaneseForm(code))) code = JapaneseForm(code);
-        }
-    }
+    const std::u32string codes = ShownCodes(text_);
     const auto lines = BreakLines(measure, codes, style_.wrapWidth / em);
 
     float width = 0;

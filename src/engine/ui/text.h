@@ -31,8 +31,12 @@ public:
     void setLineSpacing(float spacing);
     Alignment alignment() const { return style_.alignment; }
     void setAlignment(Alignment alignment);
-    /// Longer lines break at blanks, or between ideographs. 0 is no limit.
+    /// Longer lines break at blanks, after hyphens, or between ideographs, but never between a
+    /// number and what follows it, before ! ? : ; » or after «. 0 is no limit.
     void setWrapWidth(float width);
+    /// How many lines the text takes where lines break at `width`, as it is drawn where neither its
+    /// object nor anything above it is scaled.
+    std::size_t LinesAt(float width) const;
 
     /// Runs a pending layout at once, for an owner that needs the size before the late pass.
     void LayOutNow();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/utf8.h"
 #include "engine/resources/localisation.h"
@@ -61,6 +62,11 @@ void TextFieldNew::setColor(Color color) {
     textComponent->color = color;
 }
 
+void TextFieldNew::setLineSpacing(float steps) {
+    lineSpacing = steps;
+    textComponent->setLineSpacing(kUsualLineSpacing + lineSpacing * kLineSpacingStep);
+}
+
 void TextFieldNew::setBgColor(Color color) {
     bgColor_ = color;
     if (auto* image = object().Find<Image>()) image->color = color;
@@ -77,6 +83,7 @@ void TextFieldNew::UpdateText() {
 }
 
 void TextFieldNew::UpdateSize() {
+    BreakLines();
     const float scale = FittingScale();
     if (!sizeGroup_) return Resize(scale);
     sizeGroup_->Fit(*this, object().activeInHierarchy() ? scale : TextSizeGroup::kHidden);
@@ -85,6 +92,15 @@ void TextFieldNew::UpdateSize() {
 float TextFieldNew::naturalWidth() const {
     textComponent->LayOutNow();
     return textComponent->WidthAt(1) + sParam_;
+}
+
+void TextFieldNew::BreakLines() {
+    if (maxLines < 2 || maxWidth <= 0) return;
+    // As a paragraph breaks, a pixel within its room.
+    const float width = maxWidth - 1;
+    const bool fits = std::cmp_less_equal(textComponent->LinesAt(width), maxLines);
+    textComponent->setWrapWidth(fits ? width : 0);
+    textComponent->LayOutNow();
 }
 
 float TextFieldNew::FittingScale() const {
@@ -134,7 +150,7 @@ void TextFieldNew::OnWake() {
     setBgColor(bgColor_);
     setColor(color_);
     textComponent->setFontSize(std::trunc(sParam_ * kSmallFontSize));
-    textComponent->setLineSpacing(kUsualLineSpacing + lineSpacing * kLineSpacingStep);
+    setLineSpacing(lineSpacing);
 }
 
 void TextFieldNew::OnEnable() {

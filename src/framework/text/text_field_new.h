@@ -30,6 +30,8 @@ public:
     TextAligment aligment = TextAligment::Center;
     /// A wider text is scaled down to this. 0 is no limit.
     float maxWidth = 0;
+    /// A wider text breaks at `maxWidth` instead, where that takes no more than this many lines.
+    int maxLines = 1;
     /// Steps of 0.08 above the usual spacing.
     float lineSpacing = 0;
     bool updateColorEveryFrame = false;
@@ -51,6 +53,9 @@ public:
     /// Of the image on the label's own object, when there is one.
     Color bgColor() const { return bgColor_; }
     void setBgColor(Color color);
+
+    /// Gives `lineSpacing` and applies it at once.
+    void setLineSpacing(float steps);
 
     float textScale() const { return textComponent->object().localScale().x; }
     void setTextScale(float scale) { UpdateScale(scale); }
@@ -76,6 +81,8 @@ private:
 
     void OnFrame() override;
 
+    /// Breaks the text where `maxLines` allows it, or keeps it on one line.
+    void BreakLines();
     /// The largest scale, up to 1, at which what it draws fits `maxWidth`.
     float FittingScale() const;
     /// Fits the rectangle to the text at that scale and calls `textFieldDidResized`.

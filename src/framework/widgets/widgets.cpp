@@ -92,6 +92,7 @@ TextFieldNew& AddLabel(SceneObject& parent, std::string name, const LabelOptions
         label.fontSize = options.size;
         label.aligment = options.align;
         label.maxWidth = options.maxWidth;
+        label.maxLines = options.lines;
         label.lineSpacing = kParagraphLineSpacing;
         if (options.wrap) label.textComponent->setWrapWidth(options.maxWidth - 1);
         label.setColor(options.color);

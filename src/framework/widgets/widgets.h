@@ -55,6 +55,8 @@ struct LabelOptions {
     float maxWidth = 0;
     /// Breaks lines at `maxWidth` before it shrinks anything.
     bool wrap = false;
+    /// Breaks lines at `maxWidth` where it takes no more than this many, else shrinks on one.
+    int lines = 1;
     Vec2 anchor = anchor::kCenter;
 };
 

@@ -13,6 +13,9 @@ namespace {
 /// The room that the clock takes before the first value.
 constexpr float kClockWidth = 14;
 constexpr float kGapBetweenValues = 4;
+/// Two digits, and a unit of up to three letters after a blank, as Russian writes minutes.
+constexpr float kValueWidth = 24;
+constexpr float kUnitWidth = 30;
 
 }  // namespace
 
@@ -64,11 +67,11 @@ OfferTimeController& AddOfferCountdown(SceneObject& parent, Vec2 position) {
 
     // The numbers and their units read as one line.
     auto& line = node.Add<TextSizeGroup>();
-    const auto addLabel = [&](const char* name) {
+    const auto addLabel = [&](const char* name, float maxWidth) {
         auto& label = AddLabel(node, name,
                                {.color = theme::kRed,
                                 .align = TextAligment::Left,
-                                .maxWidth = 24,
+                                .maxWidth = maxWidth,
                                 .anchor = anchor::kLeft});
         label.textFieldDidResized = [&countdown](TextFieldNew&) {
             countdown.TextFieldDidResized();
@@ -76,10 +79,10 @@ OfferTimeController& AddOfferCountdown(SceneObject& parent, Vec2 position) {
         line.Join(label);
         return &label;
     };
-    countdown.lblMinValue = addLabel("FirstValue");
-    countdown.lblMin = addLabel("FirstUnit");
-    countdown.lblSecValue = addLabel("SecondValue");
-    countdown.lblSec = addLabel("SecondUnit");
+    countdown.lblMinValue = addLabel("FirstValue", kValueWidth);
+    countdown.lblMin = addLabel("FirstUnit", kUnitWidth);
+    countdown.lblSecValue = addLabel("SecondValue", kValueWidth);
+    countdown.lblSec = addLabel("SecondUnit", kUnitWidth);
     return countdown;
 }
 

@@ -10,6 +10,10 @@ constexpr float kFrameInset = 2;
 /// Between the frame's sides and the title, which may be wider than the lines below it.
 constexpr float kTitleMargin = 3;
 constexpr Vec2 kTitlePosition{0, 55};
+/// A long title takes two lines before the row of titles shrinks to it, closer together than a
+/// paragraph's, so that they keep within the frame.
+constexpr int kTitleLines = 2;
+constexpr float kTitleLineSpacing = 0;
 constexpr Vec2 kIconPosition{0, 28};
 constexpr Vec2 kGlowSize{44, 44};
 constexpr float kGlowAlpha = 0.5f;
@@ -37,7 +41,9 @@ ShopCard BuildCard(SceneObject& root, float pitch, Color frameColor) {
     card.title = AddLabel(root, "Title",
                           {.position = kTitlePosition,
                            .color = theme::kEmber,
-                           .maxWidth = pitch + 1 - 2 * (kFrameInset + kTitleMargin)});
+                           .maxWidth = pitch + 1 - 2 * (kFrameInset + kTitleMargin),
+                           .lines = kTitleLines});
+    card.title->setLineSpacing(kTitleLineSpacing);
     card.starsEffect = AddStarsEffect(root, kIconPosition, {70, 44}, theme::kGold);
     card.starsEffect->timeout = kSparkleTime;
     card.icon = AddBox(root, "Icon", kIconPosition).Add<Image>();
@@ -56,12 +62,16 @@ TextFieldNew& AddCardDescription(SceneObject& card, float y, const std::string& 
 
 PushButton& AddCardButton(SceneObject& card, std::function<void()> onClick) {
     const float width = kCardContentWidth + card.rect().width() - 1 - kCardPitch;
-    return AddButton(card, "BtnBuy",
-                     {.position = {0, kCardButtonY},
-                      .size = {width, kCardButtonHeight},
-                      .key = "str.btn.buy",
-                      .anchor = anchor::kBottom,
-                      .onClick = std::move(onClick)});
+    PushButton& button = AddButton(card, "BtnBuy",
+                                   {.position = {0, kCardButtonY},
+                                    .size = {width, kCardButtonHeight},
+                                    .key = "str.btn.buy",
+                                    .anchor = anchor::kBottom,
+                                    .onClick = std::move(onClick)});
+    // A long price takes two lines of the button, as a long title does, before it shrinks.
+    button.caption->maxLines = kTitleLines;
+    button.caption->setLineSpacing(kTitleLineSpacing);
+    return button;
 }
 
 SceneObject& AddCloseLine(SceneObject& row) {

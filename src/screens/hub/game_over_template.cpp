@@ -146,7 +146,10 @@ void AddLevelBar(Hub& hub, SceneObject& top) {
                                      .position = {63, 0},
                                      .size = TextFontSize::SuperSmall,
                                      .color = theme::kDimText,
-                                     .maxWidth = 30});
+                                     .maxWidth = 30,
+                                     .lines = 2});
+    // Where it takes two lines, they stand close, to keep clear of the buttons above.
+    hub.lblMaxLevelValue->setLineSpacing(0);
     // The multiplier and the highest level read as one line.
     auto& line = block.Add<TextSizeGroup>();
     line.Join(*hub.lblScoreMultValue);
