@@ -32,9 +32,10 @@ REMOTE_KEYS = 100_000
 LONG_LIST = 1_000_000
 # A frame's time, at 60 a second.
 FRAME_MS = 1000 / 60
-# The screens on which Chinese, Japanese and Korean are drawn from their outlines, and the
-# languages whose first frames on a screen are measured there.
-OUTLINE_SIZES = ("640x854", "1080x1920", "1215x2160")
+# Screens from the fewest pixels to the canvas unit to the most, on which Chinese, Japanese and
+# Korean are drawn from their outlines, and the languages whose first frames on a screen are
+# measured there.
+OUTLINE_SIZES = ("366x854", "480x854", "640x854", "1080x1920", "1215x2160")
 FIRST_FRAME_LANGUAGES = ("chinese", "japanese", "korean")
 TOUR = ROOT / "tests" / "screens" / "tour"
 

@@ -234,34 +234,41 @@ protected:
                 }
             }
             const Shape whole = ShapeOf(LabelInk(glyphs));
-            if (whole != sum) {
-                std::string touching;
-                for (std::size_t i = 0; i + 1 < glyphs.size(); ++i) {
-                    const Shape pair = ShapeOf(LabelInk({glyphs[i], glyphs[i + 1]}));
-                    const Shape first = ShapeOf(glyphs[i].ink);
-                    const Shape second = ShapeOf(glyphs[i + 1].ink);
-                    if (pair != Shape{first.parts + second.parts, first.holes + second.holes}) {
-                        touching +=
-                            fmt::format(" {}{}", Utf8(glyphs[i].code), Utf8(glyphs[i + 1].code));
-                    }
-                }
-                Report(fmt::format("{} has {}, its glyphs apart {}: these touch:{}", label,
-                                   Describe(whole), Describe(sum), touching));
-            }
+            if (whole != sum) ReportTouching(glyphs, whole, sum, label);
             if (GetParam() == kJapanese) CheckPunctuation(glyphs, em, label);
-            for (const auto& [script, weighed] : weights) {
-                const auto [lightest, heaviest] = std::ranges::minmax(weighed, {}, &Weighed::drawn);
-                const auto [plainLightest, plainHeaviest] =
-                    std::ranges::minmax(weighed, {}, &Weighed::plain);
-                const float faceSpread = plainHeaviest.plain / plainLightest.plain;
-                if (heaviest.drawn > faceSpread * lightest.drawn + kWeightSlack) {
-                    Report(fmt::format(
-                        "{} in {}: {} weighs {:.2f} and {} {:.2f}, where the face's "
-                        "own differ by {:.2f} times at most",
-                        kScriptNames[static_cast<int>(script)], label, Utf8(heaviest.code),
-                        heaviest.drawn, Utf8(lightest.code), lightest.drawn, faceSpread));
-                }
+            for (const auto& [script, weighed] : weights) CheckWeights(script, weighed, label);
+        }
+    }
+
+    /// Names the glyphs that touch, where the label's ink has fewer parts than its glyphs apart.
+    void ReportTouching(const std::vector<DrawnGlyph>& glyphs, Shape whole, Shape sum,
+                        const std::string& label) {
+        std::string touching;
+        for (std::size_t i = 0; i + 1 < glyphs.size(); ++i) {
+            const Shape pair = ShapeOf(LabelInk({glyphs[i], glyphs[i + 1]}));
+            const Shape first = ShapeOf(glyphs[i].ink);
+            const Shape second = ShapeOf(glyphs[i + 1].ink);
+            if (pair != Shape{first.parts + second.parts, first.holes + second.holes}) {
+                touching += fmt::format(" {}{}", Utf8(glyphs[i].code), Utf8(glyphs[i + 1].code));
             }
+        }
+        Report(fmt::format("{} has {}, its glyphs apart {}: these touch:{}", label, Describe(whole),
+                           Describe(sum), touching));
+    }
+
+    /// The glyphs of one script on a line differ in weight by no more than the face's own.
+    void CheckWeights(Script script, const std::vector<Weighed>& weighed,
+                      const std::string& label) {
+        const auto [lightest, heaviest] = std::ranges::minmax(weighed, {}, &Weighed::drawn);
+        const auto [plainLightest, plainHeaviest] =
+            std::ranges::minmax(weighed, {}, &Weighed::plain);
+        const float faceSpread = plainHeaviest.plain / plainLightest.plain;
+        if (heaviest.drawn > faceSpread * lightest.drawn + kWeightSlack) {
+            Report(
+                fmt::format("{} in {}: {} weighs {:.2f} and {} {:.2f}, where the face's "
+                            "own differ by {:.2f} times at most",
+                            kScriptNames[static_cast<int>(script)], label, Utf8(heaviest.code),
+                            heaviest.drawn, Utf8(lightest.code), lightest.drawn, faceSpread));
         }
     }
 

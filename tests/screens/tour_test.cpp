@@ -213,17 +213,18 @@ std::vector<std::string> ShrunkRowFaults(const std::vector<SeenLabel>& seen) {
         std::erase_if(
             row, [&](std::size_t i) { return seen[i].label->name() != seen[first].label->name(); });
         // The long captions that the row shrinks to, and one that is drawn smaller for them.
-        std::vector<std::size_t> long_;
-        std::ranges::copy_if(row, std::back_inserter(long_),
+        std::vector<std::size_t> longOnes;
+        std::ranges::copy_if(row, std::back_inserter(longOnes),
                              [&](std::size_t i) { return IsLong(seen[i]); });
         const auto shrunk =
             std::ranges::find_if(row, [&](std::size_t i) { return seen[i].shrunk; });
-        if (long_.empty() || shrunk == row.end() ||
-            !std::ranges::all_of(long_, [&](std::size_t i) { return FitsOnTwoLines(seen[i]); })) {
+        if (longOnes.empty() || shrunk == row.end() ||
+            !std::ranges::all_of(longOnes,
+                                 [&](std::size_t i) { return FitsOnTwoLines(seen[i]); })) {
             continue;
         }
         faults.push_back(seen[*shrunk].description + " is shrunk, though two lines would hold " +
-                         seen[long_.front()].description);
+                         seen[longOnes.front()].description);
     }
     return faults;
 }
