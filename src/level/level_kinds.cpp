@@ -91,6 +91,7 @@ GameSuperObject& PlacePowerup(const TilePlace& at) {
 
 /// Each: the kind, how one of its tiles is placed, its pool, the tag that harms, the name of that
 /// harm, and what a revive does. The pool is filled in this order, and the walls come first.
+// NOLINTNEXTLINE(readability-function-size): one table, a kind to an entry, read best whole.
 std::vector<LevelKind> MakeKinds() {
     return {
         {"wall", nullptr, WallPool(), nullptr, "", Stays},

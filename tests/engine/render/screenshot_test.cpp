@@ -139,31 +139,7 @@ public:
         // turned, mirrored and reaching off the screen, as stretched pixel art and panels are. In
         // a texture as wide as an atlas, where rounding comes close to the edges.
         list_.setClip(std::nullopt);
-        for (int quad = 0; quad < kEdgeQuads; ++quad) {
-            const std::array angles{0.0f, 90.0f, 180.0f, 270.0f};
-            const std::array signs{1.0f, -1.0f};
-            const Vec2 texels(2 * (1 + random_() % 3), 2 * (1 + random_() % 2));
-            const Vec2 perTexel(Vec2(random_() % 6, random_() % 40) + 0.5f);
-            const Vec2 size = texels * perTexel;
-            const float angle = Pick(angles);
-            const Vec2 across = angle == 90 || angle == 270 ? Vec2(size.y, size.x) : size;
-            // Corners on whole pixels.
-            const Vec2 half = glm::fract(across / 2.0f);
-            const Pose pose{
-                .position =
-                    glm::floor(Vec2(Number(-0.2f, 1.2f), Number(-0.2f, 1.2f)) * screen) + half,
-                .angle = angle,
-                .scale = size * Vec2(Pick(signs), Pick(signs))};
-            const Vec2 wide(wide_.width(), wide_.height());
-            // Some put a centre where only the rounding of its coordinates tells the texels apart.
-            const Vec2 tipped = Vec2(1.0f / 256) + 0.5f / perTexel;
-            const Vec2 from = Vec2(1 + random_() % (wide_.width() - 8), random_() % 2) -
-                              (quad % 2 == 0 ? tipped : Vec2(0));
-            const Vec2 uv = from / wide;
-            const Vec2 uvSize = texels / wide;
-            list_.AddQuad(&wide_, pose, {-0.5f, -0.5f, 1, 1}, {uv.x, uv.y, uvSize.x, uvSize.y},
-                          Tint());
-        }
+        for (int quad = 0; quad < kEdgeQuads; ++quad) AddOnEdges(screen, quad % 2 == 0);
         // Turned quads over the same texture, in pixels as wide as texels or a few times wider,
         // whose pixels' centres fall on the edges between texels for many a pixel, mirrored and
         // reaching off the screen. Their corners' texels are set so that only the rounding of
@@ -183,6 +159,31 @@ private:
     static constexpr int kShapes = 300;
     static constexpr int kEdgeQuads = 40;
     static constexpr int kTurnedQuads = 40;
+
+    /// An upright quad whose pixels' centres fall on the edges between texels; a nudged one puts
+    /// them where only the rounding of their coordinates tells the texels apart.
+    void AddOnEdges(Vec2 screen, bool nudged) {
+        const std::array angles{0.0f, 90.0f, 180.0f, 270.0f};
+        const std::array signs{1.0f, -1.0f};
+        const Vec2 texels(2 * (1 + random_() % 3), 2 * (1 + random_() % 2));
+        const Vec2 perTexel(Vec2(random_() % 6, random_() % 40) + 0.5f);
+        const Vec2 size = texels * perTexel;
+        const float angle = Pick(angles);
+        const Vec2 across = angle == 90 || angle == 270 ? Vec2(size.y, size.x) : size;
+        // Corners on whole pixels.
+        const Vec2 half = glm::fract(across / 2.0f);
+        const Pose pose{
+            .position = glm::floor(Vec2(Number(-0.2f, 1.2f), Number(-0.2f, 1.2f)) * screen) + half,
+            .angle = angle,
+            .scale = size * Vec2(Pick(signs), Pick(signs))};
+        const Vec2 wide(wide_.width(), wide_.height());
+        const Vec2 tipped = Vec2(1.0f / 256) + 0.5f / perTexel;
+        const Vec2 from =
+            Vec2(1 + random_() % (wide_.width() - 8), random_() % 2) - (nudged ? tipped : Vec2(0));
+        const Vec2 uv = from / wide;
+        const Vec2 uvSize = texels / wide;
+        list_.AddQuad(&wide_, pose, {-0.5f, -0.5f, 1, 1}, {uv.x, uv.y, uvSize.x, uvSize.y}, Tint());
+    }
 
     void AddTurned(Vec2 screen) {
         // Pixels along the texture's columns and rows: the columns of each turn, whose

@@ -1,3 +1,4 @@
+#include "level/effects/effect_templates.h"
 #include "level/hazards/cannon_controller.h"
 #include "level/objects_fixture.h"
 #include "level/tiles/rotor_controller.h"
@@ -86,6 +87,18 @@ TEST_F(Rotor, HurtsWithSpikesThatSweepOverTheHeroButNotWithThoseATileAway) {
         Turn(4);
         EXPECT_TRUE(heroAlive());
     }
+}
+
+TEST_F(Rotor, BurstsTheHeroWhereTheSpikeThatSweepsOverItMeetsIt) {
+    // Clockwise, the spike comes up from below the hero, at its arm's length from the rotor.
+    PlayStill("S@X");
+    const Vec2 pivot = The(RotorTemplate()).object().position();
+    Turn(2);
+    ASSERT_FALSE(heroAlive());
+    const SceneObject* burst = gc().object().FindChild(PlayerDeathEffectTemplate().name);
+    ASSERT_TRUE(burst);
+    EXPECT_NEAR(glm::distance(burst->position(), pivot), kTileSize, 1e-4f);
+    EXPECT_LT(burst->position().y, hero().object().position().y - kTileSize / 2);
 }
 
 TEST_F(Rotor, SpikesThatSweepOverAShieldedHeroTakeOnlyTheShield) {
