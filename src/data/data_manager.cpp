@@ -75,17 +75,20 @@ void DataManager::InitServices() {
     TimeManager::Instance()->UpdateNow();
 }
 
-// A clock moved back is seen at the launch, and in the frame that it moves back in.
+// A clock moved back is seen at the launch, and in the frame that it moves back in. The reminders
+// are worked out afresh, so that none falls due as late as the clock was ahead.
 void DataManager::OnTimeManagerReady(TimeManager& clock) {
     lastTime_ = clock.CurrentTime();
-    if (RestartStampsAheadOfNow()) RescheduleNotifications();
+    RestartStampsAheadOfNow();
+    RescheduleNotifications();
 }
 
 void DataManager::OnFrame() {
     const TimeManager& clock = *TimeManager::Instance();
     if (!clock.IsReady()) return;
     const std::int64_t now = clock.CurrentTime();
-    if (std::exchange(lastTime_, now) > now && RestartStampsAheadOfNow()) {
+    if (std::exchange(lastTime_, now) > now) {
+        RestartStampsAheadOfNow();
         RescheduleNotifications();
     }
 }

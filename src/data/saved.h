@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -142,6 +143,8 @@ struct Saved {
     static constexpr std::string_view kSpinTimer = kFreeSpins.key;
     static constexpr std::string_view kEnergyTimer = "vorl.kenc";
     static constexpr std::string_view kAskNotificationTimer = "AskNotificationDelay";
+    /// Each of them, for what the hub does with all of its stamps.
+    static constexpr std::array kTimers{kSpinTimer, kEnergyTimer, kAskNotificationTimer};
 
     // Prompts
     static constexpr Flag kRateUsDone{"vorl.krusd"};

@@ -82,6 +82,17 @@ void TimeManager::ResetTimeStampForKey(std::string_view key) {
     SecurePlayerPrefs::SetLong(GetKeyForTimeStamp(key), CurrentTime());
 }
 
+// A timer is stamped with the time of its reset, and moved on only by waits that are over, so a
+// stamp ahead of now means that the clock has moved back since: the wait starts again.
+void TimeManager::RestartTimeStampIfAhead(std::string_view key) const {
+    if (!IsReady()) return;
+    const std::string storeKey = GetKeyForTimeStamp(key);
+    const std::int64_t now = CurrentTime();
+    if (const auto stamp = FindStamp(storeKey); stamp && *stamp > now) {
+        SecurePlayerPrefs::SetLong(storeKey, now);
+    }
+}
+
 void TimeManager::ShiftTimestampForKey(std::int64_t timeInterval, std::string_view key) {
     const std::string storeKey = GetKeyForTimeStamp(key);
     if (const auto stamp = FindStamp(storeKey)) {
@@ -95,16 +106,9 @@ std::int64_t TimeManager::ElapsedTimeForKey(std::string_view key) const {
         Log::Magenta("TM: TimeManager is not Updated");
         return -1;
     }
-    const std::string storeKey = GetKeyForTimeStamp(key);
-    const std::int64_t now = CurrentTime();
-    auto stamp = FindStamp(storeKey);
-    // A timer is stamped with the time of its reset, and moved on only by waits that are over, so
-    // a stamp ahead of now means that the clock has moved back since: the wait starts again.
-    if (stamp && *stamp > now) {
-        SecurePlayerPrefs::SetLong(storeKey, now);
-        stamp = now;
-    }
-    const std::int64_t elapsed = stamp ? now - *stamp : TimeIntervalSince1970();
+    RestartTimeStampIfAhead(key);
+    const auto stamp = FindStamp(GetKeyForTimeStamp(key));
+    const std::int64_t elapsed = stamp ? CurrentTime() - *stamp : TimeIntervalSince1970();
     Log::Magenta(fmt::format("TM: elapsed time: {}", elapsed));
     return elapsed;
 }

@@ -36,6 +36,8 @@ public:
 
     /// Until the clock is ready the reset waits in a queue.
     void ResetTimeStampForKey(std::string_view key);
+    /// Resets a timer whose stamp is later than now, as when the clock has been moved back since.
+    void RestartTimeStampIfAhead(std::string_view key) const;
     /// Does nothing for a timer that was never reset.
     void ShiftTimestampForKey(std::int64_t timeInterval, std::string_view key);
     /// -1 until ready. A timer that was never reset counts from 1970. One whose stamp is later

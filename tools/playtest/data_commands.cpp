@@ -1,6 +1,12 @@
-#include <fmt/format.h>
+#include <cstdint>
+#include <vector>
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "data/data_manager.h"
 #include "data/r_settings.h"
+#include "data/time_manager.h"
 #include "engine/resources/files.h"
 #include "engine/storage/preferences.h"
 #include "framework/core/string_ext.h"
@@ -70,6 +76,22 @@ void Remote(Playtest& game, const Arguments& arguments) {
     SetMember(game.dataDir() / "remote.json", arguments);
 }
 
+/// Fails unless a notification of that tag falls due, at most so many seconds from now.
+void ExpectReminder(Playtest& game, const Arguments& arguments) {
+    game.Begin();
+    const std::int64_t now = TimeManager::Instance()->CurrentTime();
+    std::vector<std::int64_t> due;
+    for (const Reminders::Reminder& reminder : dm().scheduledReminders()) {
+        if (reminder.tag == arguments[0]) {
+            due.push_back(reminder.handedAt + reminder.fireAfterSec - now);
+        }
+    }
+    if (due.empty()) throw PlaytestError("there is none");
+    if (due.size() > 1 || due[0] <= 0 || due[0] > arguments.Seconds(1)) {
+        throw PlaytestError(fmt::format("it falls due in {} s", fmt::join(due, " s, ")));
+    }
+}
+
 void Tunables(Playtest& game, const Arguments& /*arguments*/) {
     for (const std::string& key : RSettings::Tunables()) {
         game.out() << key << '\t' << RSettings::Takes(key);
@@ -87,6 +109,8 @@ Commands DataCommands() {
         {"expect KEY VALUE...", "Check a preference; an absent one is (unset)", Expect},
         {"setting KEY VALUE...", "Write to settings.json, which the first frame reads", Setting},
         {"remote KEY VALUE...", "Write to remote.json, likewise", Remote},
+        {"expect-reminder TAG S", "Check that the notification falls due within S seconds",
+         ExpectReminder},
         {"tunables", "Print each key of remote.json, what it takes, and values at its edges",
          Tunables},
     };

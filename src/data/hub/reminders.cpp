@@ -98,6 +98,7 @@ void Reminders::ScheduleLocalOfferNotifications() {
 
 void Reminders::Schedule(const Reminder& reminder) {
     scheduled_.push_back(reminder);
+    scheduled_.back().handedAt = TimeManager::Instance()->CurrentTime();
     PluginManager::Instance()->ScheduleLocalNotification(reminder.fireAfterSec, reminder.text,
                                                          reminder.tag, reminder.repetitions);
 }

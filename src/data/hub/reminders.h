@@ -18,6 +18,8 @@ public:
         std::string text;
         std::string tag;
         std::vector<int> repetitions;
+        /// The clock when the platform was handed it.
+        std::int64_t handedAt = 0;
     };
 
     static inline Event<bool> OnNotificationChanged;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <ctime>
+#include <string_view>
 #include <tuple>
 
 #include <fmt/chrono.h>
@@ -29,6 +30,8 @@ std::string LocalDate() {
 }
 
 bool RestartStampsAheadOfNow() {
+    const TimeManager& clock = *TimeManager::Instance();
+    for (const std::string_view timer : Saved::kTimers) clock.RestartTimeStampIfAhead(timer);
     // Every one, not only until the first.
     return std::apply([](const auto&... saved) { return (RestartAnyIfAhead(saved) | ...); },
                       Saved::kAll);

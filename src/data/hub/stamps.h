@@ -38,7 +38,7 @@ bool RestartIfAhead(const SavedStamp<Value>& stamp) {
     return true;
 }
 
-/// The same for every stamp of the save.
+/// The same for every stamp of the save, and for the clock's timers.
 bool RestartStampsAheadOfNow();
 
 }  // namespace vorl

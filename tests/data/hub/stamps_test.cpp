@@ -88,8 +88,7 @@ TEST_F(StampsTest, StampsThatTheClockHasNotPassedStay) {
 // The clock's own timers are stamped as they are reset, never ahead.
 TEST_F(StampsTest, EveryTimerResetWithTheClockAheadWaitsNoLongerThanItsPeriod) {
     TimeManager& clock = *TimeManager::Instance();
-    for (const std::string_view timer :
-         {Saved::kSpinTimer, Saved::kEnergyTimer, Saved::kAskNotificationTimer}) {
+    for (const std::string_view timer : Saved::kTimers) {
         SCOPED_TRACE(timer);
         utc = static_cast<double>(kStartUtc + kYear);
         clock.UpdateNow();

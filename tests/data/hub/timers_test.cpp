@@ -119,7 +119,7 @@ TEST_F(TimersTest, SpendingTheLastSpinSchedulesItsReminder) {
     Spin();
     EXPECT_THAT(dm().scheduledReminders(),
                 ElementsAre(FieldsAre(kCooldown, "A free chest is waiting for you!", "spins",
-                                      ElementsAre(kDay, 5 * kDay, 10 * kDay))));
+                                      ElementsAre(kDay, 5 * kDay, 10 * kDay), kStartUtc)));
     dm().setNotificationsOn(false);
     EXPECT_THAT(dm().scheduledReminders(), IsEmpty());
 }
@@ -129,7 +129,7 @@ TEST_F(TimersTest, AnOfferIsAnnouncedUntilItBegins) {
     dm().setNotificationsOn(true);
     EXPECT_THAT(dm().scheduledReminders(),
                 ElementsAre(FieldsAre(2 * kDay, "Starter offer: 1100 coins and 3 chests", "offer",
-                                      IsEmpty())));
+                                      IsEmpty(), kStartUtc)));
     ASSERT_TRUE(RunUntil([] { return dm().IapPrice(0).has_value(); }));
     dm().RescheduleNotifications();
     EXPECT_THAT(dm().scheduledReminders().at(0).text, testing::EndsWith(*dm().IapPrice(0)));
