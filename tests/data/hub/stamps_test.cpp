@@ -87,20 +87,20 @@ TEST_F(StampsTest, StampsThatTheClockHasNotPassedStay) {
 
 // The clock's own timers are stamped as they are reset, never ahead.
 TEST_F(StampsTest, EveryTimerResetWithTheClockAheadWaitsNoLongerThanItsPeriod) {
-    TimeManager& clock = *TimeManager::Instance();
+    const auto clock = [] { return TimeManager::Instance(); };
     for (const std::string_view timer : Saved::kTimers) {
         SCOPED_TRACE(timer);
         utc = static_cast<double>(kStartUtc + kYear);
-        clock.UpdateNow();
-        clock.ResetTimeStampForKey(timer);
+        clock()->UpdateNow();
+        clock()->ResetTimeStampForKey(timer);
         utc = kStartUtc;
         Relaunch();
-        clock.UpdateNow();
-        EXPECT_EQ(clock.FireTimeWithTimeInterval(600, timer), 600);
+        dm().InitServices();
+        // Nothing has read it since the launch.
         utc += 599;
-        EXPECT_EQ(clock.FireTimeWithTimeInterval(600, timer), 1);
+        EXPECT_EQ(clock()->FireTimeWithTimeInterval(600, timer), 1);
         utc += 1;
-        EXPECT_EQ(clock.FireTimeWithTimeInterval(600, timer), 0);
+        EXPECT_EQ(clock()->FireTimeWithTimeInterval(600, timer), 0);
     }
 }
 
