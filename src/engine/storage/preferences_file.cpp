@@ -302,10 +302,18 @@ void PreferencesFile::Open() {
     if (result != SQLITE_OK) throw DatabaseError(opened);
     Execute(opened, ff::kPrivate);
     Execute(opened, ff::kPageSize);
-    Execute(opened, ff::kJournaled);
     // Only a file with nothing in it is a new one; a file of another shape is not made over.
     Statement tables(opened, "SELECT count(*) FROM sqlite_master");
-    if (tables.Step() && tables.Integer(0) == 0) Execute(opened, ff::kSchema);
+    const bool fresh = tables.Step() && tables.Integer(0) == 0;
+    tables.Reset();
+    try {
+        Execute(opened, ff::kJournaled);
+    } catch (const DatabaseError& error) {
+        // A file that a newer format marks as read-only is read as it is, and found not to take
+        // the game's writes.
+        if (error.code != SQLITE_READONLY) throw;
+    }
+    if (fresh) Execute(opened, ff::kSchema);
 }
 
 bool PreferencesFile::Emptied() const {

@@ -490,6 +490,91 @@ TEST_F(PreferencesDamageTest, AnOlderCopyOfALeafGivesWayToTheTreeAndIsNotTrusted
     }
 }
 
+/// Damages a page of a file: fills it with rubbish, and returns the rows that it held.
+int Rubbish(const std::filesystem::path& file, int page) {
+    const int rows = PageMap(file).RowsOn(page);
+    Overwrite(file, (page - 1) * 1024, std::string(1024, 'x'));
+    return rows;
+}
+
+TEST_F(PreferencesDamageTest, AHandMadeSaveIsReadByTheGamesTableAndColumnsAndCountedWhereItCanBe) {
+    const std::string rows =
+        "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 299) INSERT INTO "
+        "preferences SELECT 'vorl.k' || i, printf('%0100d', i) FROM n;";
+    const std::string table = "CREATE TABLE preferences(key TEXT PRIMARY KEY, value);";
+    const auto leaf = [](const std::filesystem::path& file) {
+        const PageMap map(file);
+        return Rubbish(file, map.Find("preferences", "leaf", -1) + 2);
+    };
+    struct Case {
+        const char* name;
+        std::string sql;
+        /// Damages the file, and returns how many rows that cost.
+        std::function<int(const std::filesystem::path&)> damage;
+        const char* told;
+        int held = 300;
+    };
+    const Case cases[] = {
+        {"another table of the same keys, with the table's root damaged",
+         table + rows +
+             "CREATE TABLE backup(key, value); INSERT INTO backup SELECT key, 5 FROM "
+             "preferences;",
+         [](const auto& file) {
+             Rubbish(file, PageMap(file).Find("preferences", "internal", 0));
+             return 0;
+         },
+         "with all its 300 keys"},
+        {"a schema that names the columns the other way round",
+         table + rows +
+             "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = 'CREATE TABLE "
+             "preferences(value, key TEXT PRIMARY KEY)' WHERE name = 'preferences';",
+         [](const auto&) { return 0; }, "with all its 300 keys"},
+        {"a header that a newer format writes, which the game can read but not write", table + rows,
+         [](const auto& file) {
+             Overwrite(file, 18, "\3");
+             return 0;
+         },
+         "could not take the game's saves, and has been rebuilt with all its 300 keys"},
+        {"an index of the values", table + rows + "CREATE INDEX byvalue ON preferences(value);",
+         leaf, "and {} lost"},
+        {"texts in UTF-16", "PRAGMA encoding = 'UTF-16le';" + table + rows, leaf, "and {} lost"},
+        {"a table without rowids",
+         "CREATE TABLE preferences(key TEXT PRIMARY KEY, value) WITHOUT ROWID;" + rows, leaf,
+         "how many were lost cannot be told"},
+        {"a value whose chain of overflow pages leads back into itself",
+         table + rows +
+             "INSERT INTO preferences SELECT 'vorl.klong', group_concat(printf('%04d', i), '') "
+             "FROM (WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 999) "
+             "SELECT i FROM n);",
+         [](const auto& file) {
+             std::vector<int> chain;
+             for (const auto& [number, page] : PageMap(file).pages) {
+                 if (page.type == "overflow") chain.push_back(number);
+             }
+             const std::array<char, 4> first{0, 0, static_cast<char>(chain[0] >> 8),
+                                             static_cast<char>(chain[0] & 255)};
+             Overwrite(file, (chain[chain.size() - 2] - 1) * 1024, std::string(first.data(), 4));
+             return 1;
+         },
+         "and 1 lost", 301},
+    };
+    int made = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        const std::filesystem::path copy =
+            Made(fmt::format("shaped{}", ++made), "PRAGMA page_size = 1024;" + c.sql);
+        const int lost = c.damage(copy / "preferences.db");
+        const PreferenceValues values = PreferencesFile(copy).Load();
+        for (const auto& [key, value] : values) {
+            ASSERT_EQ(value, PreferenceValue{fmt::format("{:0100}", std::stoi(key.substr(6)))})
+                << key;
+        }
+        EXPECT_EQ(values.size(), c.held - lost);
+        EXPECT_THAT(Boxes(), ElementsAre(HasSubstr(fmt::format(fmt::runtime(c.told), lost))));
+    }
+}
+
 TEST_F(PreferencesDamageTest, DeletedKeysOnFreePagesDoNotComeBackWithADamagedSave) {
     // What is deleted stays on the pages that the file lists as free, unless the database wipes
     // them, as some builds of it do.
