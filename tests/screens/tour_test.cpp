@@ -54,9 +54,10 @@ constexpr const char* kFewestPixels = "366x854";
 constexpr std::array kLongWordsBesideShort{"french", "italian", "spanish"};
 /// Full screen on 1920x1080 draws letters at three or four screen pixels to the texel, so a title
 /// a little too long for its room drops to the size of the line under it. These languages' titles
-/// are the longest there, and French sets a blank before ! ? : ; where a line would break.
+/// are the longest there; French sets a blank before ! ? : ; where a line would break, and German
+/// a number before its unit.
 constexpr const char* kFullScreen = "608x1080";
-constexpr std::array kLongTitles{"french", "italian", "portuguese", "russian", "spanish"};
+constexpr std::array kLongTitles{"french", "german", "italian", "portuguese", "russian", "spanish"};
 
 /// Stops whose upper half is a picture.
 constexpr std::array kPaintedStops{"title", "stage-map"};
@@ -75,6 +76,8 @@ constexpr char32_t kFirstDetailedGlyph = 0x3040;
 constexpr float kLevel = 0.5f;
 /// In degrees.
 constexpr float kUpright = 0.01f;
+/// In letters: the unit that a number keeps on its line, as "s" or "h", is no longer.
+constexpr std::size_t kLongestUnit = 2;
 /// Rows of captions of this em and up take a second line before they shrink; small print, as a
 /// mask card's lines of features at their fixed pitch, keeps to one.
 constexpr float kLeastCaptionEm = 8;
@@ -264,18 +267,32 @@ std::vector<std::u32string> DrawnLines(const Text& text) {
 }
 
 /// Where a label breaks its lines as no line may: before a mark that closes what goes before it,
-/// after one that opens a quotation, or between a number and what follows it.
+/// after one that opens a quotation, or between a number and its unit, a word of one or two
+/// letters or a character that Chinese and Japanese count with.
 std::vector<std::string> LineBreakFaults(const Text& text, const std::string& description) {
     std::vector<std::string> faults;
     // Glyphs of a turned label do not step to the right.
     const float angle = text.object().worldPose().angle;
     if (std::min(angle, 360 - angle) > kUpright) return faults;
     const std::vector<std::u32string> lines = DrawnLines(text);
-    for (std::size_t i = 1; i < lines.size(); ++i) {
+    const std::u32string codes = DecodeUtf8(text.text());
+    // Where each line begins in the text, which has the blanks that the lines do not.
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        while (at < codes.size() && (codes[at] == U' ' || codes[at] == U'\n')) ++at;
+        const std::size_t begins = at;
+        for (std::size_t inked = 0; inked < lines[i].size(); ++at) {
+            inked += codes[at] != U' ' && codes[at] != U'\n' ? 1 : 0;
+        }
+        if (i == 0) continue;
         const char32_t last = lines[i - 1].back();
         const char32_t first = lines[i].front();
+        const std::size_t wordEnd = std::min(codes.find_first_of(U" \n", begins), codes.size());
+        // A word that follows the number without a blank, as a counter does, or a short one.
+        const bool joined = codes[begins - 1] != U' ' && codes[begins - 1] != U'\n';
+        const bool unit = joined || wordEnd - begins <= kLongestUnit;
         if (kNeverStartsALine.find(first) != std::u32string_view::npos || last == U'«' ||
-            (last >= U'0' && last <= U'9')) {
+            (last >= U'0' && last <= U'9' && unit)) {
             faults.push_back(fmt::format("{} breaks its line {} between {} and {}", description, i,
                                          EncodeUtf8({&last, 1}), EncodeUtf8({&first, 1})));
         }

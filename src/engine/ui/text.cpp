@@ -24,6 +24,8 @@ constexpr char32_t kLastIdeograph = 0x9fff;
 constexpr std::u32string_view kNeverStartsALine = U"ー々っゃゅょッャュョァィゥェォ";
 /// French sets a blank before these, where a line may not break.
 constexpr std::u32string_view kNeverAfterABlankBreak = U"!?:;»";
+/// In letters: a number keeps a word this short after it on its line.
+constexpr std::size_t kLongestUnit = 2;
 /// Ideographs and Hangul fill their whole em, so their lines need this many ems to stay apart.
 constexpr float kFullEmLineStep = 1.125f;
 /// Whose punctuation takes its own forms.
@@ -50,15 +52,26 @@ bool IsDigit(char32_t code) {
     return code >= U'0' && code <= U'9';
 }
 
+/// Whether the word that begins at `line[i]` is a unit, as "s" or "h" after a number: one or two
+/// letters long.
+bool IsUnit(Line line, std::size_t i) {
+    const std::size_t end = std::min(line.find(U' ', i), line.size());
+    return end > i && end - i <= kLongestUnit;
+}
+
 /// Whether a line may break before `line[i]`: at a blank, after a hyphen within a word, or before
 /// an ideograph; but never between a number and its unit, before a mark that French sets after a
 /// blank, nor after a mark that opens a quotation.
 bool MayBreakBefore(Line line, std::size_t i) {
-    if (i == 0 || IsDigit(line[i - 1]) || line[i - 1] == U'«') return false;
+    if (i == 0 || line[i - 1] == U'«') return false;
     const char32_t code = line[i];
     if (code == U' ') {
-        return i + 1 == line.size() || kNeverAfterABlankBreak.find(line[i + 1]) == Line::npos;
+        const bool last = i + 1 == line.size();
+        return last || (kNeverAfterABlankBreak.find(line[i + 1]) == Line::npos &&
+                        !(IsDigit(line[i - 1]) && IsUnit(line, i + 1)));
     }
+    // Chinese and Japanese count with a character after the number.
+    if (IsDigit(line[i - 1])) return false;
     if (line[i - 1] == U'-') {
         return i >= 2 && line[i - 2] != U' ' && !IsDigit(line[i - 2]) && !IsDigit(code);
     }

@@ -32,7 +32,7 @@ public:
     Alignment alignment() const { return style_.alignment; }
     void setAlignment(Alignment alignment);
     /// Longer lines break at blanks, after hyphens, or between ideographs, but never between a
-    /// number and what follows it, before ! ? : ; » or after «. 0 is no limit.
+    /// number and its unit, before ! ? : ; » or after «. 0 is no limit.
     void setWrapWidth(float width);
     /// How many lines the text takes where lines break at `width`, as it is drawn where neither its
     /// object nor anything above it is scaled.
