@@ -31,7 +31,7 @@ bool RestartIfAhead(const SavedStamp<Value>& stamp) {
             stamp.delays.empty()
                 ? 0
                 : std::max(RSettings::GetInt(stamp.delays, stamp.delayIndex.Get(), true), 0);
-        if (stamp.Get() - now <= delay) return false;
+        if (stamp.Get() <= now + delay) return false;
         stamp.Set(static_cast<decltype(stamp.Get())>(now + delay));
     }
     if (!stamp.count.key.empty()) stamp.count.Set(0);
