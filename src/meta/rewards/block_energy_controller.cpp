@@ -32,7 +32,7 @@ void BlockEnergyController::OnEnable() {
 
 void BlockEnergyController::OnFrame() {
     if (stock_.full()) return;
-    if (stock_.Tick()) UpdateContent();
+    if (stock_.ReadWait()) UpdateContent();
     ShowTime(stock_.nearestSecond());
 }
 

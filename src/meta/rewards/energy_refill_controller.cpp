@@ -72,7 +72,7 @@ void EnergyRefillController::OnEnable() {
 void EnergyRefillController::OnFrame() {
     Popup::OnFrame();
     if (stock_.full()) return;
-    if (stock_.Tick()) UpdateContent();
+    if (stock_.ReadWait()) UpdateContent();
     ShowTime(stock_.nearestSecond());
 }
 

@@ -4,20 +4,20 @@
 #include <cmath>
 
 #include "data/data_manager.h"
-#include "engine/core/time.h"
 
 namespace vorl {
 
-/// A reading of the player's energy, which a display counts down by itself until it reads again.
+/// A reading of the player's energy. A display reads the wait from the clock again each frame, so
+/// that it shows no more than is left however the clock has moved.
 struct EnergyStock {
     static EnergyStock Read() {
         return {dm().energyCount(), dm().energyMax(), dm().timeToNextEnergy()};
     }
 
     bool full() const { return count >= max; }
-    /// Takes this frame off the wait, and answers whether the next unit is due.
-    bool Tick() {
-        timeToNext -= Time::delta();
+    /// Answers whether the next unit is due.
+    bool ReadWait() {
+        timeToNext = dm().timeToNextEnergy();
         return timeToNext <= 0;
     }
     /// A fresh reading is cut to whole seconds; a running one is rounded, halves to even.
