@@ -458,7 +458,11 @@ void PreferencesFile::RemoveFiles() {
 void PreferencesFile::Write(const std::set<std::string>& keys, const PreferenceValues& values) {
     // Until a rebuild is whole, the damaged file is left as it is, and each commit tries again.
     if (unbuilt_) {
-        Rebuild(values);
+        const std::string aside = Rebuild(values);
+        Console::Write(
+            LogLevel::Warning,
+            fmt::format("{} has been rebuilt as the game saved. The old file was kept as {}",
+                        kFileName, aside));
         return;
     }
     Store(database_.get(), keys, values);

@@ -235,6 +235,7 @@ TEST_F(PreferencesDamageTest, ARebuildThatAFullDiskCannotHoldLeavesTheSaveAsItWa
         }
         store.Write({"coins"}, values);
     }
+    EXPECT_THAT(log, Contains(HasSubstr("has been rebuilt as the game saved")));
     log.clear();
     EXPECT_EQ(PreferencesFile(made).Load(), values);
     EXPECT_THAT(Boxes(), IsEmpty());
