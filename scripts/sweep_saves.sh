@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # sweep_saves.sh: damages a rich save in each way that a player's files go wrong (values of another
-# type or width, tables of another shape, keys stored twice or spelled otherwise, overwritten pages,
-# a damaged header, a cut file, journals and their sidecars, links), launches the game on each and
-# prints one table of what it kept. A good row that is lost or changed, a damage box whose counts of
+# type or width, tables of another shape or made by hand, keys stored twice or spelled otherwise,
+# overwritten pages, a damaged header, a cut file, journals and their sidecars, another program's
+# journal or file, layouts that the game never writes, links, and a full disk where a small file
+# system can be mounted), launches the game on each and prints one table of what it kept. A good row that is lost or changed, a damage box whose counts of
 # the keys kept and lost differ from what comparing every key with the undamaged save finds, or a
 # launch that fails without naming its cause, fails the sweep.
 # PLAYTEST names the program.
