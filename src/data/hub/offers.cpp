@@ -94,9 +94,10 @@ void Offers::DisableSpecialOffer(int offerType) {
 
 void Offers::EndOffer(const Offer& offer) {
     if (IsFinished(offer.start)) return;
-    // The clock has been moved back to before the start of one that was shown: it leaves the
-    // screens, and stays as it is.
-    if (SecondsSince(offer.start) >= 0) {
+    // One that the clock has been moved back before only leaves the screens, and so does the global
+    // offer at the end of its window, which a clock set back opens again.
+    const std::int64_t since = SecondsSince(offer.start);
+    if (since >= 0 && (offer.kind != kGlobalOffer || since < offer.length)) {
         Saved::kOfferState.Set(offer.start, kFinished);
         if (offer.kind == kLocalOffer) {
             expired_.reset();

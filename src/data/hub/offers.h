@@ -53,8 +53,8 @@ public:
     std::optional<Offer> RunningOffer();
     /// In whole seconds, from 0 to its length.
     static float TimeLeft(const Offer& offer);
-    /// Does nothing for one that has been ended. One that the clock has been moved back before is
-    /// only taken off the screens.
+    /// Does nothing for one that has been ended. One that the clock has been moved back before,
+    /// and the global one once its window is over, are only taken off the screens.
     void EndOffer(const Offer& offer);
 
 private:

@@ -104,5 +104,19 @@ TEST_F(OffersTest, TheGlobalOfferComesFirstAndIsEndedOnlyOnceItRuns) {
     EXPECT_EQ(dm().specialOfferAvailable(), Offers::kLocalOffer);
 }
 
+TEST_F(OffersTest, TheGlobalOfferThatAClockAheadEndedRunsAgainOnceTheClockIsSetRight) {
+    remote["SpecialOfferTimestamp"] = std::to_string(kStartUtc - 100);
+    const auto shown = dm().RunningOffer();
+    ASSERT_TRUE(shown);
+    utc += 365.0 * kDay;
+    EXPECT_EQ(Offers::TimeLeft(*shown), 0);
+    dm().EndOffer(*shown);
+    EXPECT_EQ(ended.count, 1);
+
+    utc -= 365.0 * kDay;
+    EXPECT_EQ(dm().specialOfferAvailable(), Offers::kGlobalOffer);
+    EXPECT_EQ(dm().specialOfferTimeRest(), kDay - 100);
+}
+
 }  // namespace
 }  // namespace vorl
