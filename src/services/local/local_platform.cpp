@@ -14,7 +14,7 @@ void LocalPlatform::RequestAdvertisingIdentifier(IdentifierCallback completion) 
 bool LocalPlatform::OpenUrl(const std::string& url) {
     const bool web = url.starts_with("https://") || url.starts_with("http://");
     if (!web || std::ranges::any_of(url, [](unsigned char c) { return c <= ' '; })) {
-        Console::Alert("Not a web address, so not opened: " + url);
+        Console::Refuse("Not a web address, so not opened: " + url);
         return false;
     }
     Device::current().openUrl(url);

@@ -306,6 +306,8 @@ TEST_F(StandIns, OnlyWebLinksAreOpened) {
         Services::current().platform->OpenUrl(url);
     }
     EXPECT_THAT(opened, ElementsAre("https://a.example"));
+    EXPECT_EQ(TimesLogged("Not a web address, so not opened: file:///etc/passwd"), 1);
+    EXPECT_THAT(errors, IsEmpty()) << "a refusal is a warning";
 }
 
 }  // namespace
