@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -200,6 +201,55 @@ struct Sheet {
 
 enum class Content { Words, Pairs };
 
+/// Lays out a specimen of a preset's block, the index of its word, its text and the top of its
+/// line, and returns the line's height.
+using AddSpecimen =
+    std::function<float(std::size_t block, std::size_t word, const std::string& text, Vec2 at)>;
+
+/// Each language's word for the key. The name's blocks stand in two columns, two in each. The
+/// tabs' words are wider, so their first block runs across the top, and the others stand in two
+/// columns under it.
+void LayWords(const char* key, const AddSpecimen& add) {
+    std::vector<std::string> words;
+    const std::span<const char* const> languages =
+        key == kWords[0] ? std::span<const char* const>(kLanguages) : kTabLanguages;
+    for (const char* language : languages) {
+        Localisation::SetLanguage(language);
+        words.push_back(Localisation::GetText(key));
+    }
+    Localisation::SetLanguage("en");
+    const bool across = key != kWords[0];
+    float acrossTop = 0;
+    std::array<float, 2> columnTop{};
+    for (std::size_t block = 0; block < kPresets.size(); ++block) {
+        const bool first = across && block == 0;
+        const std::size_t column = !across ? block / 2 : block == 1 ? 0 : 1;
+        float& lineTop = first ? acrossTop : columnTop[column];
+        const float x = first ? 0 : column == 0 ? -40 : 40;
+        for (std::size_t word = 0; word < words.size(); ++word) {
+            lineTop -= add(block, word, words[word], {x, lineTop});
+        }
+        lineTop -= 8;
+        if (first) columnTop = {acrossTop, acrossTop};
+    }
+}
+
+/// Two rows of syllables for each preset, the two of a pair side by side.
+void LayPairs(const AddSpecimen& add) {
+    constexpr std::size_t kPerRow = kTickedPairs.size() / 2;
+    float lineTop = 0;
+    for (std::size_t block = 0; block < kPresets.size(); ++block) {
+        const float step = Canvas::viewSize().x / (2 * kPerRow + 1);
+        for (std::size_t pair = 0; pair < kTickedPairs.size(); ++pair) {
+            const float x = step * (static_cast<float>(2 * (pair % kPerRow)) - kPerRow + 0.5f);
+            const auto [first, second] = kTickedPairs[pair];
+            add(block, 2 * pair, first, {x, lineTop});
+            const float height = add(block, 2 * pair + 1, second, {x + step, lineTop});
+            if (pair % kPerRow == kPerRow - 1) lineTop -= height;
+        }
+    }
+}
+
 /// For words, each preset is a block of lines, one for each language. For
 /// pairs, each preset has two rows of syllables, a pair beside each other.
 Sheet DrawSheet(const char* screenName, Content content, const char* key = kWords[0]) {
@@ -230,43 +280,9 @@ Sheet DrawSheet(const char* screenName, Content content, const char* key = kWord
         return height;
     };
     if (content == Content::Words) {
-        std::vector<std::string> words;
-        const std::span<const char* const> languages =
-            key == kWords[0] ? std::span<const char* const>(kLanguages) : kTabLanguages;
-        for (const char* language : languages) {
-            Localisation::SetLanguage(language);
-            words.push_back(Localisation::GetText(key));
-        }
-        Localisation::SetLanguage("en");
-        // The name's blocks stand in two columns, two in each. The tabs' words are wider, so their
-        // first block runs across the top, and the others stand in two columns under it.
-        const bool across = key != kWords[0];
-        float acrossTop = 0;
-        std::array<float, 2> columnTop{};
-        for (std::size_t block = 0; block < kPresets.size(); ++block) {
-            const bool first = across && block == 0;
-            const std::size_t column = !across ? block / 2 : block == 1 ? 0 : 1;
-            float& lineTop = first ? acrossTop : columnTop[column];
-            const float x = first ? 0 : column == 0 ? -40 : 40;
-            for (std::size_t word = 0; word < words.size(); ++word) {
-                lineTop -= add(block, word, words[word], {x, lineTop});
-            }
-            lineTop -= 8;
-            if (first) columnTop = {acrossTop, acrossTop};
-        }
+        LayWords(key, add);
     } else {
-        constexpr std::size_t kPerRow = kTickedPairs.size() / 2;
-        float lineTop = 0;
-        for (std::size_t block = 0; block < kPresets.size(); ++block) {
-            const float step = Canvas::viewSize().x / (2 * kPerRow + 1);
-            for (std::size_t pair = 0; pair < kTickedPairs.size(); ++pair) {
-                const float x = step * (static_cast<float>(2 * (pair % kPerRow)) - kPerRow + 0.5f);
-                const auto [first, second] = kTickedPairs[pair];
-                add(block, 2 * pair, first, {x, lineTop});
-                const float height = add(block, 2 * pair + 1, second, {x + step, lineTop});
-                if (pair % kPerRow == kPerRow - 1) lineTop -= height;
-            }
-        }
+        LayPairs(add);
     }
     game.RunFrames();
     const auto picture = Screenshot(game.engine().drawList());
