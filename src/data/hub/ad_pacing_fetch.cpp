@@ -30,7 +30,9 @@ void TakeFetchedDelay(RemoteConfig& config, int& delay) {
         const std::string text = config.GetString(RSettings::AdsInterstitialDelay);
         Log::Error("stringValue:" + text);
         const auto number = ParseWholeNumber<int>(text);
-        if (!number) {
+        if (text.empty()) {
+            // The service holds no delay of its own: the one the game has stands.
+        } else if (!number) {
             Console::Refuse("Configuration JsonDeserializationException : not a whole number");
         } else if (RSettings::Check(RSettings::AdsInterstitialDelay, fmt::to_string(*number)) !=
                    RSettings::Fit::Fits) {
