@@ -54,7 +54,17 @@ void TextFieldNew::SetParams(TextArgs args) {
 void TextFieldNew::setText(const std::string& text) {
     if (text == this->text()) return;
     textKey_.clear();
-    textComponent->setText(ToUpper(text));
+    ShowText(ToUpper(text));
+}
+
+void TextFieldNew::ShowText(std::string text) {
+    if (text == this->text()) return;
+    textComponent->setText(std::move(text));
+    // Where its lines break depends on its words, and its rectangle may keep its size with others.
+    if (maxLines > 1 && textComponent->object().activeInHierarchy()) {
+        textComponent->LayOutNow();
+        UpdateSize();
+    }
 }
 
 void TextFieldNew::setColor(Color color) {
@@ -79,7 +89,7 @@ void TextFieldNew::UpdateText() {
         return;
     }
     const std::string text = LocalisedText(textKey_, args_);
-    if (!text.empty()) textComponent->setText(ToUpper(text));
+    if (!text.empty()) ShowText(ToUpper(text));
 }
 
 void TextFieldNew::UpdateSize() {

@@ -81,6 +81,8 @@ private:
 
     void OnFrame() override;
 
+    /// Shows an upper-case text, breaking its lines anew.
+    void ShowText(std::string text);
     /// Breaks the text where `maxLines` allows it, or keeps it on one line.
     void BreakLines();
     /// The largest scale, up to 1, at which what it draws fits `maxWidth`.
