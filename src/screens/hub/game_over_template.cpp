@@ -146,9 +146,11 @@ void AddLevelBar(Hub& hub, SceneObject& top) {
                                      .position = {63, 0},
                                      .size = TextFontSize::SuperSmall,
                                      .color = theme::kDimText,
-                                     .maxWidth = 30,
+                                     .maxWidth = 32,
                                      .lines = 2});
-    // Where it takes two lines, they stand close, to keep clear of the buttons above.
+    // Room for "MAX 20" on one line at its size on the narrowest screens. A longer one, as
+    // Russian's, takes two lines, which stand close, to keep clear of the buttons above, so that
+    // the multiplier keeps its size.
     hub.lblMaxLevelValue->setLineSpacing(0);
     // The multiplier and the highest level read as one line.
     auto& line = block.Add<TextSizeGroup>();
