@@ -12,9 +12,11 @@ inline constexpr float kCardPitch = 97;
 inline constexpr float kCardHeight = 132;
 /// The width of a card's button and of its longest line.
 inline constexpr float kCardContentWidth = 86;
-inline constexpr float kCardButtonHeight = 20;
-/// From the card's lower edge to the centre of a button that stands at its foot.
-inline constexpr float kCardButtonY = 15;
+/// Room for two lines of a caption above the lip, as a long price takes.
+inline constexpr float kCardButtonHeight = 24;
+/// From the card's lower edge to the centre of a button that stands at its foot: a mask's features
+/// take what is left above it.
+inline constexpr float kCardButtonY = 14.5f;
 
 /// What the cards of all three tabs have in common.
 struct ShopCard {
