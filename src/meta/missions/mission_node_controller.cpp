@@ -13,7 +13,10 @@
 namespace vorl {
 namespace {
 
-constexpr Vec2 kRowSize{132, 42};
+/// Tall enough for three lines of a description above the icon and the bar.
+constexpr Vec2 kRowSize{132, 46};
+constexpr float kDescriptionY = 7;
+constexpr float kBarY = -12;
 constexpr Vec2 kBarSize{54, 10};
 constexpr Vec2 kClaimSize{40, 34};
 
@@ -51,16 +54,16 @@ void BuildMissionNode(SceneObject& root) {
     auto& row = root.Add<MissionNodeController>();
     AddPanel(root, "Card", "ui/frame", {0, 0}, kRowSize, theme::kDarkStone);
     row.lblDescription = AddLabel(root, "Description",
-                                  {.position = {-61, 8},
+                                  {.position = {-61, kDescriptionY},
                                    .size = TextFontSize::SuperSmall,
                                    .align = TextAligment::Left,
                                    .maxWidth = 81,
                                    .wrap = true});
-    row.imgIcon = AddImage(root, "Icon", kIcons[0].value, {-53, -10}, theme::kGold);
-    row.imgProgress = AddBar(root, "Bar", {-14, -10}, kBarSize, kWhite);
+    row.imgIcon = AddImage(root, "Icon", kIcons[0].value, {-53, kBarY}, theme::kGold);
+    row.imgProgress = AddBar(root, "Bar", {-14, kBarY}, kBarSize, kWhite);
     row.lblProgress = AddLabel(
         root, "Progress",
-        {.position = {-14, -10}, .size = TextFontSize::SuperSmall, .maxWidth = kBarSize.x - 2});
+        {.position = {-14, kBarY}, .size = TextFontSize::SuperSmall, .maxWidth = kBarSize.x - 2});
 
     row.btnClaimReward =
         AddButton(root, "BtnClaim",

@@ -8,8 +8,8 @@
 namespace vorl {
 namespace {
 
-constexpr float kFirstRowY = 34;
-constexpr float kRowStep = 44;
+constexpr float kFirstRowY = 37;
+constexpr float kRowStep = 48;
 constexpr float kSlideTime = 0.1f;
 
 /// On the claim button, beside its reward, which the hand must leave readable.
@@ -19,7 +19,7 @@ constexpr Vec2 kHandOnClose{0, -10};
 void BuildMissions(SceneObject& root) {
     auto& popup = root.Add<MissionsController>();
     const PopupFrame frame =
-        AddPopupFrame(popup, {.height = 172,
+        AddPopupFrame(popup, {.height = 182,
                               .titleKey = "str.missions.header",
                               .onClose = Bind(popup, &MissionsController::BtnClosePressed),
                               .maskAlpha = kOpenMaskAlpha});
