@@ -15,6 +15,9 @@ constexpr Vec2 kSignSize{112, 28};
 /// Its frame around a line of medium text and the icons beside it.
 constexpr float kLeastSignHeight = 18;
 constexpr float kSignMargin = 2;
+/// The icons stand near the sign's ends, and its name keeps the room of a blank from them.
+constexpr float kSignIconX = 46;
+constexpr float kSignNameWidth = 68;
 
 /// Fits its only child, the sign, to the wall: full height where there is room, lower on a short
 /// wall, and hidden where not even a low one fits.
@@ -47,13 +50,13 @@ void AddShopFront(SceneObject& page) {
     SceneObject& holder = AddLayer(wall.object(), "SignHolder");
     SceneObject& sign =
         AddPanel(holder, "Sign", "ui/frame", {0, 0}, kSignSize, theme::kGold).object();
-    AddImage(sign, "Mask", "ui/icon_mask", {-44, 0}, theme::kViolet);
-    AddImage(sign, "Shield", "ui/icon_shield", {44, 0}, theme::kTeal);
+    AddImage(sign, "Mask", "ui/icon_mask", {-kSignIconX, 0}, theme::kViolet);
+    AddImage(sign, "Shield", "ui/icon_shield", {kSignIconX, 0}, theme::kTeal);
     AddLabel(sign, "Name",
              {.key = "str.tab.shop",
               .size = TextFontSize::Medium,
               .color = theme::kGold,
-              .maxWidth = 72});
+              .maxWidth = kSignNameWidth});
     holder.Add<SignHolder>();
 }
 
