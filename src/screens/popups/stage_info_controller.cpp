@@ -42,7 +42,13 @@ void BuildStageInfo(SceneObject& root) {
     AddImage(bonus, "Icon", "ui/icon_dots", {kIconX, 0}, theme::kGold)
         .object()
         .setLocalScale({2, 2});
-    popup.lblBonusSpinDescription = AddDescription(bonus, "str.bonusDescription.1", 0);
+    // Its two lines, as the text breaks them, shrink before they take a third, which the card has
+    // no room for.
+    popup.lblBonusSpinDescription = AddLabel(bonus, "Description",
+                                             {.key = "str.bonusDescription.1",
+                                              .position = {kTextX, 0},
+                                              .maxWidth = kTextWidth,
+                                              .lines = 2});
 
     SceneObject& shields = AddCard(frame.left, "Shields", -35, 54);
     popup.imageShield =
