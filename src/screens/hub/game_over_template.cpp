@@ -99,11 +99,9 @@ void AddArcadePage(Hub& hub, SceneObject& page) {
         AddPanel(right, "Description", "ui/plate", {0, 54}, {148, 16}, kBlack.WithAlpha(0.7f))
             .object();
     plate.rect().setAnchor(kBelowPicture);
+    // One line, which shrinks where it is long: the plate has no room for two.
     AddLabel(plate, "Label",
-             {.key = "str.arcade.description",
-              .size = TextFontSize::SuperSmall,
-              .maxWidth = 144,
-              .wrap = true});
+             {.key = "str.arcade.description", .size = TextFontSize::SuperSmall, .maxWidth = 144});
     AddButton(left, "BtnPlayArcade",
               {.position = {0, 33},
                .size = {110, 24},
