@@ -11,7 +11,7 @@ constexpr float kCaptionY = -8;
 /// That of the narrowest canvas, which the bar may not fill.
 constexpr float kBarWidth = 160;
 /// Between a tab's edges and its caption's widest.
-constexpr float kCaptionMargin = 5;
+constexpr float kCaptionMargin = 6;
 
 /// Gives the caption the tab's width, which follows the bar's.
 class CaptionRoom : public Component {
@@ -27,6 +27,8 @@ public:
     }
 
 protected:
+    // The bar may have been resized while the tab was hidden, which it does not hear of.
+    void OnEnable() override { Fit(); }
     void OnRectResized() override { Fit(); }
 };
 
