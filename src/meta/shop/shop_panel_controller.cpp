@@ -62,11 +62,12 @@ void ShopPanelController::BtnSpecialOfferPressed() {
 void ShopPanelController::ShowBtnOffer(bool shown) {
     if (!btnSpecialOffer) return;
     btnSpecialOffer->setActive(shown);
-    tabs.front().button->object().parent()->rect().Stretch({0, 0},
-                                                           {shown ? kOfferSlotWidth : 0, 0});
+    tabs.front().button->object().parent()->rect().Stretch(
+        {0, 0}, {shown && offerInBar ? kOfferSlotWidth : 0, 0});
 }
 
-void AddShopPanel(SceneObject& owner, SceneObject& area, GameOverController* hub) {
+void AddShopPanel(SceneObject& owner, SceneObject& area, GameOverController* hub,
+                  SceneObject* offerPlace) {
     auto& panel = owner.Add<Panel>();
     SceneObject& row = AddBand(area, "Cards", kRowY, kCardHeight);
     SceneObject& bar = AddBand(area, "ShopBar", kShopPanelHeight - kBarHeight, kBarHeight);
@@ -86,12 +87,13 @@ void AddShopPanel(SceneObject& owner, SceneObject& area, GameOverController* hub
            AddPowerupsTab(row, hub));
     addTab(Panel::kCoins, "BtnCoins", "str.tab.coins", &Panel::BtnCoinsPressed, AddCoinsTab(row));
 
-    panel.btnSpecialOffer = AddButton(bar, "BtnSpecialOffer",
-                                      {.position = {-kOfferSlotWidth / 2, 0},
+    panel.offerInBar = !offerPlace;
+    panel.btnSpecialOffer = AddButton(offerPlace ? *offerPlace : bar, "BtnSpecialOffer",
+                                      {.position = {offerPlace ? 0 : -kOfferSlotWidth / 2, 0},
                                        .size = {kOfferButtonWidth, kBarHeight},
                                        .icon = "ui/icon_gift",
                                        .color = theme::kViolet,
-                                       .anchor = anchor::kRight,
+                                       .anchor = offerPlace ? anchor::kCenter : anchor::kRight,
                                        .onClick = Bind(panel, &Panel::BtnSpecialOfferPressed)})
                                 .object();
 }

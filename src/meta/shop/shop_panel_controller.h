@@ -22,8 +22,10 @@ public:
     };
 
     std::array<Tab, 3> tabs;
-    /// Optional. While it shows, the tab buttons narrow to make room for it.
+    /// Optional. While it shows at the end of the tab bar, the tab buttons narrow to make room for
+    /// it.
     Handle<SceneObject> btnSpecialOffer;
+    bool offerInBar = true;
 
     /// An index that names no tab closes all three.
     void ActivateTab(int tabIndex);
@@ -44,7 +46,9 @@ private:
 inline constexpr float kShopPanelHeight = 155;
 
 /// Puts the controller on `owner` and the panel along the lower edge of `area`. Only a panel that
-/// knows the hub can host the tutorial's shield lesson.
-void AddShopPanel(SceneObject& owner, SceneObject& area, GameOverController* hub = nullptr);
+/// knows the hub can host the tutorial's shield lesson. The special offer's button stands at the
+/// end of the tab bar, or at the middle of `offerPlace` where the bar is too narrow to share.
+void AddShopPanel(SceneObject& owner, SceneObject& area, GameOverController* hub = nullptr,
+                  SceneObject* offerPlace = nullptr);
 
 }  // namespace vorl
