@@ -14,7 +14,9 @@
 #include "engine/resources/font.h"
 #include "engine/resources/glyph_outline.h"
 #include "engine/resources/ink_grid.h"
+#include "engine/resources/outline_glyphs.h"
 #include "engine/resources/resources.h"
+#include "engine/resources/texture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "playtest/objects.h"
@@ -37,9 +39,16 @@ constexpr std::array kScreens{"366x854",  "432x1008",  "480x854",  "640x854",
 
 /// Drawn this large, a face shows every part and hole of its design; so large, labels draw it.
 constexpr int kLargeEm = 256;
-/// Glyphs of one script on a line may differ in weight by a pixel more than the face's own drawn
-/// at the same size do: a stroke's rounding.
-constexpr float kWeightSlack = 1;
+/// In pixels: the glyphs of a line are grown from the face's own weight by as much as each other,
+/// but for rounding: a stroke that a gap holds back, or the odd pixel of a growth.
+constexpr float kGrowthSlack = 0.75f;
+/// In shares of the weight of the letters drawn at the same em. Lines grow towards three quarters
+/// of it, as far as their glyphs all allow; the lightest that the tour finds are drawn at the
+/// face's own weight, as a glyph of them takes no growth: 기록 at 14 pixels to the em on 366x854,
+/// held back by 록, and 繼續 at 61 on 1215x2160, whose ideographs stack a dozen level strokes.
+constexpr float kThreeQuarters = 0.75f;
+constexpr float kLeastShareOfLetters = 0.4f;
+constexpr float kLeastIdeographShareOfLetters = 0.37f;
 
 constexpr std::string_view kJapanese = "japanese";
 constexpr std::u32string_view kJapanesePunctuation = U"、。";
@@ -57,8 +66,6 @@ Script ScriptOf(char32_t code) {
     if (code >= 0xac00 && code <= 0xd7a3) return Script::Hangul;
     return Script::Other;
 }
-
-constexpr std::array kScriptNames{"", "ideographs", "kana", "Hangul"};
 
 struct Shape {
     int parts = 0;
@@ -183,10 +190,44 @@ private:
     std::map<std::pair<char32_t, int>, InkGrid> plain_;
 };
 
+/// How wide the capitals' strokes are, on average, as a label draws them at that em.
+float LetterWeight(int em) {
+    static std::map<int, float> weights;
+    if (const auto found = weights.find(em); found != weights.end()) return found->second;
+    const Font& font = Resources::font();
+    int area = 0;
+    int edges = 0;
+    for (char32_t code = U'A'; code <= U'Z'; ++code) {
+        const Glyph::Drawn drawn = font.GetGlyph(code).DrawnAt(static_cast<float>(em));
+        const Glyph& design = *drawn.design;
+        const Texture& atlas = *font.texture;
+        const int columns = static_cast<int>(std::lround(design.uv.width * atlas.width()));
+        const int rows = static_cast<int>(std::lround(design.uv.height * atlas.height()));
+        const int left = static_cast<int>(std::lround(design.uv.x * atlas.width()));
+        const int top =
+            atlas.height() - rows - static_cast<int>(std::lround(design.uv.y * atlas.height()));
+        InkGrid ink(columns * drawn.scale, rows * drawn.scale);
+        for (int y = 0; y < ink.height(); ++y) {
+            for (int x = 0; x < ink.width(); ++x) {
+                if (atlas.pixel(left + x / drawn.scale, top + y / drawn.scale).a > 0) ink.Set(x, y);
+            }
+        }
+        for (int y = 0; y < ink.height(); ++y) {
+            for (int x = 0; x < ink.width(); ++x) {
+                if (!ink(x, y)) continue;
+                ++area;
+                edges += !ink(x - 1, y) + !ink(x + 1, y) + !ink(x, y - 1) + !ink(x, y + 1);
+            }
+        }
+    }
+    return weights[em] = 2.0f * static_cast<float>(area) / static_cast<float>(edges);
+}
+
 struct Weighed {
     char32_t code;
     float drawn;
     float plain;
+    float Growth() const { return drawn - plain; }
 };
 
 class LabelInkTest : public testing::TestWithParam<const char*> {
@@ -214,8 +255,14 @@ protected:
                 fmt::format("\"{}\" at {} pixels to the em", text->text(), em);
 
             Shape sum;
-            std::map<Script, std::vector<Weighed>> weights;
-            for (const DrawnGlyph& drawn : glyphs) {
+            std::vector<std::vector<Weighed>> lines(1);
+            for (std::size_t i = 0; i < glyphs.size(); ++i) {
+                const DrawnGlyph& drawn = glyphs[i];
+                // A glyph wholly below the one before it begins the next line.
+                if (i > 0 && drawn.bottom + drawn.ink.height() <= glyphs[i - 1].bottom &&
+                    !lines.back().empty()) {
+                    lines.emplace_back();
+                }
                 const Shape shape = ShapeOf(drawn.ink);
                 sum.parts += shape.parts;
                 sum.holes += shape.holes;
@@ -227,16 +274,15 @@ protected:
                     Report(fmt::format("{} in {} has {}, its face {}", Utf8(drawn.code), label,
                                        Describe(shape), Describe(large)));
                 }
-                const Script script = ScriptOf(drawn.code);
-                if (script != Script::Other) {
-                    weights[script].push_back(
+                if (ScriptOf(drawn.code) != Script::Other) {
+                    lines.back().push_back(
                         {drawn.code, StrokeWeight(drawn.ink), StrokeWeight(plain)});
                 }
             }
             const Shape whole = ShapeOf(LabelInk(glyphs));
             if (whole != sum) ReportTouching(glyphs, whole, sum, label);
             if (GetParam() == kJapanese) CheckPunctuation(glyphs, em, label);
-            for (const auto& [script, weighed] : weights) CheckWeights(script, weighed, label);
+            for (const std::vector<Weighed>& line : lines) WeighLine(line, em, label);
         }
     }
 
@@ -256,20 +302,51 @@ protected:
                            Describe(sum), touching));
     }
 
-    /// The glyphs of one script on a line differ in weight by no more than the face's own.
-    void CheckWeights(Script script, const std::vector<Weighed>& weighed,
-                      const std::string& label) {
-        const auto [lightest, heaviest] = std::ranges::minmax(weighed, {}, &Weighed::drawn);
-        const auto [plainLightest, plainHeaviest] =
-            std::ranges::minmax(weighed, {}, &Weighed::plain);
-        const float faceSpread = plainHeaviest.plain / plainLightest.plain;
-        if (heaviest.drawn > faceSpread * lightest.drawn + kWeightSlack) {
+    /// The glyphs of a line are of one weight, each grown from the face's own as much as the
+    /// others, and near the letters' weight where the line allows it.
+    void WeighLine(const std::vector<Weighed>& line, int em, const std::string& label) {
+        if (line.empty()) return;
+        const auto [least, most] = std::ranges::minmax(line, {}, &Weighed::Growth);
+        if (most.Growth() - least.Growth() > kGrowthSlack) {
             Report(
-                fmt::format("{} in {}: {} weighs {:.2f} and {} {:.2f}, where the face's "
-                            "own differ by {:.2f} times at most",
-                            kScriptNames[static_cast<int>(script)], label, Utf8(heaviest.code),
-                            heaviest.drawn, Utf8(lightest.code), lightest.drawn, faceSpread));
+                fmt::format("in {}, {} is grown from {:.2f} to {:.2f} and {} from {:.2f} to {:.2f}",
+                            label, Utf8(most.code), most.plain, most.drawn, Utf8(least.code),
+                            least.plain, least.drawn));
         }
+        float weight = 0;
+        bool ideographs = false;
+        std::string text;
+        for (const Weighed& glyph : line) {
+            weight += glyph.drawn / static_cast<float>(line.size());
+            ideographs = ideographs || ScriptOf(glyph.code) == Script::Ideographs;
+            text += Utf8(glyph.code);
+        }
+        const float share = weight / LetterWeight(em);
+        const float floor = ideographs ? kLeastIdeographShareOfLetters : kLeastShareOfLetters;
+        if (share < floor) {
+            Report(fmt::format("{} in {} is {:.2f} of the letters' weight", text, label, share));
+        }
+        std::string where = fmt::format("{} at {} pixels to the em on {}", text, em, screen_);
+        if (!figures_.seen.insert(where).second) return;
+        figures_.atThreeQuarters += share >= kThreeQuarters ? 1 : 0;
+        LineFigure& lightest = ideographs ? figures_.lightestWithIdeographs : figures_.lightest;
+        if (lightest.text.empty() || share < lightest.share) {
+            lightest = {share, std::move(where), HeldBackBy(line, em)};
+        }
+    }
+
+    /// The figures of the weights that the tour found, for the record.
+    void PrintFigures() const {
+        const auto print = [](const char* kind, const LineFigure& line) {
+            if (!line.text.empty()) {
+                fmt::print("lightest line {}: {:.2f} of the letters' weight, {}; {}\n", kind,
+                           line.share, line.text, line.heldBack);
+            }
+        };
+        fmt::print("{} lines of {}: {} at 3/4 of the letters' weight or more\n",
+                   figures_.seen.size(), GetParam(), figures_.atThreeQuarters);
+        print("of kana or Hangul", figures_.lightest);
+        print("with ideographs", figures_.lightestWithIdeographs);
     }
 
     /// Japanese full stops and commas stand at the bottom left of their cell, beside the glyph
@@ -304,6 +381,30 @@ protected:
     std::string screen_;
 
 private:
+    struct LineFigure {
+        float share = 0;
+        std::string text;
+        std::string heldBack;
+    };
+    struct Figures {
+        /// Each line at each size, once.
+        std::set<std::string> seen;
+        int atThreeQuarters = 0;
+        LineFigure lightest;
+        LineFigure lightestWithIdeographs;
+    };
+
+    /// Which glyph takes the least growth, and so holds the line to it.
+    static std::string HeldBackBy(const std::vector<Weighed>& line, int em) {
+        const Font& font = Resources::font();
+        const auto heaviest = [&](const Weighed& glyph) {
+            return OutlineGlyphs::Heaviest(font.GetGlyph(glyph.code), em);
+        };
+        const Weighed& holder = *std::ranges::min_element(line, {}, heaviest);
+        return fmt::format("{} grows by {} pixels at most", Utf8(holder.code), heaviest(holder));
+    }
+
+    Figures figures_;
     Faces faces_;
     std::set<std::string> reported_;
 };
@@ -316,6 +417,7 @@ TEST_P(LabelInkTest, EachGlyphKeepsItsFacesStrokesAndEachLineOneWeight) {
                      [&](Playtest&, const std::string&) { CheckLabels(); });
         }
     }
+    PrintFigures();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LabelInkTest, testing::ValuesIn(kLanguages),

@@ -59,15 +59,16 @@ constexpr char32_t kFirstIdeograph = 0x4e00;
 constexpr char32_t kLastIdeograph = 0x9fff;
 /// Where glyphs are drawn from their outlines, they start from the face's own weight, whose strokes
 /// are about a tenth of an em against the letters' 0.18, as its heavier weights join strokes in
-/// some glyphs and not in others. Kana then grow by two pixels at most and Hangul by one, so that a
-/// stroke that a gap holds back stays within a pixel of its neighbours: kana come to 0.57
-/// (ショップ at 122 pixels to the em) to 0.94 of the letters, Hangul to 0.55 (상점 at 37, where
-/// the letters are drawn at five pixels to the texel) to 0.77, both lowest where a pixel is the
-/// smallest share of the em.
-constexpr float kLeastWeightBesideLetters = 0.55f;
-/// Ideographs keep the face's own weight: a glyph with N level strokes above one another cannot
-/// have strokes of w em and gaps of g em where N * w + (N - 1) * g > 1, and 鷹 has about a dozen.
-/// 貓頭鷹 comes to 0.41 of the letters at 61 pixels to the em, and 0.43 to 0.64 at the others.
+/// some glyphs and not in others. A line's glyphs then all grow by as many pixels, the most that
+/// every one of them takes before gaps hold it back, so that the line keeps one weight: kana come
+/// to 0.53 (アーケード at 14 and 37 pixels to the em, on 366x854) to 1.0 of the letters, Hangul to
+/// 0.49 (상점 at 14, on 366x854, where a pixel is a large share of its strokes and 상 takes no
+/// growth whole) to 0.80.
+constexpr float kLeastWeightBesideLetters = 0.49f;
+/// Ideographs mostly keep the face's own weight: a glyph with N level strokes above one another
+/// cannot have strokes of w em and gaps of g em where N * w + (N - 1) * g > 1, and 鷹 has about a
+/// dozen. 貓頭鷹 comes to 0.41 of the letters at 61 pixels to the em, and 0.43 to 0.64 at the
+/// others.
 constexpr float kLeastIdeographWeightBesideLetters = 0.41f;
 
 bool IsIdeographic(const std::string& text) {

@@ -32,11 +32,9 @@ struct Glyph {
     /// For sizes on screen that outgrow its designs, the outline face's own; none for the drawn
     /// alphabets. Empty until `Resources::FillOutlines`, which drawing them calls.
     std::vector<GlyphOutline> outlines;
-    /// An ideograph, whose strokes are too close to grow bolder than its outlines.
+    /// An ideograph, whose strokes stand too close for its pixel designs' upright strokes to be
+    /// widened.
     bool dense = false;
-    /// A Hangul syllable, whose letters stand above and beside one another in its em, so that
-    /// gaps hold back more of its strokes as they grow.
-    bool stacked = false;
 
     /// The design, and the whole number of screen pixels to its texel, whose em comes nearest to
     /// `pixelsPerEm`, or to the em that the letters take where they outgrow it. Whole pixels keep

@@ -84,14 +84,16 @@ float GrownReach(int by, Vec2 out, float distance) {
     return behind + (ahead - behind) * facingAhead;
 }
 
-/// The mask's ink in a frame `kGrowthPastFrame` pixels taller above and below, to grow into.
-GlyphOutlineMask Framed(const GlyphOutlineMask& mask) {
+/// The mask's ink in a frame `kGrowthPastFrame` pixels taller above and below, and as many columns
+/// wider to either side as `room` gives, to grow into.
+GlyphOutlineMask Framed(const GlyphOutlineMask& mask, GrowthRoom room) {
     const int frame = kGrowthPastFrame;
-    GlyphOutlineMask framed{mask.left, mask.bottom - frame,
-                            InkGrid(mask.ink.width(), mask.ink.height() + 2 * frame)};
+    GlyphOutlineMask framed{
+        mask.left - room.left, mask.bottom - frame,
+        InkGrid(mask.ink.width() + room.left + room.right, mask.ink.height() + 2 * frame)};
     for (int y = 0; y < mask.ink.height(); ++y) {
         for (int x = 0; x < mask.ink.width(); ++x) {
-            if (mask.ink(x, y)) framed.ink.Set(x, y + frame);
+            if (mask.ink(x, y)) framed.ink.Set(x + room.left, y + frame);
         }
     }
     return framed;
@@ -137,13 +139,16 @@ struct Reached {
 };
 
 /// The clear pixels that strokes grown by `growth` pixels reach, nearest first, but for those kept
-/// clear and the columns at either edge, which keep only their own ink, as the next glyph may touch
-/// the frame.
+/// clear and the column at either edge where `room` gives none past it, which keeps only its own
+/// ink, as the next glyph may touch the frame.
 std::vector<Reached> PixelsReached(const InkGrid& own, const InkDistances& distances,
-                                   const std::vector<bool>& keepClear, int growth, int asked) {
+                                   const std::vector<bool>& keepClear, int growth, int asked,
+                                   GrowthRoom room) {
     std::vector<Reached> reached;
+    const int first = room.left > 0 ? 0 : 1;
+    const int end = own.width() - (room.right > 0 ? 0 : 1);
     for (int y = 0; y < own.height(); ++y) {
-        for (int x = 1; x + 1 < own.width(); ++x) {
+        for (int x = first; x < end; ++x) {
             if (own(x, y) || keepClear[static_cast<std::size_t>(y * own.width() + x)]) continue;
             const Vec2 out = distances.Away(x, y);
             const float distance = glm::length(out);
@@ -158,8 +163,9 @@ std::vector<Reached> PixelsReached(const InkGrid& own, const InkDistances& dista
 
 /// The strokes grown by `growth` pixels, as `Emboldened` grows them; past the first `asked`, only
 /// where no gap narrows below `leastGap`.
-GlyphOutlineMask GrownBy(const GlyphOutlineMask& mask, int growth, int leastGap, int asked) {
-    GlyphOutlineMask bold = Framed(mask);
+GlyphOutlineMask GrownBy(const GlyphOutlineMask& mask, int growth, int leastGap, int asked,
+                         GrowthRoom room) {
+    GlyphOutlineMask bold = Framed(mask, room);
     const InkGrid own = bold.ink;
     const InkDistances distances(own);
     const int pixelsAhead = (growth + 1) / 2;
@@ -170,7 +176,7 @@ GlyphOutlineMask GrownBy(const GlyphOutlineMask& mask, int growth, int leastGap,
     // joins no strokes, closes no gap and leaves no speck. Past the growth asked, it must also
     // leave no clear between ink, along its row or its column, narrower than `leastGap`, as in the
     // corners of a hole, which the middles of gaps do not reach.
-    for (const Reached& pixel : PixelsReached(own, distances, keepClear, growth, asked)) {
+    for (const Reached& pixel : PixelsReached(own, distances, keepClear, growth, asked, room)) {
         if (IsSimplePoint(bold.ink, pixel.x, pixel.y) &&
             (!pixel.pastAsked || KeepsGapsWide(bold.ink, pixel.x, pixel.y, leastGap))) {
             bold.ink.Set(pixel.x, pixel.y);
@@ -194,19 +200,34 @@ float StrokeWeight(const InkGrid& ink) {
     return edges > 0 ? 2.0f * static_cast<float>(area) / static_cast<float>(edges) : 0;
 }
 
-GlyphOutlineMask Emboldened(const GlyphOutlineMask& mask, float weight, int leastGap) {
+GlyphOutlineMask Emboldened(const GlyphOutlineMask& mask, float weight, int leastGap,
+                            GrowthRoom room) {
     const int growth = static_cast<int>(std::ceil(weight - StrokeWeight(mask.ink)));
     if (growth <= 0 || mask.ink.width() == 0) return mask;
     // Where gaps hold some strokes back, the glyph comes out lighter than the growth would make
     // it: the others grow on, by a pixel at a time, until it is as heavy as asked. Where a single
     // pixel is asked, a pixel is too large a share of a stroke, and more would blot the glyph.
-    GlyphOutlineMask bold = GrownBy(mask, growth, leastGap, growth);
+    GlyphOutlineMask bold = GrownBy(mask, growth, leastGap, growth, room);
     const int most = growth < 2 ? growth : growth + kMostGrowthToMakeUp;
     for (int by = growth + 1; by <= most; ++by) {
         if (StrokeWeight(bold.ink) >= weight) break;
-        bold = GrownBy(mask, by, leastGap, growth);
+        bold = GrownBy(mask, by, leastGap, growth, room);
     }
     return bold;
+}
+
+PixelFrame FrameAt(const GlyphOutline& outline, int pixelsPerEm) {
+    if (outline.empty() || pixelsPerEm <= 0) return {};
+    const auto scale = static_cast<float>(pixelsPerEm);
+    Vec2 low = outline.points.front() * scale;
+    Vec2 high = low;
+    for (const Vec2 point : outline.points) {
+        low = glm::min(low, point * scale);
+        high = glm::max(high, point * scale);
+    }
+    return {static_cast<int>(std::floor(low.x)), static_cast<int>(std::floor(low.y)),
+            static_cast<int>(std::ceil(high.x) - std::floor(low.x)),
+            static_cast<int>(std::ceil(high.y) - std::floor(low.y))};
 }
 
 GlyphOutlineMask DrawOutline(const GlyphOutline& outline, int pixelsPerEm) {
@@ -215,17 +236,10 @@ GlyphOutlineMask DrawOutline(const GlyphOutline& outline, int pixelsPerEm) {
     std::vector<Vec2> points;
     points.reserve(outline.points.size());
     for (const Vec2 point : outline.points) points.push_back(point * scale);
-    Vec2 low = points.front();
-    Vec2 high = low;
-    for (const Vec2 point : points) {
-        low = glm::min(low, point);
-        high = glm::max(high, point);
-    }
-    const int left = static_cast<int>(std::floor(low.x));
-    const int bottom = static_cast<int>(std::floor(low.y));
-    const int width = static_cast<int>(std::ceil(high.x) - std::floor(low.x));
-    const int height = static_cast<int>(std::ceil(high.y) - std::floor(low.y));
-    return {left, bottom, FillNonZero(points, outline.contourEnds, left, bottom, width, height)};
+    const PixelFrame frame = FrameAt(outline, pixelsPerEm);
+    return {frame.left, frame.bottom,
+            FillNonZero(points, outline.contourEnds, frame.left, frame.bottom, frame.width,
+                        frame.height)};
 }
 
 }  // namespace vorl

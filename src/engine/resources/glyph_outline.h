@@ -18,6 +18,18 @@ struct GlyphOutline {
     bool empty() const { return contourEnds.empty(); }
 };
 
+/// The grid of whole pixels that an outline is drawn on at a size: from the pen, on a pixel's
+/// corner, to its left and bottom edges, and its width and height.
+struct PixelFrame {
+    int left = 0;
+    int bottom = 0;
+    int width = 0;
+    int height = 0;
+};
+
+/// Empty for an empty outline.
+PixelFrame FrameAt(const GlyphOutline& outline, int pixelsPerEm);
+
 /// An outline drawn in two colours on a grid of whole pixels, with the pen at a pixel's corner.
 struct GlyphOutlineMask {
     /// Pixels from the pen to the left and bottom edges.
@@ -27,17 +39,29 @@ struct GlyphOutlineMask {
     InkGrid ink{0, 0};
 };
 
+/// A glyph drawn at one size with its strokes grown by each number of pixels that it takes whole,
+/// from none up: the face's own weight first.
+using GrownMasks = std::vector<GlyphOutlineMask>;
+
 GlyphOutlineMask DrawOutline(const GlyphOutline& outline, int pixelsPerEm);
 
 /// How wide strokes are on average, in pixels: as a long stroke has an edge on each side, twice the
 /// ink over the length of its edges.
 float StrokeWeight(const InkGrid& ink);
 
-/// The strokes grown on every side, within the mask's width but for its edge columns, and up to a
-/// pixel past its top and bottom, by as much as brings them to `weight`, but nowhere within half
-/// of `leastGap` pixels of the middle of a gap between strokes that face each other: gaps and
-/// holes narrow to that width at most. No strokes join, no hole closes and none opens. Where gaps
-/// hold some strokes back, the others grow a little more to make up for them.
-GlyphOutlineMask Emboldened(const GlyphOutlineMask& mask, float weight, int leastGap);
+/// Columns past a mask's left and right edges that its strokes may grow into.
+struct GrowthRoom {
+    int left = 0;
+    int right = 0;
+};
+
+/// The strokes grown on every side, within the mask's width and the columns of `room`, but for its
+/// edge column on a side that `room` gives no more, and up to a pixel past its top and bottom, by
+/// as much as brings them to `weight`, but nowhere within half of `leastGap` pixels of the middle
+/// of a gap between strokes that face each other: gaps and holes narrow to that width at most. No
+/// strokes join, no hole closes and none opens. Where gaps hold some strokes back, the others grow
+/// a little more to make up for them.
+GlyphOutlineMask Emboldened(const GlyphOutlineMask& mask, float weight, int leastGap,
+                            GrowthRoom room = {});
 
 }  // namespace vorl

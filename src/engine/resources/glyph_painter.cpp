@@ -35,7 +35,7 @@ void GlyphPainter::DrawAhead(const Glyph& glyph, int pixelsPerEm) {
     queued_.notify_one();
 }
 
-std::optional<GlyphOutlineMask> GlyphPainter::Take(const Glyph& glyph, int pixelsPerEm) {
+std::optional<GrownMasks> GlyphPainter::Take(const Glyph& glyph, int pixelsPerEm) {
     const Key key{&glyph, pixelsPerEm};
     std::unique_lock lock(mutex_);
     const auto found = entries_.find(key);
@@ -48,10 +48,10 @@ std::optional<GlyphOutlineMask> GlyphPainter::Take(const Glyph& glyph, int pixel
         return draw_(glyph, pixelsPerEm);
     }
     drawn_.wait(lock, [&] { return entry.state != State::Drawing; });
-    std::optional<GlyphOutlineMask> mask;
-    if (entry.state == State::Done) mask = std::move(entry.mask);
+    std::optional<GrownMasks> masks;
+    if (entry.state == State::Done) masks = std::move(entry.masks);
     entries_.erase(found);
-    return mask;
+    return masks;
 }
 
 void GlyphPainter::Serve() {
@@ -66,15 +66,15 @@ void GlyphPainter::Serve() {
         Entry& entry = found->second;
         entry.state = State::Drawing;
         lock.unlock();
-        std::optional<GlyphOutlineMask> mask;
+        std::optional<GrownMasks> masks;
         try {
-            mask = draw_(*key.first, key.second);
+            masks = draw_(*key.first, key.second);
         } catch (...) {
             // The caller's thread draws it again, and reports what goes wrong there.
         }
         lock.lock();
-        entry.state = mask ? State::Done : State::Failed;
-        if (mask) entry.mask = std::move(*mask);
+        entry.state = masks ? State::Done : State::Failed;
+        if (masks) entry.masks = std::move(*masks);
         drawn_.notify_all();
     }
 }

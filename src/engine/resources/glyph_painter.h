@@ -22,7 +22,7 @@ struct Glyph;
 /// shows depends on the threads' timing.
 class GlyphPainter {
 public:
-    using Draw = std::function<GlyphOutlineMask(const Glyph&, int pixelsPerEm)>;
+    using Draw = std::function<GrownMasks(const Glyph&, int pixelsPerEm)>;
 
     /// `draw` must be safe to call on several threads at once.
     explicit GlyphPainter(Draw draw);
@@ -34,14 +34,14 @@ public:
     void DrawAhead(const Glyph& glyph, int pixelsPerEm);
     /// The glyph as it was drawn ahead, which this then forgets: drawn here where no thread had
     /// begun it, or waited for where one has. Nothing where it was not queued.
-    std::optional<GlyphOutlineMask> Take(const Glyph& glyph, int pixelsPerEm);
+    std::optional<GrownMasks> Take(const Glyph& glyph, int pixelsPerEm);
 
 private:
     using Key = std::pair<const Glyph*, int>;
     enum class State { Queued, Drawing, Done, Failed };
     struct Entry {
         State state = State::Queued;
-        GlyphOutlineMask mask;
+        GrownMasks masks;
     };
 
     void Serve();

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <optional>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/per_game.h"
@@ -23,53 +25,63 @@ constexpr int kMostPages = 6;
 constexpr int kMargin = 1;
 constexpr Pixel kInk{255, 255, 255, 255};
 /// The drawn alphabets beside these glyphs have strokes of about this many of their texels on
-/// average (two upright, one level); kana and Hangul grow towards this share of theirs, so that a
-/// line that mixes them does not look patched.
+/// average (two upright, one level); the outlines' strokes grow towards this share of theirs, so
+/// that a line that mixes them does not look patched.
 constexpr float kLetterStrokeTexels = 1.47f;
 constexpr float kShareOfLetterStroke = 0.8f;
 /// The face's own strokes are about this share of the em wide, in every script.
 constexpr float kOwnStrokeEms = 0.1f;
-/// Kana grow by no more pixels than this, one on each side of a stroke, and Hangul, whose letters
-/// crowd its em, by one: where a gap holds a stroke back, it then stays within a pixel of its free
-/// neighbours, as rounding keeps them anyway, so that a line keeps one weight.
-constexpr int kMostGrowth = 2;
-constexpr int kMostStackedGrowth = 1;
-/// Gaps and holes are kept at least this share of the em wide, and this many pixels, where strokes
-/// grow, so that they stay open.
-constexpr float kLeastGapEms = 1.0f / 10;
+/// Gaps and holes are kept at least this share of the em wide, half the face's own strokes, and
+/// this many pixels, where strokes grow, so that strokes stay apart.
+constexpr float kLeastGapEms = kOwnStrokeEms / 2;
 constexpr int kLeastGap = 2;
+/// In pixels: a glyph takes a growth whole where gaps hold back no more of it than this, on
+/// average over its strokes.
+constexpr float kMostHeldBack = 0.6f;
 
-/// The glyph drawn from its outline at that size; the same on any thread.
-GlyphOutlineMask DrawMask(const Glyph& glyph, int pixelsPerEm) {
-    // The face's own weight, whose strokes and holes are the glyph's at this size, and which is as
-    // even from glyph to glyph as its designers made it. Its heavier weights join strokes in some
-    // glyphs and not in others, so that a line would mix them.
-    GlyphOutlineMask mask = DrawOutline(glyph.outlines.front(), pixelsPerEm);
+/// Where the glyph stands in its place: within it where there is room, and clear of the column
+/// before the next pen, as the drawn alphabets are, so that it touches no neighbour.
+int LeftInPlace(const Glyph& glyph, int pixelsPerEm, PixelFrame frame) {
+    const int step = static_cast<int>(std::lround(glyph.advance * static_cast<float>(pixelsPerEm)));
+    const int room = step - 1 - frame.width;
+    return room >= 0 ? std::clamp(frame.left, 0, room) : frame.left;
+}
+
+/// The glyph drawn from its outline at that size, at each growth that it takes whole; the same on
+/// any thread. It starts from the face's own weight, whose strokes and holes are the glyph's at
+/// this size, and which is as even from glyph to glyph as its designers made it: the face's
+/// heavier weights join strokes in some glyphs and not in others, so that a line would mix them.
+GrownMasks DrawGrown(const Glyph& glyph, int pixelsPerEm) {
+    GlyphOutlineMask plain = DrawOutline(glyph.outlines.front(), pixelsPerEm);
+    plain.left = LeftInPlace(glyph, pixelsPerEm, FrameAt(glyph.outlines.front(), pixelsPerEm));
+    // Strokes grow into the clear of the glyph's place, up to the column before the next pen.
+    const int step = static_cast<int>(std::lround(glyph.advance * static_cast<float>(pixelsPerEm)));
+    const GrowthRoom room{std::max(0, plain.left),
+                          std::max(0, step - 1 - plain.left - plain.ink.width())};
     const auto em = static_cast<float>(pixelsPerEm);
     const float letterStroke = kLetterStrokeTexels * static_cast<float>(Glyph{}.DrawnAt(em).scale);
-    const int growth = std::clamp(
-        static_cast<int>(std::ceil(kShareOfLetterStroke * letterStroke - kOwnStrokeEms * em)), 0,
-        glyph.stacked ? kMostStackedGrowth : kMostGrowth);
-    if (!glyph.dense && growth > 0) {
-        // Every glyph grows by as many pixels; only one that gaps hold back by a pixel or more has
-        // its free strokes make up for it.
-        constexpr float kBarely = 0.01f;
-        mask = Emboldened(mask, StrokeWeight(mask.ink) + static_cast<float>(growth - 1) + kBarely,
-                          std::max(kLeastGap, static_cast<int>(std::ceil(em * kLeastGapEms))));
+    const int wanted =
+        static_cast<int>(std::ceil(kShareOfLetterStroke * letterStroke - kOwnStrokeEms * em));
+    const int leastGap = std::max(kLeastGap, static_cast<int>(std::ceil(em * kLeastGapEms)));
+    const float own = StrokeWeight(plain.ink);
+    GrownMasks grown{plain};
+    for (int growth = 1; growth <= wanted; ++growth) {
+        const float weight = own + static_cast<float>(growth) - kMostHeldBack;
+        GlyphOutlineMask bold = Emboldened(plain, weight, leastGap, room);
+        if (StrokeWeight(bold.ink) < weight) break;
+        grown.push_back(std::move(bold));
     }
-    // Within its place, where there is room, and clear of the column before the next pen, as the
-    // drawn alphabets are, so that it touches no neighbour.
-    const int step = static_cast<int>(std::lround(glyph.advance * em));
-    const int room = step - 1 - mask.ink.width();
-    if (room >= 0) mask.left = std::clamp(mask.left, 0, room);
-    return mask;
+    return grown;
 }
 
 struct Pages {
     std::vector<std::unique_ptr<Texture>> textures;
     /// Pages that were begun again stay until the next time, as this frame's list may draw them.
     std::vector<std::unique_ptr<Texture>> retired;
-    std::map<std::pair<const Glyph*, int>, OutlineGlyphs::Drawn> drawn;
+    /// By glyph and size; kept until the pages are begun again.
+    std::map<std::pair<const Glyph*, int>, GrownMasks> grown;
+    /// By glyph, size and growth.
+    std::map<std::tuple<const Glyph*, int, int>, OutlineGlyphs::Drawn> drawn;
     /// Pixel fonts' designs by the screen pixels to their texel.
     std::map<std::pair<const Glyph*, int>, OutlineGlyphs::Drawn> widened;
     // Where the next glyph goes on the last page: shelves from the top down.
@@ -104,6 +116,7 @@ struct Pages {
     void BeginAgain() {
         retired = std::move(textures);
         textures.clear();
+        grown.clear();
         drawn.clear();
         widened.clear();
     }
@@ -135,27 +148,50 @@ struct Pages {
     }
 
     /// Last, so that its threads stop before anything else goes.
-    GlyphPainter painter{DrawMask};
+    GlyphPainter painter{DrawGrown};
 };
+
+/// The glyph at each growth that it takes, drawn ahead or drawn now.
+const GrownMasks& Grown(Pages& pages, const Glyph& glyph, int pixelsPerEm) {
+    const auto key = std::pair(&glyph, pixelsPerEm);
+    if (const auto found = pages.grown.find(key); found != pages.grown.end()) return found->second;
+    Resources::FillOutlines();
+    std::optional<GrownMasks> ahead = pages.painter.Take(glyph, pixelsPerEm);
+    return pages.grown.emplace(key, ahead ? std::move(*ahead) : DrawGrown(glyph, pixelsPerEm))
+        .first->second;
+}
 
 }  // namespace
 
-const OutlineGlyphs::Drawn& OutlineGlyphs::Get(const Glyph& glyph, int pixelsPerEm) {
+const OutlineGlyphs::Drawn& OutlineGlyphs::Get(const Glyph& glyph, int pixelsPerEm, int growth) {
     Pages& pages = PerGame<Pages>();
-    if (const auto found = pages.drawn.find({&glyph, pixelsPerEm}); found != pages.drawn.end()) {
+    growth = std::clamp(growth, 0, Heaviest(glyph, pixelsPerEm));
+    if (const auto found = pages.drawn.find({&glyph, pixelsPerEm, growth});
+        found != pages.drawn.end()) {
         return found->second;
     }
-    Resources::FillOutlines();
-    std::optional<GlyphOutlineMask> ahead = pages.painter.Take(glyph, pixelsPerEm);
-    const GlyphOutlineMask mask = ahead ? std::move(*ahead) : DrawMask(glyph, pixelsPerEm);
+    // A copy, as storing it may begin the pages again, which forgets what was grown.
+    const GlyphOutlineMask mask = Grown(pages, glyph, pixelsPerEm)[growth];
     Drawn drawn{.left = mask.left, .bottom = mask.bottom};
     pages.Store(mask.ink, drawn);
-    return pages.drawn.emplace(std::pair(&glyph, pixelsPerEm), drawn).first->second;
+    return pages.drawn.emplace(std::tuple(&glyph, pixelsPerEm, growth), drawn).first->second;
+}
+
+int OutlineGlyphs::Heaviest(const Glyph& glyph, int pixelsPerEm) {
+    return static_cast<int>(Grown(PerGame<Pages>(), glyph, pixelsPerEm).size()) - 1;
+}
+
+int OutlineGlyphs::Step(const Glyph& glyph, int pixelsPerEm) {
+    Resources::FillOutlines();
+    const PixelFrame frame = FrameAt(glyph.outlines.front(), pixelsPerEm);
+    const int step = static_cast<int>(std::lround(glyph.advance * static_cast<float>(pixelsPerEm)));
+    if (frame.width == 0 || frame.height == 0) return step;
+    return std::max(step, LeftInPlace(glyph, pixelsPerEm, frame) + frame.width + 1);
 }
 
 void OutlineGlyphs::DrawAhead(const Glyph& glyph, int pixelsPerEm) {
     Pages& pages = PerGame<Pages>();
-    if (pages.drawn.contains({&glyph, pixelsPerEm})) return;
+    if (pages.grown.contains({&glyph, pixelsPerEm})) return;
     // Its threads read the outlines, which are filled here first.
     Resources::FillOutlines();
     pages.painter.DrawAhead(glyph, pixelsPerEm);

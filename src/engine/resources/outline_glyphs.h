@@ -23,8 +23,17 @@ public:
         bool blank() const { return width == 0 || height == 0; }
     };
 
+    /// The glyph with its strokes grown by `growth` pixels, or by `Heaviest` where that is less.
     /// `glyph` must have an outline and outlive the game.
-    static const Drawn& Get(const Glyph& glyph, int pixelsPerEm);
+    static const Drawn& Get(const Glyph& glyph, int pixelsPerEm, int growth);
+    /// By how many pixels the glyph's strokes grow at that size: as many as bring them near the
+    /// weight of the drawn alphabets beside them, or fewer, the most by which they all grow before
+    /// gaps hold some of them back. A line draws its glyphs grown by the least of theirs, so that
+    /// it keeps one weight.
+    static int Heaviest(const Glyph& glyph, int pixelsPerEm);
+    /// Screen pixels from the glyph's pen to the next, at any growth: past a clear column after its
+    /// ink, as the drawn alphabets' designs leave one, so that no two glyphs touch.
+    static int Step(const Glyph& glyph, int pixelsPerEm);
     /// Begins to draw the glyph at that size on a painting thread, so that `Get` later finds it
     /// drawn, or waits only for what is left of it.
     static void DrawAhead(const Glyph& glyph, int pixelsPerEm);

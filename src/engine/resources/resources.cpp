@@ -20,10 +20,6 @@ bool IsIdeograph(char32_t code) {
     return (code >= 0x3400 && code < 0xa000) || (code >= 0xf900 && code < 0xfb00);
 }
 
-bool IsHangulSyllable(char32_t code) {
-    return code >= 0xac00 && code <= 0xd7a3;
-}
-
 /// Without a readable atlas the game still has its white pixel.
 BakedAtlas LoadAtlas() {
     try {
@@ -65,7 +61,6 @@ struct Atlas {
             if (const auto glyph = font.glyphs.find(outline.code); glyph != font.glyphs.end()) {
                 glyph->second.outlines.emplace_back();
                 glyph->second.dense = IsIdeograph(outline.code);
-                glyph->second.stacked = IsHangulSyllable(outline.code);
             }
         }
         outlines = std::move(baked.outlines);

@@ -1,6 +1,7 @@
 #include "engine/ui/text.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <string_view>
 
@@ -88,15 +89,15 @@ bool DrawsOutline(const Glyph& glyph, float pixelsPerEm) {
     return !glyph.outlines.empty() && pixelsPerEm <= kLargestOutlineEm;
 }
 
+/// The whole pixels to the em at which glyphs are drawn from their outlines.
+int OutlineEm(float pixelsPerEm) {
+    return std::max(1, static_cast<int>(std::lround(pixelsPerEm)));
+}
+
 /// Screen pixels from a glyph's pen to the next, as it is drawn upright: past a clear column after
 /// its ink, as the drawn alphabets' designs leave one, so that no two glyphs touch.
 int DrawnStep(const Glyph& glyph, float pixelsPerEm) {
-    if (DrawsOutline(glyph, pixelsPerEm)) {
-        const int size = std::max(1, static_cast<int>(std::lround(pixelsPerEm)));
-        const OutlineGlyphs::Drawn& drawn = OutlineGlyphs::Get(glyph, size);
-        const int step = static_cast<int>(std::lround(glyph.advance * static_cast<float>(size)));
-        return drawn.blank() ? step : std::max(step, drawn.left + drawn.width + 1);
-    }
+    if (DrawsOutline(glyph, pixelsPerEm)) return OutlineGlyphs::Step(glyph, OutlineEm(pixelsPerEm));
     const Glyph::Drawn drawn = glyph.DrawnAt(pixelsPerEm);
     return static_cast<int>(std::round(drawn.design->advance * drawn.design->texelsPerEm)) *
            drawn.scale;
@@ -155,13 +156,13 @@ struct Piece {
     int step = 0;
 };
 
-/// From its outline, or from the design that comes nearest to the em; a bitmap glyph keeps the
-/// middle of the capitals where the em has it.
-Piece DrawnPiece(const Font& font, const Glyph& glyph, float pixelsPerEm) {
+/// From its outline, with its strokes grown by `growth` pixels, or from the design that comes
+/// nearest to the em; a bitmap glyph keeps the middle of the capitals where the em has it.
+Piece DrawnPiece(const Font& font, const Glyph& glyph, float pixelsPerEm, int growth) {
     const int step = DrawnStep(glyph, pixelsPerEm);
     if (DrawsOutline(glyph, pixelsPerEm)) {
-        const int size = std::max(1, static_cast<int>(std::lround(pixelsPerEm)));
-        const OutlineGlyphs::Drawn& drawn = OutlineGlyphs::Get(glyph, size);
+        const OutlineGlyphs::Drawn& drawn =
+            OutlineGlyphs::Get(glyph, OutlineEm(pixelsPerEm), growth);
         return {drawn.blank() ? nullptr : drawn.texture, drawn.uv,
                 Rect{static_cast<float>(drawn.left), static_cast<float>(drawn.bottom),
                      static_cast<float>(drawn.width), static_cast<float>(drawn.height)},
@@ -232,8 +233,7 @@ void QueueAhead(float pixelsPerUnit) {
         for (const float em : ahead.ems) {
             const float pixelsPerEm = em * pixelsPerUnit;
             if (pixelsPerEm > kLargestOutlineEm) continue;
-            OutlineGlyphs::DrawAhead(found->second,
-                                     std::max(1, static_cast<int>(std::lround(pixelsPerEm))));
+            OutlineGlyphs::DrawAhead(found->second, OutlineEm(pixelsPerEm));
         }
     }
 }
@@ -318,6 +318,17 @@ void Text::LayOutNow() {
     object().rect().setSizeDelta(Vec2(width, firstToLast + font.lineHeight) * em);
 }
 
+int Text::LineGrowth(std::span<const PlacedGlyph> line, float pixelsPerEm) {
+    int growth = INT_MAX;
+    for (const PlacedGlyph& placed : line) {
+        if (DrawsOutline(*placed.glyph, pixelsPerEm)) {
+            growth =
+                std::min(growth, OutlineGlyphs::Heaviest(*placed.glyph, OutlineEm(pixelsPerEm)));
+        }
+    }
+    return growth == INT_MAX ? 0 : growth;
+}
+
 float Text::OwnPixelsPerEm() const {
     return style_.fontSize * std::abs(object().localScale().y) * CanvasPixelsPerUnit();
 }
@@ -364,10 +375,12 @@ void Text::Draw(DrawList& list) const {
     std::vector<Piece> pieces;
     for (std::size_t first = 0; first < glyphs_.size();) {
         std::size_t end = first;
+        while (end < glyphs_.size() && glyphs_[end].line == glyphs_[first].line) ++end;
+        const int growth = LineGrowth(std::span(glyphs_).subspan(first, end - first), pixelsPerEm);
         pieces.clear();
         float width = 0;
-        for (; end < glyphs_.size() && glyphs_[end].line == glyphs_[first].line; ++end) {
-            pieces.push_back(DrawnPiece(font, *glyphs_[end].glyph, pixelsPerEm));
+        for (std::size_t i = first; i < end; ++i) {
+            pieces.push_back(DrawnPiece(font, *glyphs_[i].glyph, pixelsPerEm, growth));
             width += static_cast<float>(pieces.back().step);
         }
         // A line keeps the side of its place that it is aligned to, or its middle.

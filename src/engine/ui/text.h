@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,6 +74,9 @@ private:
     /// what it draws.
     void OnLateFrame() override;
     float OwnPixelsPerEm() const;
+    /// By how many pixels the strokes of a line's glyphs that are drawn from their outlines grow:
+    /// the most by which every one of them grows whole, so that the line keeps one weight.
+    static int LineGrowth(std::span<const PlacedGlyph> line, float pixelsPerEm);
 
     std::string text_;
     Style style_;

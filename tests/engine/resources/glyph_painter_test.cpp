@@ -18,11 +18,11 @@ struct CountingDraw {
     std::map<std::pair<const Glyph*, int>, int> draws;
     std::atomic<bool> failing = false;
 
-    GlyphOutlineMask operator()(const Glyph& glyph, int pixelsPerEm) {
+    GrownMasks operator()(const Glyph& glyph, int pixelsPerEm) {
         if (failing) throw std::runtime_error("out of memory");
         const std::scoped_lock lock(mutex);
         ++draws[{&glyph, pixelsPerEm}];
-        return {.left = 1, .bottom = -2, .ink = InkGrid(pixelsPerEm, 3)};
+        return {{.left = 1, .bottom = -2, .ink = InkGrid(pixelsPerEm, 3)}};
     }
 };
 
@@ -40,10 +40,11 @@ TEST(GlyphPainter, GivesEachGlyphDrawnOnceWhereverItWasDrawnAndForgetsIt) {
         // Taken before, while or after a thread draws it, each is the same.
         for (const Glyph& glyph : glyphs) {
             for (const int size : {41, 30}) {
-                const auto mask = painter.Take(glyph, size);
-                ASSERT_TRUE(mask);
-                EXPECT_EQ(mask->ink.width(), size);
-                EXPECT_EQ(mask->left, 1);
+                const auto masks = painter.Take(glyph, size);
+                ASSERT_TRUE(masks);
+                ASSERT_EQ(masks->size(), 1u);
+                EXPECT_EQ(masks->front().ink.width(), size);
+                EXPECT_EQ(masks->front().left, 1);
                 EXPECT_FALSE(painter.Take(glyph, size)) << "taken twice";
             }
         }
