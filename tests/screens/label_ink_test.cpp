@@ -1,7 +1,8 @@
 // The ink of every Chinese, Japanese and Korean label that the tour reaches, on every screen that
-// the label tests draw, held against the faces that they come from: no glyph
-// joins or loses a stroke, closes or opens a hole, or touches its neighbour, the glyphs of one
-// script on a line are of one weight, and Japanese punctuation sits at the bottom left of its cell.
+// the label tests draw, held against the faces that they come from: no glyph joins or loses a
+// stroke, closes or opens a hole, or touches its neighbour, a letter beside it stands clear, the
+// glyphs of a line are of one weight, near the letters' where the line allows it, and Japanese
+// punctuation sits at the bottom left of its cell.
 
 #include <map>
 #include <set>
@@ -282,6 +283,7 @@ protected:
             const Shape whole = ShapeOf(LabelInk(glyphs));
             if (whole != sum) ReportTouching(glyphs, whole, sum, label);
             if (GetParam() == kJapanese) CheckPunctuation(glyphs, em, label);
+            CheckClearOfLetters(glyphs, em, label);
             for (const std::vector<Weighed>& line : lines) WeighLine(line, em, label);
         }
     }
@@ -347,6 +349,34 @@ protected:
                    figures_.seen.size(), GetParam(), figures_.atThreeQuarters);
         print("of kana or Hangul", figures_.lightest);
         print("with ideographs", figures_.lightestWithIdeographs);
+    }
+
+    /// Between a glyph of these scripts and a letter or digit beside it on its line lies at least
+    /// as wide a clear as the letters leave after themselves: a texel of theirs.
+    void CheckClearOfLetters(const std::vector<DrawnGlyph>& glyphs, int em,
+                             const std::string& label) {
+        const Font& font = Resources::font();
+        const auto isLetter = [&](char32_t code) {
+            return ScriptOf(code) == Script::Other && font.GetGlyph(code).outlines.empty();
+        };
+        for (std::size_t i = 0; i + 1 < glyphs.size(); ++i) {
+            const DrawnGlyph& left = glyphs[i];
+            const DrawnGlyph& right = glyphs[i + 1];
+            const bool oneLine = right.bottom + right.ink.height() > left.bottom &&
+                                 left.bottom + left.ink.height() > right.bottom;
+            const bool mixed = (ScriptOf(left.code) != Script::Other && isLetter(right.code)) ||
+                               (isLetter(left.code) && ScriptOf(right.code) != Script::Other);
+            if (!oneLine || !mixed) continue;
+            const int gap = right.left - (left.left + left.ink.width());
+            const char32_t letter = isLetter(left.code) ? left.code : right.code;
+            const int texel = font.GetGlyph(letter).DrawnAt(static_cast<float>(em)).scale;
+            if (gap < texel) {
+                Report(
+                    fmt::format("{} and {} in {} stand {} pixels apart, where the letters' "
+                                "texel is {}",
+                                Utf8(left.code), Utf8(right.code), label, gap, texel));
+            }
+        }
     }
 
     /// Japanese full stops and commas stand at the bottom left of their cell, beside the glyph

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
+#include <memory>
 #include <numbers>
 #include <vector>
 
@@ -161,30 +163,6 @@ std::vector<Reached> PixelsReached(const InkGrid& own, const InkDistances& dista
     return reached;
 }
 
-/// The strokes grown by `growth` pixels, as `Emboldened` grows them; past the first `asked`, only
-/// where no gap narrows below `leastGap`.
-GlyphOutlineMask GrownBy(const GlyphOutlineMask& mask, int growth, int leastGap, int asked,
-                         GrowthRoom room) {
-    GlyphOutlineMask bold = Framed(mask, room);
-    const InkGrid own = bold.ink;
-    const InkDistances distances(own);
-    const int pixelsAhead = (growth + 1) / 2;
-    const float ahead = static_cast<float>(pixelsAhead) + 0.5f;
-    const float reach = ahead + static_cast<float>(leastGap) / 2 + 1;
-    const std::vector<bool> keepClear = KeptClear(own, distances, reach, leastGap);
-    // From the strokes outwards, a pixel is inked only where it is a simple point, so that it
-    // joins no strokes, closes no gap and leaves no speck. Past the growth asked, it must also
-    // leave no clear between ink, along its row or its column, narrower than `leastGap`, as in the
-    // corners of a hole, which the middles of gaps do not reach.
-    for (const Reached& pixel : PixelsReached(own, distances, keepClear, growth, asked, room)) {
-        if (IsSimplePoint(bold.ink, pixel.x, pixel.y) &&
-            (!pixel.pastAsked || KeepsGapsWide(bold.ink, pixel.x, pixel.y, leastGap))) {
-            bold.ink.Set(pixel.x, pixel.y);
-        }
-    }
-    return bold;
-}
-
 }  // namespace
 
 float StrokeWeight(const InkGrid& ink) {
@@ -200,20 +178,79 @@ float StrokeWeight(const InkGrid& ink) {
     return edges > 0 ? 2.0f * static_cast<float>(area) / static_cast<float>(edges) : 0;
 }
 
-GlyphOutlineMask Emboldened(const GlyphOutlineMask& mask, float weight, int leastGap,
-                            GrowthRoom room) {
-    const int growth = static_cast<int>(std::ceil(weight - StrokeWeight(mask.ink)));
-    if (growth <= 0 || mask.ink.width() == 0) return mask;
+struct StrokeGrowth::Ready {
+    Ready(const GlyphOutlineMask& given, int gap, GrowthRoom free)
+        : mask(given),
+          framed(Framed(given, free)),
+          distances(framed.ink),
+          ownWeight(StrokeWeight(given.ink)),
+          leastGap(gap),
+          room(free) {}
+
+    /// What growth keeps clear, for strokes that grow this many pixels ahead.
+    const std::vector<bool>& KeptClearAhead(int pixelsAhead) {
+        const auto [found, added] = keptClear.try_emplace(pixelsAhead);
+        if (added) {
+            const float ahead = static_cast<float>(pixelsAhead) + 0.5f;
+            const float reach = ahead + static_cast<float>(leastGap) / 2 + 1;
+            found->second = KeptClear(framed.ink, distances, reach, leastGap);
+        }
+        return found->second;
+    }
+
+    /// The strokes grown by `growth` pixels; past the first `asked`, only where no gap narrows
+    /// below `leastGap`.
+    GlyphOutlineMask GrownBy(int growth, int asked) {
+        GlyphOutlineMask bold = framed;
+        const std::vector<bool>& keepClear = KeptClearAhead((growth + 1) / 2);
+        // From the strokes outwards, a pixel is inked only where it is a simple point, so that it
+        // joins no strokes, closes no gap and leaves no speck. Past the growth asked, it must also
+        // leave no clear between ink, along its row or its column, narrower than `leastGap`, as in
+        // the corners of a hole, which the middles of gaps do not reach.
+        for (const Reached& pixel :
+             PixelsReached(framed.ink, distances, keepClear, growth, asked, room)) {
+            if (IsSimplePoint(bold.ink, pixel.x, pixel.y) &&
+                (!pixel.pastAsked || KeepsGapsWide(bold.ink, pixel.x, pixel.y, leastGap))) {
+                bold.ink.Set(pixel.x, pixel.y);
+            }
+        }
+        return bold;
+    }
+
+    const GlyphOutlineMask mask;
+    const GlyphOutlineMask framed;
+    const InkDistances distances;
+    const float ownWeight;
+    const int leastGap;
+    const GrowthRoom room;
+    /// By the pixels that strokes grow ahead.
+    std::map<int, std::vector<bool>> keptClear;
+};
+
+StrokeGrowth::StrokeGrowth(const GlyphOutlineMask& mask, int leastGap, GrowthRoom room)
+    : ready_(std::make_unique<Ready>(mask, leastGap, room)) {}
+
+StrokeGrowth::~StrokeGrowth() = default;
+
+GlyphOutlineMask StrokeGrowth::Emboldened(float weight) const {
+    Ready& ready = *ready_;
+    const int growth = static_cast<int>(std::ceil(weight - ready.ownWeight));
+    if (growth <= 0 || ready.mask.ink.width() == 0) return ready.mask;
     // Where gaps hold some strokes back, the glyph comes out lighter than the growth would make
     // it: the others grow on, by a pixel at a time, until it is as heavy as asked. Where a single
     // pixel is asked, a pixel is too large a share of a stroke, and more would blot the glyph.
-    GlyphOutlineMask bold = GrownBy(mask, growth, leastGap, growth, room);
+    GlyphOutlineMask bold = ready.GrownBy(growth, growth);
     const int most = growth < 2 ? growth : growth + kMostGrowthToMakeUp;
     for (int by = growth + 1; by <= most; ++by) {
         if (StrokeWeight(bold.ink) >= weight) break;
-        bold = GrownBy(mask, by, leastGap, growth, room);
+        bold = ready.GrownBy(by, growth);
     }
     return bold;
+}
+
+GlyphOutlineMask Emboldened(const GlyphOutlineMask& mask, float weight, int leastGap,
+                            GrowthRoom room) {
+    return StrokeGrowth(mask, leastGap, room).Emboldened(weight);
 }
 
 PixelFrame FrameAt(const GlyphOutline& outline, int pixelsPerEm) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -63,5 +64,22 @@ struct GrowthRoom {
 /// a little more to make up for them.
 GlyphOutlineMask Emboldened(const GlyphOutlineMask& mask, float weight, int leastGap,
                             GrowthRoom room = {});
+
+/// A mask made ready to grow its strokes as `Emboldened` grows them, to one weight after another:
+/// what does not hang on the weight is worked out once.
+class StrokeGrowth {
+public:
+    StrokeGrowth(const GlyphOutlineMask& mask, int leastGap, GrowthRoom room = {});
+    ~StrokeGrowth();
+    StrokeGrowth(const StrokeGrowth&) = delete;
+    StrokeGrowth& operator=(const StrokeGrowth&) = delete;
+
+    /// Not to be called on two threads at once.
+    GlyphOutlineMask Emboldened(float weight) const;
+
+private:
+    struct Ready;
+    std::unique_ptr<Ready> ready_;
+};
 
 }  // namespace vorl

@@ -65,9 +65,10 @@ GrownMasks DrawGrown(const Glyph& glyph, int pixelsPerEm) {
     const int leastGap = std::max(kLeastGap, static_cast<int>(std::ceil(em * kLeastGapEms)));
     const float own = StrokeWeight(plain.ink);
     GrownMasks grown{plain};
+    const StrokeGrowth strokes(plain, leastGap, room);
     for (int growth = 1; growth <= wanted; ++growth) {
         const float weight = own + static_cast<float>(growth) - kMostHeldBack;
-        GlyphOutlineMask bold = Emboldened(plain, weight, leastGap, room);
+        GlyphOutlineMask bold = strokes.Emboldened(weight);
         if (StrokeWeight(bold.ink) < weight) break;
         grown.push_back(std::move(bold));
     }
@@ -80,6 +81,8 @@ struct Pages {
     std::vector<std::unique_ptr<Texture>> retired;
     /// By glyph and size; kept until the pages are begun again.
     std::map<std::pair<const Glyph*, int>, GrownMasks> grown;
+    /// By glyph and size, with the left edge where it stands in its place; small, and kept.
+    std::map<std::pair<const Glyph*, int>, PixelFrame> frames;
     /// By glyph, size and growth.
     std::map<std::tuple<const Glyph*, int, int>, OutlineGlyphs::Drawn> drawn;
     /// Pixel fonts' designs by the screen pixels to their texel.
@@ -181,12 +184,20 @@ int OutlineGlyphs::Heaviest(const Glyph& glyph, int pixelsPerEm) {
     return static_cast<int>(Grown(PerGame<Pages>(), glyph, pixelsPerEm).size()) - 1;
 }
 
-int OutlineGlyphs::Step(const Glyph& glyph, int pixelsPerEm) {
-    Resources::FillOutlines();
-    const PixelFrame frame = FrameAt(glyph.outlines.front(), pixelsPerEm);
+int OutlineGlyphs::Step(const Glyph& glyph, int pixelsPerEm, int clear) {
+    Pages& pages = PerGame<Pages>();
+    auto [found, added] = pages.frames.try_emplace({&glyph, pixelsPerEm});
+    if (added) {
+        Resources::FillOutlines();
+        found->second = FrameAt(glyph.outlines.front(), pixelsPerEm);
+        found->second.left = LeftInPlace(glyph, pixelsPerEm, found->second);
+    }
+    const PixelFrame& frame = found->second;
     const int step = static_cast<int>(std::lround(glyph.advance * static_cast<float>(pixelsPerEm)));
     if (frame.width == 0 || frame.height == 0) return step;
-    return std::max(step, LeftInPlace(glyph, pixelsPerEm, frame) + frame.width + 1);
+    // Grown strokes may reach the column before the next pen.
+    const int inkEnd = std::max(frame.left + frame.width, step - 1);
+    return std::max(step, inkEnd + clear);
 }
 
 void OutlineGlyphs::DrawAhead(const Glyph& glyph, int pixelsPerEm) {

@@ -31,9 +31,9 @@ public:
     /// gaps hold some of them back. A line draws its glyphs grown by the least of theirs, so that
     /// it keeps one weight.
     static int Heaviest(const Glyph& glyph, int pixelsPerEm);
-    /// Screen pixels from the glyph's pen to the next, at any growth: past a clear column after its
-    /// ink, as the drawn alphabets' designs leave one, so that no two glyphs touch.
-    static int Step(const Glyph& glyph, int pixelsPerEm);
+    /// Screen pixels from the glyph's pen to the next, at any growth: past `clear` clear columns
+    /// after its ink, so that no two glyphs touch.
+    static int Step(const Glyph& glyph, int pixelsPerEm, int clear);
     /// Begins to draw the glyph at that size on a painting thread, so that `Get` later finds it
     /// drawn, or waits only for what is left of it.
     static void DrawAhead(const Glyph& glyph, int pixelsPerEm);

@@ -95,9 +95,15 @@ int OutlineEm(float pixelsPerEm) {
 }
 
 /// Screen pixels from a glyph's pen to the next, as it is drawn upright: past a clear column after
-/// its ink, as the drawn alphabets' designs leave one, so that no two glyphs touch.
-int DrawnStep(const Glyph& glyph, float pixelsPerEm) {
-    if (DrawsOutline(glyph, pixelsPerEm)) return OutlineGlyphs::Step(glyph, OutlineEm(pixelsPerEm));
+/// its ink, as the drawn alphabets' designs leave one, so that no two glyphs touch. Before a letter
+/// (`next`, which may be none), a glyph drawn from its outline leaves as wide a clear as the
+/// letters leave after themselves, as its ink may fill its place.
+int DrawnStep(const Glyph& glyph, const Glyph* next, float pixelsPerEm) {
+    if (DrawsOutline(glyph, pixelsPerEm)) {
+        const bool beforeLetter = next && next->outlines.empty() && next->bounds.width > 0;
+        return OutlineGlyphs::Step(glyph, OutlineEm(pixelsPerEm),
+                                   beforeLetter ? next->DrawnAt(pixelsPerEm).scale : 1);
+    }
     const Glyph::Drawn drawn = glyph.DrawnAt(pixelsPerEm);
     return static_cast<int>(std::round(drawn.design->advance * drawn.design->texelsPerEm)) *
            drawn.scale;
@@ -109,15 +115,20 @@ struct Measure {
     const Font& font;
     float pixelsPerEm;
 
-    float Advance(const Glyph& glyph) const {
+    /// Before `next`, the glyph after it on its line, if any.
+    float Advance(const Glyph& glyph, const Glyph* next) const {
         if (!(pixelsPerEm > 0)) return glyph.advance;
-        const float drawn = static_cast<float>(DrawnStep(glyph, pixelsPerEm)) / pixelsPerEm;
+        const float drawn = static_cast<float>(DrawnStep(glyph, next, pixelsPerEm)) / pixelsPerEm;
         return std::max(glyph.advance, drawn);
     }
-    float Advance(char32_t code) const { return Advance(font.GetGlyph(code)); }
+    /// Of `line[i]`.
+    float Advance(Line line, std::size_t i) const {
+        return Advance(font.GetGlyph(line[i]),
+                       i + 1 < line.size() ? &font.GetGlyph(line[i + 1]) : nullptr);
+    }
     float Width(Line line) const {
         float width = 0;
-        for (const char32_t code : line) width += Advance(code);
+        for (std::size_t i = 0; i < line.size(); ++i) width += Advance(line, i);
         return width;
     }
 };
@@ -128,7 +139,7 @@ std::size_t FirstLineLength(const Measure& measure, Line paragraph, float limit)
     float width = 0;
     for (std::size_t i = 0; limit > 0 && i < paragraph.size(); ++i) {
         if (MayBreakBefore(paragraph, i)) lastBreak = i;
-        width += measure.Advance(paragraph[i]);
+        width += measure.Advance(paragraph, i);
         if (width > limit && lastBreak > 0) return lastBreak;
     }
     return paragraph.size();
@@ -158,8 +169,9 @@ struct Piece {
 
 /// From its outline, with its strokes grown by `growth` pixels, or from the design that comes
 /// nearest to the em; a bitmap glyph keeps the middle of the capitals where the em has it.
-Piece DrawnPiece(const Font& font, const Glyph& glyph, float pixelsPerEm, int growth) {
-    const int step = DrawnStep(glyph, pixelsPerEm);
+Piece DrawnPiece(const Font& font, const Glyph& glyph, const Glyph* next, float pixelsPerEm,
+                 int growth) {
+    const int step = DrawnStep(glyph, next, pixelsPerEm);
     if (DrawsOutline(glyph, pixelsPerEm)) {
         const OutlineGlyphs::Drawn& drawn =
             OutlineGlyphs::Get(glyph, OutlineEm(pixelsPerEm), growth);
@@ -307,10 +319,10 @@ void Text::LayOutNow() {
     for (std::size_t number = 0; number < lines.size(); ++number) {
         const Line line = lines[number];
         pen.x = (width - measure.Width(line)) * shareOfSlack - width / 2;
-        for (const char32_t code : line) {
-            const Glyph& glyph = font.GetGlyph(code);
-            const float advance = measure.Advance(glyph);
-            glyphs_.push_back({pen * em, &glyph, advance * em, static_cast<int>(number)});
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            const float advance = measure.Advance(line, i);
+            glyphs_.push_back(
+                {pen * em, &font.GetGlyph(line[i]), advance * em, static_cast<int>(number)});
             pen.x += advance;
         }
         pen.y -= step;
@@ -329,6 +341,11 @@ int Text::LineGrowth(std::span<const PlacedGlyph> line, float pixelsPerEm) {
     return growth == INT_MAX ? 0 : growth;
 }
 
+const Glyph* Text::NextOnLine(std::size_t i) const {
+    return i + 1 < glyphs_.size() && glyphs_[i + 1].line == glyphs_[i].line ? glyphs_[i + 1].glyph
+                                                                            : nullptr;
+}
+
 float Text::OwnPixelsPerEm() const {
     return style_.fontSize * std::abs(object().localScale().y) * CanvasPixelsPerUnit();
 }
@@ -344,7 +361,7 @@ float Text::WidthAt(float scale) const {
     float width = 0;
     for (std::size_t i = 0; i < glyphs_.size(); ++i) {
         if (i > 0 && glyphs_[i].line != glyphs_[i - 1].line) width = 0;
-        width += measure.Advance(*glyphs_[i].glyph) * style_.fontSize;
+        width += measure.Advance(*glyphs_[i].glyph, NextOnLine(i)) * style_.fontSize;
         widest = std::max(widest, width);
     }
     return widest;
@@ -380,7 +397,8 @@ void Text::Draw(DrawList& list) const {
         pieces.clear();
         float width = 0;
         for (std::size_t i = first; i < end; ++i) {
-            pieces.push_back(DrawnPiece(font, *glyphs_[i].glyph, pixelsPerEm, growth));
+            pieces.push_back(
+                DrawnPiece(font, *glyphs_[i].glyph, NextOnLine(i), pixelsPerEm, growth));
             width += static_cast<float>(pieces.back().step);
         }
         // A line keeps the side of its place that it is aligned to, or its middle.

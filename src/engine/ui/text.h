@@ -74,6 +74,8 @@ private:
     /// what it draws.
     void OnLateFrame() override;
     float OwnPixelsPerEm() const;
+    /// The glyph after `glyphs_[i]` on its line, if any.
+    const Glyph* NextOnLine(std::size_t i) const;
     /// By how many pixels the strokes of a line's glyphs that are drawn from their outlines grow:
     /// the most by which every one of them grows whole, so that the line keeps one weight.
     static int LineGrowth(std::span<const PlacedGlyph> line, float pixelsPerEm);
