@@ -102,7 +102,7 @@ void AddBlock(Tab& tab, int index) {
         tab.lblShieldsCount =
             AddLabel(stock, "ShieldsCount",
                      {.position = {28, 0}, .align = TextAligment::Right, .maxWidth = 18});
-        AddImage(stock, "Shield", "ui/icon_shield", {35, 0}, look.color);
+        AddImage(stock, "Shield", "ui/icon_shield", {36, 0}, look.color);
     } else {
         block.levelMask = AddLevelBar(stock, look.color);
     }
