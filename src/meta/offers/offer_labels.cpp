@@ -8,7 +8,7 @@ namespace vorl {
 namespace {
 
 constexpr float kRowPitch = 14;
-constexpr float kGap = 2;
+constexpr float kGap = 3;
 
 void FitToChildren(SceneObject& node) {
     const float first = node.child(0).rect().width() * node.child(0).localScale().x;
