@@ -9,7 +9,7 @@ namespace {
 constexpr float kFrameInset = 2;
 /// Between the frame's sides and the title, which may be wider than the lines below it.
 constexpr float kTitleMargin = 3;
-constexpr Vec2 kTitlePosition{0, 55};
+constexpr Vec2 kTitlePosition{0, 51};
 /// A long title takes two lines before the row of titles shrinks to it, closer together than a
 /// paragraph's, so that they keep within the frame.
 constexpr int kTitleLines = 2;
