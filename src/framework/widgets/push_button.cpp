@@ -5,7 +5,6 @@
 namespace vorl {
 namespace {
 
-constexpr float kSideMargin = 4;
 /// The height of the content's centre: the face sits on a lip, and sinks into it.
 constexpr float kRaisedY = 1.5f;
 constexpr float kSunkY = -0.5f;
@@ -48,7 +47,7 @@ void PushButton::CenterCaptionBesideIcon(float iconGap) {
     const float iconWidth = iconShown ? icon->object().rect().width() : 0;
     const float gap = iconShown && caption ? iconGap : 0;
     if (caption) {
-        const float room = object().rect().width() - 2 * kSideMargin - iconWidth - gap;
+        const float room = object().rect().width() - 2 * sideMargin - iconWidth - gap;
         // A new limit resizes the caption, which comes back here.
         if (std::exchange(caption->maxWidth, room) != room) return caption->UpdateSize();
     }

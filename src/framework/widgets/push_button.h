@@ -30,6 +30,8 @@ public:
     /// Either may be empty.
     Handle<Image> icon;
     Handle<TextFieldNew> caption;
+    /// Between either side of the face and the icon and caption, as they are centred.
+    float sideMargin = 4;
 
     void setColor(Color color);
     /// Shows another sprite at its own size; an empty name hides the icon.

@@ -35,6 +35,7 @@ constexpr float kStockY = 14;
 
 constexpr Vec2 kBarSize{80, 8};
 constexpr Vec2 kHalfButtonSize{42, 22};
+constexpr float kVideoCaptionMargin = 2.5f;
 
 void AddButtons(Tab& tab, int index, SceneObject& card) {
     Tab::Block& block = tab.blocks.at(index);
@@ -59,9 +60,12 @@ void AddButtons(Tab& tab, int index, SceneObject& card) {
                    .color = theme::kTeal,
                    .anchor = anchor::kBottom,
                    .onClick = [&tab, index] { tab.BtnUpgradeForVideoPressed(index); }});
+    // Small print on two lines, which take the face's width but for a blank at either side.
     TextFieldNew& caption = *block.btnVideo->caption;
     caption.fontSize = TextFontSize::SuperSmall;
-    caption.textComponent->setWrapWidth(caption.maxWidth);
+    caption.maxLines = 2;
+    block.btnVideo->sideMargin = kVideoCaptionMargin;
+    block.btnVideo->CenterCaptionBesideIcon();
 }
 
 Image& AddLevelBar(SceneObject& stock, Color color) {
