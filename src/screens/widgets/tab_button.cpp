@@ -6,8 +6,8 @@
 namespace vorl {
 namespace {
 
-constexpr float kIconY = 4;
-constexpr float kCaptionY = -8;
+constexpr float kIconY = 4.5f;
+constexpr float kCaptionY = -6.5f;
 /// That of the narrowest canvas, which the bar may not fill.
 constexpr float kBarWidth = 160;
 /// Between a tab's edges and its caption's widest.
