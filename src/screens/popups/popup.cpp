@@ -143,7 +143,7 @@ PopupFrame AddPopupFrame(Popup& popup, const PopupOptions& options) {
     popup.blocksLeft.emplace_back(frame.left);
     popup.blocksRight.emplace_back(frame.right);
 
-    const float titleY = edge - kTitleHeight / 2 + 2;
+    const float titleY = edge - kTitleHeight / 2 + 0.5f;
     if (!options.titleKey.empty()) {
         const float room =
             kPopupContentWidth - (options.onClose ? 2 * (kCloseButtonSize.x - 4) : 0);
