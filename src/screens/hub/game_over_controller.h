@@ -99,7 +99,7 @@ public:
     /// Keeps the new-best label beside the best score's caption, and the pair in the middle of its
     /// card.
     void TextFieldDidResized();
-    void LblBtnLeadersResized() const { btnLeaders->CenterCaptionBesideIcon(1); }
+    void LblBtnLeadersResized() const { btnLeaders->CenterCaptionBesideIcon(2); }
 
     // After a run
 
