@@ -10,7 +10,7 @@ namespace {
 
 /// Larger than any screen, from anywhere on it.
 constexpr Vec2 kVeilSize{800, 1200};
-constexpr Vec2 kBadgeSize{11, 11};
+constexpr Vec2 kBadgeSize{12, 12};
 /// Wrapped lines need room for their accents.
 constexpr float kParagraphLineSpacing = 2;
 
