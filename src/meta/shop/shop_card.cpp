@@ -7,8 +7,9 @@ namespace vorl {
 namespace {
 
 constexpr float kFrameInset = 2;
-/// Between the frame's sides and the title, which may be wider than the lines below it.
-constexpr float kTitleMargin = 3;
+/// Between the frame's sides and the title, which may be wider than the lines below it: the frame's
+/// line of one unit, and a blank's width of the title inside it.
+constexpr float kTitleMargin = 4;
 constexpr Vec2 kTitlePosition{0, 51};
 /// A long title takes two lines before the row of titles shrinks to it, closer together than a
 /// paragraph's, so that they keep within the frame.
