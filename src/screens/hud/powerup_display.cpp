@@ -28,6 +28,8 @@ constexpr Vec2 kStreakScale{8, 0.2f};
 constexpr Vec2 kBounceScale{0.9f, 1.2f};
 constexpr float kReshapeTime = 0.06f;
 constexpr float kNameTime = 1;
+/// The name's box: a pixel of the font clear of the frame's line above an accented capital too.
+constexpr float kNameBoxHeight = 18;
 
 PowerupDisplay::Bar AddBarSlot(SceneObject& parent, float y) {
     SceneObject& root =
@@ -82,7 +84,7 @@ Routine PowerupDisplay::ShowName(Powerup powerup) {
     co_await Seconds(0.1f);
 
     // Only now has the label been laid out for its new text.
-    const Size size{lblPowerupName->width() + 14, 16};
+    const Size size{lblPowerupName->width() + 14, kNameBoxHeight};
     bgPowerupNameLine->setActive(false);
     Reshape(kBounceScale, size + kBounce);
     co_await Seconds(kReshapeTime);
